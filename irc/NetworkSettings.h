@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace orvex {
+
+// What one connection attempt needs of the user's settings, copied in one go
+// so that a Preferences change half-way through cannot mix two servers.
+struct ConnectionParameters {
+    QString server;
+    std::uint32_t port = 6667; // only the low 16 bits are used
+    QString nick;
+    QString user;
+    QString fullName;
+    QString password; // empty: no PASS line
+    std::uint32_t codePage = 0;
+};
+
+// The network thread's only view of the settings. The settings subsystem
+// implements it; tests give their own.
+class NetworkSettings {
+public:
+    virtual ~NetworkSettings() = default;
+
+    // Called on the network thread at the start of every attempt; the
+    // implementation copies the fields under the lock that guards them.
+    virtual ConnectionParameters CurrentConnectionParameters() const = 0;
+
+    // Persists the traffic totals ("send" and "recv") after each connection.
+    // Returns false when the store could not be written.
+    virtual bool SaveTrafficTotals(std::uint32_t totalSent, std::uint32_t totalReceived) = 0;
+};
+
+} // namespace orvex
