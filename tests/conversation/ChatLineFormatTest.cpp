@@ -1,0 +1,118 @@
+#include "conversation/ChatLineFormat.h"
+#include "conversation/TimeFormat.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace orvex {
+namespace {
+
+// The time stamp changes from run to run; the rows hold "T" where it goes.
+struct LineCase {
+    const char* description;
+    std::function<QString()> format;
+    const char* expected;
+};
+
+QString WithTimeAs(QString fragment, const QString& time) {
+    return fragment.replace("(" + time + ")", "(T)");
+}
+
+TEST(ChatLineFormat, TemplatesFilledWithEscapedValues) {
+    const LineCase cases[] = {
+        {"message", [] { return FormatMessageLine("alice", "hi"); },
+         "<span class=\"nick\">alice&nbsp;</span><span class=\"time\">(T)</span>:<br>hi<br>"},
+        {"empty message gives an empty second line", [] { return FormatMessageLine("bob", ""); },
+         "<span class=\"nick\">bob&nbsp;</span><span class=\"time\">(T)</span>:<br><br>"},
+        {"markup characters shown literally", [] { return FormatMessageLine("a", "<&>"); },
+         "<span class=\"nick\">a&nbsp;</span><span class=\"time\">(T)</span>:<br>"
+         "&lt;<spot/>&amp;<spot/>&gt;<spot/><br>"},
+        {"typed entity stays visible", [] { return FormatMessageLine("a", "&nbsp;"); },
+         "<span class=\"nick\">a&nbsp;</span><span class=\"time\">(T)</span>:<br>"
+         "&amp;<spot/>nbsp;<br>"},
+        {"quote in a nick", [] { return FormatMessageLine("x\"y", "ok"); },
+         "<span class=\"nick\">x&quot;<spot/>y&nbsp;</span><span class=\"time\">(T)</span>:"
+         "<br>ok<br>"},
+        {"placeholders in values are not formats",
+         [] { return FormatMessageLine("%s%i", "%s and %1 %%"); },
+         "<span class=\"nick\">%s%i&nbsp;</span><span class=\"time\">(T)</span>:<br>"
+         "%s and %1 %%<br>"},
+        {"action", [] { return FormatActionLine("al", "* al waves"); },
+         "<span class=\"nick\">al&nbsp;</span><span class=\"time\">(T)</span>:<br>"
+         "<span class=\"me\">* al waves</span><br>"},
+        {"system line escapes the whole sentence",
+         [] { return FormatSysLine("* Closing Link: <a>"); },
+         "<span class=\"sys\">* Closing Link: &lt;<spot/>a&gt;<spot/></span><br>"},
+        {"info line", [] { return FormatInfoLine("* b&c has joined #x"); },
+         "<span class=\"info\">* b&amp;<spot/>c has joined #x</span><br>"},
+        {"topic line", [] { return FormatTopicLine("\"news\""); },
+         "<span class=\"time\">(T)</span>:&nbsp;<span class=\"topic\">&quot;<spot/>news&quot;"
+         "<spot/></span><br>"},
+        {"outgoing notice", [] { return FormatNoticeLine("carol", "psst", true); },
+         "<span class=\"nick\">--> carol&nbsp;</span><span class=\"time\">(T)</span>:<br>"
+         "<span class=\"notice\">psst</span><br>"},
+        {"incoming notice", [] { return FormatNoticeLine("srv", "a<b", false); },
+         "<span class=\"nick\"><-- srv&nbsp;</span><span class=\"time\">(T)</span>:<br>"
+         "<span class=\"notice\">a&lt;<spot/>b</span><br>"},
+    };
+    for (const LineCase& row : cases) {
+        const QString before = TimeOfDayText();
+        const QString fragment = row.format();
+        const QString after = TimeOfDayText();
+        // A minute may turn between the two readings; either stamp will do.
+        const QString stamped = fragment.contains("(" + before + ")") ? before : after;
+        EXPECT_EQ(WithTimeAs(fragment, stamped).toStdString(), row.expected) << row.description;
+    }
+}
+
+TEST(ChatLineFormat, EscapeLeavesOtherUnitsAlone) {
+    const QString passThrough = QString::fromUtf16(u"it's\t\n\x01\x02\x03"
+                                                   u"4 http://x.y/ é");
+    EXPECT_EQ(EscapeHtml(passThrough), passThrough);
+    EXPECT_EQ(EscapeHtml("\"&<>"), "&quot;<spot/>&amp;<spot/>&lt;<spot/>&gt;<spot/>");
+}
+
+struct FormatCase {
+    const char* localeFormat;
+    const char* expected;
+};
+
+TEST(TimeFormat, KeepsHourAndMinuteOnTwentyFourHourClock) {
+    const FormatCase cases[] = {
+        {"h:mm AP", "H:mm"},   {"hh:mm:ss ap", "HH:mm"},
+        {"HH:mm", "HH:mm"},    {"AP h:mm", "H:mm"},
+        {"ah:mm", "H:mm"},     {"HH 'h' mm", "HH 'h' mm"},
+        {"H.mm.ss t", "H.mm"}, {"h:mm:ss.zzz", "H:mm"},
+        {"H:mm", "H:mm"},      {"'It''s' h:mm a", "'It''s' H:mm"},
+    };
+    for (const FormatCase& row : cases)
+        EXPECT_EQ(TwentyFourHourFormat(row.localeFormat).toStdString(), row.expected)
+            << row.localeFormat;
+}
+
+TEST(TimeFormat, TwelveHourLocaleStillShowsTwentyFourHours) {
+    const QLocale previous;
+    for (const char* name : {"en_US", "de_DE", "ko_KR", "fr_CA"}) {
+        QLocale::setDefault(QLocale(name));
+        const QString before = QTime::currentTime().toString("H:mm");
+        const QString text = TimeOfDayText();
+        const QString after = QTime::currentTime().toString("H:mm");
+        EXPECT_FALSE(text.isEmpty()) << name;
+        EXPECT_FALSE(text.contains(QRegularExpression("[AaPp][Mm]|오"))) << name;
+        // Digits only: hour and minute of the 24-hour clock, no seconds.
+        const QString digits = QString(text).remove(QRegularExpression("\\D"));
+        const auto plain = [](QString t) { return t.remove(':').rightJustified(4, '0'); };
+        EXPECT_TRUE(digits.rightJustified(4, '0') == plain(before) ||
+                    digits.rightJustified(4, '0') == plain(after))
+            << name << ": " << text.toStdString();
+    }
+    QLocale::setDefault(previous);
+}
+
+} // namespace
+} // namespace orvex
