@@ -1,0 +1,63 @@
+#include "platform/shell/MenuBuilder.h"
+
+#include "resources/Menus.h"
+
+#include <QAction>
+
+namespace orvex {
+namespace {
+
+void AddItems(QMenu* menu, std::span<const MenuItem> items) {
+    for (const MenuItem& item : items) {
+        switch (item.kind) {
+        case MenuItem::Kind::Command:
+            menu->addAction(QString::fromUtf8(item.caption))->setData(item.command);
+            break;
+        case MenuItem::Kind::Separator:
+            menu->addSeparator();
+            break;
+        case MenuItem::Kind::Popup: {
+            // Parented to the outer menu so that a choice inside it is also
+            // reported by the outer menu's triggered().
+            auto* sub = new QMenu(QString::fromUtf8(item.caption), menu);
+            AddItems(sub, item.items);
+            menu->addMenu(sub);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QMenu> BuildPopupMenu(int menuId, int popupIndex, QWidget* parent) {
+    const std::span<const MenuItem> popups = MenuPopups(menuId);
+    if (popupIndex < 0 || static_cast<std::size_t>(popupIndex) >= popups.size())
+        return nullptr;
+    const MenuItem& popup = popups[static_cast<std::size_t>(popupIndex)];
+    auto menu = std::make_unique<QMenu>(QString::fromUtf8(popup.caption), parent);
+    AddItems(menu.get(), popup.items);
+    return menu;
+}
+
+QAction* FindCommandAction(const QMenu* menu, int command) {
+    if (menu == nullptr || command == 0)
+        return nullptr;
+    for (QAction* action : menu->actions()) {
+        if (const QMenu* sub = QMenu::menuInAction(action)) {
+            if (QAction* found = FindCommandAction(sub, command))
+                return found;
+        } else if (CommandOf(action) == command) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+int CommandOf(const QAction* action) {
+    if (action == nullptr || action->isSeparator() || QMenu::menuInAction(action) != nullptr)
+        return 0;
+    return action->data().toInt();
+}
+
+} // namespace orvex

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMenu>
+
+#include <memory>
+
+class QAction;
+class QWidget;
+
+namespace orvex {
+
+// Builds pop-up `popupIndex` of menu resource `menuId` as a QMenu: each
+// command item is an action whose data() is its command number, nested
+// pop-ups are sub-menus owned by their parent menu, separators stay
+// separators. Null when the menu or the pop-up does not exist.
+std::unique_ptr<QMenu> BuildPopupMenu(int menuId, int popupIndex, QWidget* parent = nullptr);
+
+// The action of `command` anywhere in `menu` and its sub-menus; null when
+// there is none. Menu code grays, checks and renames items through it.
+QAction* FindCommandAction(const QMenu* menu, int command);
+
+// The command number a chosen action stands for; 0 for none (a menu closed
+// without a choice, a separator or a sub-menu entry).
+int CommandOf(const QAction* action);
+
+} // namespace orvex

@@ -1,0 +1,183 @@
+#include "resources/Menus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orvex {
+namespace {
+
+// One line per entry, nesting shown by indentation: "40031 Users List...",
+// "-" for a separator, "> Text Commands" for a pop-up.
+void Flatten(std::span<const MenuItem> items, const std::string& indent,
+             std::vector<std::string>& out) {
+    for (const MenuItem& item : items) {
+        switch (item.kind) {
+        case MenuItem::Kind::Command:
+            out.push_back(indent + std::to_string(item.command) + " " + item.caption);
+            break;
+        case MenuItem::Kind::Separator:
+            out.push_back(indent + "-");
+            break;
+        case MenuItem::Kind::Popup:
+            out.push_back(indent + "> " + item.caption);
+            Flatten(item.items, indent + "  ", out);
+            break;
+        }
+    }
+}
+
+std::vector<std::string> Outline(int menuId) {
+    std::vector<std::string> out;
+    Flatten(MenuPopups(menuId), "", out);
+    return out;
+}
+
+TEST(MenusTest, Menu101HasBothPopupsWithEveryItemInOrder) {
+    const std::vector<std::string> expected{
+        "> Commands",
+        "  40031 Users List...",
+        "  40067 Select Macros...",
+        "  40093 Add to Macros",
+        "  > Text Commands",
+        "    40015 /join",
+        "    40016 /me",
+        "    40017 /mode",
+        "    40027 /part",
+        "    40029 /notice",
+        "    40060 /nick ",
+        "    40062 /topic",
+        "    40063 /query",
+        "    40065 /away",
+        "  > Last Messages",
+        "    40101 0",
+        "    40102 1",
+        "    40103 2",
+        "    40104 3",
+        "    40110 4",
+        "    40105 5",
+        "    40111 6",
+        "    40106 7",
+        "    40112 8",
+        "    40107 9",
+        "  > Switch to Tab",
+        "    40011 Tab1",
+        "    40018 Tab2",
+        "    40012 Tab3",
+        "    40013 Tab4",
+        "    40014 Tab5",
+        "  -",
+        "  40025 Close Current Tab",
+        "  40059 Clear Current Tab",
+        "> Menu",
+        "  40066 About...",
+        "  40114 Quick Help...",
+        "  40099 Traffic Counter...",
+        "  40019 Preferences...",
+        "  > Server",
+        "    40020 Connect",
+        "    40021 Disconnect",
+        "  40064 Enable Auto Scroll",
+        "  -",
+        "  40002 Quit",
+    };
+    EXPECT_EQ(Outline(101), expected);
+}
+
+TEST(MenusTest, Menu134HasTheChatViewAndInputLinePopups) {
+    const std::vector<std::string> expected{
+        "> pie",
+        "  40125 &Paste to command line",
+        "  40124 &Copy",
+        "  -",
+        "  40126 Select &All",
+        "> Edit",
+        "  57643 &Undo",
+        "  -",
+        "  57635 C&ut",
+        "  57634 &Copy",
+        "  57637 &Paste",
+        "  40130 &Delete",
+        "  -",
+        "  40131 Select &All",
+    };
+    EXPECT_EQ(Outline(134), expected);
+}
+
+TEST(MenusTest, MacrosMenusHoldTheirCommands) {
+    EXPECT_EQ(Outline(115),
+              (std::vector<std::string>{"> Menu", "  40082 Add", "  -", "  40074 Edit",
+                                        "  40075 Delete", "  40057 Close"}));
+    EXPECT_EQ(Outline(133),
+              (std::vector<std::string>{"> Popup", "  40054 Paste", "  -", "  40082 Add",
+                                        "  40074 Edit", "  40075 Delete"}));
+}
+
+TEST(MenusTest, UnknownMenuIsEmpty) {
+    EXPECT_TRUE(MenuPopups(102).empty());
+    EXPECT_TRUE(MenuPopups(0).empty());
+}
+
+TEST(MenusTest, AcceleratorTable102MapsTheNavigationKeys) {
+    struct Row {
+        Qt::Key key;
+        int command;
+    };
+    const Row rows[] = {{Qt::Key_Up, 40006},    {Qt::Key_Down, 40007},   {Qt::Key_Left, 40008},
+                        {Qt::Key_Right, 40009}, {Qt::Key_Return, 40010}, {Qt::Key_Enter, 40010}};
+    const std::span<const Accelerator> table = AcceleratorTable(102);
+    ASSERT_EQ(table.size(), std::size(rows));
+    for (const Row& row : rows) {
+        int matches = 0;
+        for (const Accelerator& accelerator : table) {
+            if (accelerator.key == row.key) {
+                ++matches;
+                EXPECT_EQ(accelerator.command, row.command) << "key " << row.key;
+            }
+        }
+        EXPECT_EQ(matches, 1) << "key " << row.key;
+    }
+    EXPECT_TRUE(AcceleratorTable(101).empty());
+}
+
+TEST(MenusTest, SoftKeyBarsListTheirButtons) {
+    struct Row {
+        int bar;
+        std::vector<SoftKeyButton> buttons;
+    };
+    const std::vector<Row> rows{
+        {101, {{40003, 40004, 0, false}, {40001, 40005, 1, false}}},
+        {107, {{40054, 40056, kNoPopup, false}, {40057, 40037, kNoPopup, false}}},
+        {115, {{40054, 40056, kNoPopup, false}, {40070, 40070, 0, false}}},
+        {118, {{1, 40022, kNoPopup, false}, {2, 40023, kNoPopup, false}}},
+        {129, {{0, 0, kNoPopup, true}}},
+        {132, {{1, 40095, kNoPopup, false}}},
+    };
+    for (const Row& row : rows) {
+        const std::span<const SoftKeyButton> buttons = SoftKeyBarButtons(row.bar);
+        ASSERT_EQ(buttons.size(), row.buttons.size()) << "bar " << row.bar;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const SoftKeyButton& want = row.buttons[i];
+            EXPECT_EQ(buttons[i].command, want.command) << "bar " << row.bar << " key " << i;
+            EXPECT_EQ(buttons[i].captionText, want.captionText) << "bar " << row.bar;
+            EXPECT_EQ(buttons[i].popupIndex, want.popupIndex) << "bar " << row.bar;
+            EXPECT_EQ(buttons[i].hidden, want.hidden) << "bar " << row.bar;
+        }
+    }
+    EXPECT_TRUE(SoftKeyBarButtons(134).empty());
+}
+
+TEST(MenusTest, EveryPopupButtonOpensAPopupOfItsBarsMenu) {
+    for (int bar : {101, 107, 115, 118, 129, 132}) {
+        for (const SoftKeyButton& button : SoftKeyBarButtons(bar)) {
+            if (button.popupIndex == kNoPopup)
+                continue;
+            EXPECT_LT(static_cast<std::size_t>(button.popupIndex), MenuPopups(bar).size())
+                << "bar " << bar;
+        }
+    }
+}
+
+} // namespace
+} // namespace orvex
