@@ -1,0 +1,49 @@
+#include "resources/StringTable.h"
+
+#include <gtest/gtest.h>
+
+namespace orvex {
+namespace {
+
+TEST(StringTableTest, TextsByNumber) {
+    struct Row {
+        int id;
+        const char* text;
+    };
+    // Several of these numbers are also command numbers with other captions
+    // (40057 Close, 40059 Clear Current Tab, 40099 Traffic Counter..., 40101,
+    // 40124, 40125); the table must hold the texts, not the captions.
+    const Row rows[] = {
+        {40004, "Commands"},
+        {40005, "Menu"},
+        {40022, "OK"},
+        {40036, "Ukranian - KOI8-U"},
+        {40037, "Close"},
+        {40048, "* Connecting to %s ..."},
+        {40049, "* %s has joined %s"},
+        {40057, "* You are now disconnected from server"},
+        {40059, "Welcome to Orvex!"},
+        {40062, "* Failed to join %s, too many channels created"},
+        {40064, "%s sets topic: %s"},
+        {40069, "Orvex for Windows Mobile, running on Windows CE %i.%i (%s)"},
+        {40099, "* Chat window has been automatically cleared"},
+        {40100, "* Listing channels :"},
+        {40101, "- End of channel list"},
+        {40121, "(*.wav)#*.wav#(*.*)#*.*##"},
+        {40122, "- %s is idle for %s, signon time %s."},
+        {40124, "- %s is %s %s (%s)."},
+        {40125, "- %s is joined to: %s."},
+        {40127, "- %s - %s."},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(LoadText(row.id).toStdString(), row.text) << "string " << row.id;
+}
+
+TEST(StringTableTest, UnknownNumbersGiveTheEmptyText) {
+    // Command numbers without a text of the same number, and out-of-range ids.
+    for (int id : {0, -1, 40010, 40031, 40131, 57634, 1000000})
+        EXPECT_TRUE(LoadText(id).isEmpty()) << "string " << id;
+}
+
+} // namespace
+} // namespace orvex
