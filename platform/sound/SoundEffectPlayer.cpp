@@ -1,0 +1,72 @@
+#include "platform/sound/SoundEffectPlayer.h"
+
+#include "resources/media/MediaResources.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+
+namespace orvex {
+
+namespace {
+
+QUrl BuiltInSoundUrl() {
+    return QUrl(QStringLiteral("qrc") + BuiltInSoundPath());
+}
+
+} // namespace
+
+SoundEffectPlayer::SoundEffectPlayer(QObject* parent) : QObject(parent) {
+    connect(&effect_, &QSoundEffect::statusChanged, this, &SoundEffectPlayer::OnStatusChanged);
+}
+
+void SoundEffectPlayer::PlayFile(const QString& path) {
+    if (path.isEmpty()) {
+        // An empty URL would only clear the effect, never fail; the user
+        // still asked for a sound.
+        PlayBuiltIn();
+        return;
+    }
+    Play(QUrl::fromLocalFile(path), true);
+}
+
+void SoundEffectPlayer::PlayBuiltIn() {
+    Play(BuiltInSoundUrl(), false);
+}
+
+QUrl SoundEffectPlayer::CurrentSource() const {
+    return effect_.source();
+}
+
+bool SoundEffectPlayer::IsLoading() const {
+    return effect_.status() == QSoundEffect::Loading;
+}
+
+void SoundEffectPlayer::Play(const QUrl& source, bool fallBackOnError) {
+    fallBackOnError_ = fallBackOnError;
+    effect_.stop();
+    // The effect keeps the output it was given, so a device that came or
+    // changed since the last request is picked up here.
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (effect_.audioDevice() != output) {
+        effect_.setAudioDevice(output);
+    }
+    if (effect_.source() != source) {
+        effect_.setSource(source);
+    }
+    // Without any output there is nothing to hear; the source is still
+    // loaded so that a bad file falls back the same way.
+    if (!output.isNull()) {
+        // Plays as soon as loading has finished when it has not yet.
+        effect_.play();
+    }
+}
+
+void SoundEffectPlayer::OnStatusChanged() {
+    if (effect_.status() != QSoundEffect::Error || !fallBackOnError_) {
+        return;
+    }
+    fallBackOnError_ = false;
+    Play(BuiltInSoundUrl(), false);
+}
+
+} // namespace orvex
