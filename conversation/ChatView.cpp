@@ -1,0 +1,85 @@
+#include "conversation/ChatView.h"
+
+#include "conversation/ChatLineFormat.h"
+#include "platform/html/HtmlView.h"
+#include "resources/StringTable.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace orvex {
+namespace {
+
+constexpr int kAutoClearedText = 40099;
+
+const char* const kStyleSheet =
+    "body {color: black; background-color: white; font-family: Tahoma, Verdana, Geneva, Arial, "
+    "Helvetica, sans-serif; font-size: 8pt;}.time {color: gray;}.nick {color: blue;}.sys  "
+    "{color: red;}.info  {color: green;}.notice {color: maroon;}.me {color: orange}.topic "
+    "{color: purple}";
+
+const char* const kDocumentHead = "<html><head><title></title></head><body>";
+
+void AddFragment(ChatView& view, const QString& fragment) {
+    if (view.window)
+        view.window->AddHtml(fragment);
+}
+
+// Only the last lines come back, so a full view starts over small.
+void ClearAutomatically(ChatView& view) {
+    ResetChatView(view);
+    AddFragment(view, FormatInfoLine(LoadText(kAutoClearedText)));
+    for (const QString& line : view.recentLines)
+        AddFragment(view, line);
+    view.linesSinceReset = static_cast<std::uint32_t>(view.recentLines.size()) + 1;
+}
+
+} // namespace
+
+void CreateChatView(ChatView& view, QWidget* parent, const QRect& geometry) {
+    view.window = HtmlView::Create(parent, geometry);
+    if (!view.window)
+        QMessageBox::critical(nullptr, QStringLiteral("Error"),
+                              QStringLiteral("Unable to create HTML control"));
+}
+
+void ResetChatView(ChatView& view) {
+    view.linesSinceReset = 0;
+    if (!view.window)
+        return;
+    view.window->ClearDocument();
+    view.window->AddStyleSheet(QString::fromUtf8(kStyleSheet));
+    view.window->AddHtml(QString::fromUtf8(kDocumentHead));
+}
+
+void AppendHtml(ChatView& view, const QString& fragment) {
+    if (view.linesSinceReset >= AutoClearLines)
+        ClearAutomatically(view);
+    AddFragment(view, fragment);
+    if (view.recentLines.size() >= RecentLinesKept)
+        view.recentLines.removeFirst();
+    view.recentLines.append(fragment);
+    view.linesSinceReset += 1;
+}
+
+bool HasSelection(const HtmlView* window) {
+    return window && window->HasSelection();
+}
+
+void CopySelection(HtmlView* window) {
+    if (window)
+        window->CopySelection();
+}
+
+void CopySelectionToInput(HtmlView* window, QLineEdit* inputLine) {
+    CopySelection(window);
+    if (inputLine)
+        inputLine->paste();
+}
+
+void SelectAllText(HtmlView* window) {
+    if (window)
+        window->SelectAllText();
+}
+
+} // namespace orvex

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QLineEdit;
+class QWidget;
+
+namespace orvex {
+
+class HtmlView;
+
+inline constexpr std::uint32_t AutoClearLines = 200;
+inline constexpr qsizetype RecentLinesKept = 10;
+
+// The HTML view of one tab. A view whose creation failed stays null; every
+// operation on it then does nothing, and the counters still move.
+struct ChatView {
+    HtmlView* window = nullptr;
+    std::uint32_t linesSinceReset = 0;
+    QStringList recentLines; // oldest first, kept across resets
+};
+
+// Creates the view hidden; shows "Unable to create HTML control" when the
+// view class cannot give one.
+void CreateChatView(ChatView& view, QWidget* parent, const QRect& geometry);
+void ResetChatView(ChatView& view);
+void AppendHtml(ChatView& view, const QString& fragment);
+
+bool HasSelection(const HtmlView* window);
+void CopySelection(HtmlView* window);
+void CopySelectionToInput(HtmlView* window, QLineEdit* inputLine);
+void SelectAllText(HtmlView* window);
+
+} // namespace orvex

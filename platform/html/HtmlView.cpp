@@ -1,0 +1,125 @@
+#include "platform/html/HtmlView.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+
+namespace orvex {
+namespace {
+
+bool classInitialized = false;
+
+struct BodyStyle {
+    QFont font;
+    QBrush text;
+    QBrush background;
+};
+
+// Qt applies class rules of the default style sheet to inserted fragments but
+// not the body rule, which only styles a parsed <body>. Let Qt's own CSS code
+// resolve that rule on a scratch document and read back what it produced.
+BodyStyle ResolveBodyRule(const QString& styleSheet, const QFont& baseFont) {
+    QTextDocument scratch;
+    scratch.setDefaultFont(baseFont);
+    scratch.setDefaultStyleSheet(styleSheet);
+    scratch.setHtml(QStringLiteral("<body>x</body>"));
+    QTextCursor cursor(&scratch);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    const QTextCharFormat format = cursor.charFormat();
+    QFont font = baseFont;
+    if (format.hasProperty(QTextFormat::FontFamilies))
+        font.setFamilies(format.fontFamilies().toStringList());
+    if (format.hasProperty(QTextFormat::FontPointSize))
+        font.setPointSizeF(format.fontPointSize());
+    if (format.hasProperty(QTextFormat::FontPixelSize))
+        font.setPixelSize(format.intProperty(QTextFormat::FontPixelSize));
+    return {font, format.foreground(), scratch.rootFrame()->frameFormat().background()};
+}
+
+} // namespace
+
+bool InitializeHtmlViewClass() {
+    classInitialized = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    return classInitialized;
+}
+
+HtmlView* HtmlView::Create(QWidget* parent, const QRect& geometry) {
+    if (!classInitialized)
+        return nullptr;
+    auto* view = new HtmlView(parent);
+    view->setGeometry(geometry);
+    return view;
+}
+
+HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
+    setVisible(false);
+    setOpenLinks(false);
+    setUndoRedoEnabled(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { emit contextMenuRequested(viewport()->mapToGlobal(pos)); });
+    defaultPalette_ = palette();
+    defaultFont_ = font();
+}
+
+void HtmlView::AddHtml(const QString& html) {
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertHtml(html);
+}
+
+void HtmlView::AddStyleSheet(const QString& styleSheet) {
+    const QString combined = document()->defaultStyleSheet() + styleSheet;
+    document()->setDefaultStyleSheet(combined);
+    ApplyBodyRule(combined);
+}
+
+void HtmlView::ApplyBodyRule(const QString& styleSheet) {
+    const BodyStyle body = ResolveBodyRule(styleSheet, defaultFont_);
+    setFont(body.font);
+    QPalette colours = defaultPalette_;
+    if (body.text.style() != Qt::NoBrush)
+        colours.setBrush(QPalette::Text, body.text);
+    if (body.background.style() != Qt::NoBrush)
+        colours.setBrush(QPalette::Base, body.background);
+    setPalette(colours);
+}
+
+void HtmlView::ClearDocument() {
+    document()->clear();
+    document()->setDefaultStyleSheet(QString());
+    setFont(defaultFont_);
+    setPalette(defaultPalette_);
+}
+
+void HtmlView::SelectAllText() {
+    selectAll();
+}
+
+bool HtmlView::HasSelection() const {
+    return textCursor().hasSelection();
+}
+
+void HtmlView::CopySelection() {
+    copy();
+}
+
+void HtmlView::ScrollToEnd() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QScrollBar* bar = verticalScrollBar();
+            bar->setValue(bar->maximum());
+        },
+        Qt::QueuedConnection);
+}
+
+void HtmlView::ScrollOneLine(ScrollDirection direction) {
+    verticalScrollBar()->triggerAction(direction == ScrollDirection::Up
+                                           ? QAbstractSlider::SliderSingleStepSub
+                                           : QAbstractSlider::SliderSingleStepAdd);
+}
+
+} // namespace orvex

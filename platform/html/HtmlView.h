@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QTextBrowser>
+
+namespace orvex {
+
+// Must succeed once before any view is created: views are widgets, so a
+// widget application has to exist. False when there is none.
+bool InitializeHtmlViewClass();
+
+// The chat views' HTML control. Callers ask for operations; the text browser
+// underneath is this class's business.
+class HtmlView : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    enum class ScrollDirection { Up, Down };
+
+    // Null when the view class was not initialised.
+    static HtmlView* Create(QWidget* parent, const QRect& geometry);
+
+    // Appends at the end of the document, in call order; never re-parses
+    // what is already there.
+    void AddHtml(const QString& html);
+    // Class rules style the fragments added afterwards; the body rule sets
+    // the page's font, text colour and background.
+    void AddStyleSheet(const QString& styleSheet);
+    // Empties the document and forgets its style sheet.
+    void ClearDocument();
+    void SelectAllText();
+    bool HasSelection() const;
+    void CopySelection();
+    // Queued, like the posted requests it stands for, so that it lands after
+    // the layout of the text added just before.
+    void ScrollToEnd();
+    void ScrollOneLine(ScrollDirection direction);
+
+signals:
+    // Global position of the press or tap that asked for the menu.
+    void contextMenuRequested(QPoint globalPos);
+
+private:
+    explicit HtmlView(QWidget* parent);
+    void ApplyBodyRule(const QString& styleSheet);
+
+    QPalette defaultPalette_;
+    QFont defaultFont_;
+};
+
+} // namespace orvex
