@@ -10,7 +10,7 @@ PACKAGES="
   libgl-dev
   libsqlite3-dev sqlite3 libsodium-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  ngircd
+  ngircd dbus-daemon
   fonts-dejavu-core
 "
 
