@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+
+class QLineEdit;
+
+namespace orvex {
+
+class TabSet;
+class IrcConnection;
+class ClientSettings;
+
+// The connection state the main window keeps for the handlers and commands.
+struct ConnectionFlags {
+    bool isConnected = false;
+    bool isConnecting = false;
+    // ConnectionEnded events since start; never reset, so the number of
+    // automatic retries over the whole run stays bounded.
+    std::uint32_t failedAttempts = 0;
+};
+
+// The main window's timers, by their numbers.
+enum class ClientTimer : int {
+    Reconnect = 434,      // one-shot, 6000 ms
+    DeferredScroll = 435, // one-shot, 1000 ms
+    KeepAlive = 436,      // repeating, 60000 ms
+    KeepAwake = 437,      // repeating, 20000 ms
+};
+
+// What the event handlers and the input line need of the main window. The
+// main window implements it; tests give a small one of their own with real
+// tabs, a real connection and real settings.
+class ClientContext {
+public:
+    virtual ~ClientContext() = default;
+
+    virtual TabSet& Tabs() = 0;
+    virtual IrcConnection& Connection() = 0;
+    virtual ClientSettings& Settings() = 0;
+    virtual ConnectionFlags& Flags() = 0;
+    virtual QLineEdit& InputLine() = 0;
+    // The last-messages history: always 10 entries, oldest first.
+    virtual QStringList& History() = 0;
+
+    // Starting a running timer restarts it with the new period.
+    virtual void StartTimer(ClientTimer timer, int periodMs) = 0;
+    virtual void StopTimer(ClientTimer timer) = 0;
+
+    // The platform's information beep.
+    virtual void Beep() = 0;
+    // The new-message sound, subject to the sound settings.
+    virtual void PlayNewMessageSound() = 0;
+    // Saves the settings; a failed save is reported in "System".
+    virtual void SaveSettings() = 0;
+};
+
+} // namespace orvex
