@@ -1,7 +1,8 @@
 #include "platform/shell/MenuBuilder.h"
 
+#include "tests/platform/shell/TestApplication.h"
+
 #include <QAction>
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,7 @@ namespace {
 
 class MenuBuilderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "platform_shell_tests";
-        static char* argv[] = {name, nullptr};
-        if (QApplication::instance() == nullptr)
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureApplication(); }
 };
 
 QStringList Texts(const QMenu& menu) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace orvex {
+
+// The one way the shell reaches a window: soft-key presses, choices in the
+// soft-key menus and the Done button arrive as command(number); the Back
+// key, once taken over, arrives as backKey(). Each window has at most one
+// channel, created on first use and owned by the window.
+class CommandChannel : public QObject {
+    Q_OBJECT
+public:
+    // Null for a null window.
+    static CommandChannel* Of(QWidget* window);
+
+    void Send(int number);
+    void SendBackKey();
+
+signals:
+    void command(int number);
+    void backKey();
+
+private:
+    explicit CommandChannel(QWidget* window);
+};
+
+} // namespace orvex

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace orvex {
+
+enum class DialogKind { Preferences, UsersList, About, MacrosList, TrafficCounter };
+
+// What a dialog is made of on each device kind: its layout (template)
+// number and the soft-key bar it creates at set-up.
+struct DialogResource {
+    int smartphoneTemplate;
+    int pocketPcTemplate;
+    int smartphoneBar;
+    int pocketPcBar;
+};
+
+DialogResource DialogResources(DialogKind kind);
+
+} // namespace orvex
