@@ -12,7 +12,9 @@ namespace orvex {
 // Builds pop-up `popupIndex` of menu resource `menuId` as a QMenu: each
 // command item is an action whose data() is its command number, nested
 // pop-ups are sub-menus owned by their parent menu, separators stay
-// separators. Null when the menu or the pop-up does not exist.
+// separators. Null when the menu or the pop-up does not exist. The caller
+// owns the menu: release it to a parent widget, or make sure the pointer
+// goes before that parent does (a context menu is dropped after it closes).
 std::unique_ptr<QMenu> BuildPopupMenu(int menuId, int popupIndex, QWidget* parent = nullptr);
 
 // The action of `command` anywhere in `menu` and its sub-menus; null when
