@@ -1,0 +1,156 @@
+#include "platform/store/RegistryKey.h"
+
+#include "platform/store/SecretBox.h"
+#include "platform/store/SettingsDatabase.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace orvex {
+namespace {
+
+StoredValue StringValue(ValueType type, const QString& text) {
+    StoredValue value;
+    value.type = type;
+    value.text = text;
+    return value;
+}
+
+StoredValue NumberValue(std::uint32_t number) {
+    StoredValue value;
+    value.type = ValueType::Number;
+    value.number = number;
+    return value;
+}
+
+StoredValue BinaryValue(const QByteArray& bytes) {
+    StoredValue value;
+    value.type = ValueType::Binary;
+    value.bytes = bytes;
+    return value;
+}
+
+} // namespace
+
+RegistryKey::RegistryKey(QStringView keyPath)
+    : keyPath_(keyPath.toString()), database_(std::make_unique<SettingsDatabase>()) {
+    error_ = database_->Problem();
+}
+
+RegistryKey::~RegistryKey() {
+    Commit();
+}
+
+bool RegistryKey::IsOpen() const {
+    return database_->IsOpen();
+}
+
+std::optional<StoredValue> RegistryKey::Find(const QString& name) {
+    const auto staged = pending_.constFind(name.toLower());
+    if (staged != pending_.constEnd())
+        return staged->second;
+    return database_->Read(keyPath_, name);
+}
+
+QString RegistryKey::ReadString(const QString& name, const QString& defaultValue) {
+    if (name.isNull() || defaultValue.isNull())
+        return QString();
+    const std::optional<StoredValue> stored = Find(name);
+    if (stored && stored->type == ValueType::String)
+        return stored->text;
+    WriteString(name, defaultValue);
+    return defaultValue;
+}
+
+std::uint32_t RegistryKey::ReadNumber(const QString& name, std::uint32_t defaultValue) {
+    const std::optional<StoredValue> stored = Find(name);
+    if (stored && stored->type == ValueType::Number)
+        return stored->number;
+    WriteNumber(name, defaultValue);
+    return defaultValue;
+}
+
+QString RegistryKey::ReadSecret(const QString& name, const QString& defaultValue) {
+    const std::optional<StoredValue> stored = Find(name);
+    if (stored && stored->type == ValueType::String)
+        return stored->text;
+    if (stored && stored->type == ValueType::Binary) {
+        SecretBox* secrets = Secrets();
+        const std::optional<QString> secret = secrets ? secrets->Open(stored->bytes) : std::nullopt;
+        return secret.value_or(QString());
+    }
+    WriteSecret(name, defaultValue);
+    return defaultValue;
+}
+
+qsizetype RegistryKey::ReadMultiString(const QString& name, char16_t* buffer, qsizetype capacity) {
+    const std::optional<StoredValue> stored = Find(name);
+    if (!stored || stored->type != ValueType::MultiString || stored->text.size() > capacity)
+        return 0;
+    const QString& text = stored->text;
+    std::copy(text.utf16(), text.utf16() + text.size(), buffer);
+    return text.size();
+}
+
+bool RegistryKey::WriteString(const QString& name, const QString& text) {
+    return Stage(name, StringValue(ValueType::String, text));
+}
+
+bool RegistryKey::WriteNumber(const QString& name, std::uint32_t number) {
+    return Stage(name, NumberValue(number));
+}
+
+bool RegistryKey::WriteMultiString(const QString& name, const char16_t* buffer, qsizetype length) {
+    return Stage(name, StringValue(ValueType::MultiString, QString::fromUtf16(buffer, length)));
+}
+
+bool RegistryKey::WriteSecret(const QString& name, const QString& secret) {
+    SecretBox* secrets = Secrets();
+    if (!secrets)
+        return false;
+    return Stage(name, BinaryValue(secrets->Seal(secret)));
+}
+
+bool RegistryKey::Stage(const QString& name, StoredValue value) {
+    if (!IsOpen())
+        return Refuse(error_.isEmpty() ? QStringLiteral("the settings store is not open") : error_);
+    pending_.insert(name.toLower(), {name, std::move(value)});
+    return true;
+}
+
+// One failed write spoils the whole transaction: a save that cannot store the
+// password must not store the rest and look complete.
+bool RegistryKey::Refuse(const QString& reason) {
+    refused_ = true;
+    error_ = reason;
+    return false;
+}
+
+SecretBox* RegistryKey::Secrets() {
+    if (!secrets_) {
+        QString problem;
+        secrets_ = SecretBox::ForCurrentUser(&problem);
+        if (!secrets_)
+            Refuse(problem);
+    }
+    return secrets_.get();
+}
+
+bool RegistryKey::Commit() {
+    const bool refused = refused_;
+    std::vector<SettingsDatabase::NamedValue> values;
+    for (const auto& [name, value] : std::as_const(pending_))
+        values.emplace_back(name, value);
+    pending_.clear();
+    refused_ = false;
+    if (refused)
+        return false;
+    if (values.empty())
+        return true;
+    if (database_->WriteAll(keyPath_, values))
+        return true;
+    error_ = database_->Problem();
+    return false;
+}
+
+} // namespace orvex

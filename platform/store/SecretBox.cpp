@@ -1,0 +1,148 @@
+#include "platform/store/SecretBox.h"
+
+#include "platform/store/StorePaths.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sodium.h>
+#include <unistd.h>
+
+namespace orvex {
+namespace {
+
+constexpr char kFormatSecretBox = 1;
+static_assert(crypto_secretbox_KEYBYTES == 32);
+
+bool SodiumReady() {
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+// Reads exactly size bytes; false for a shorter or longer file.
+bool ReadKeyFile(const QByteArray& path, unsigned char* key, std::size_t size) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char buffer[crypto_secretbox_KEYBYTES + 1];
+    std::size_t total = 0;
+    while (total < sizeof buffer) {
+        const ssize_t got = ::read(fd, buffer + total, sizeof buffer - total);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        total += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    const bool whole = total == size;
+    if (whole)
+        std::copy(buffer, buffer + size, key);
+    sodium_memzero(buffer, sizeof buffer);
+    return whole;
+}
+
+bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return ::fsync(fd) == 0;
+}
+
+// The key is written to a private temporary file and linked into place, so a
+// crash never leaves a short key file, and of two first users at the same
+// moment one key wins and both use it.
+bool CreateKeyFile(const QByteArray& path, const unsigned char* key, std::size_t size) {
+    QByteArray temporary = path + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // mode 0600
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, key, size);
+    ::close(fd);
+    const bool linked = written && ::link(temporary.constData(), path.constData()) == 0;
+    ::unlink(temporary.constData());
+    return linked;
+}
+
+// A key file of the wrong size cannot open anything sealed with it; it is kept
+// aside for the user, and a new key lets the next save succeed.
+void SetAsideDamagedKey(const QString& path) {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QFile::rename(path, path + QStringLiteral(".damaged-") + stamp);
+}
+
+} // namespace
+
+std::unique_ptr<SecretBox> SecretBox::ForCurrentUser(QString* problem) {
+    const QString path = SecretKeyFilePath();
+    if (!SodiumReady()) {
+        *problem = QStringLiteral("the cryptography library could not start");
+        return nullptr;
+    }
+    if (!EnsurePrivateFolder(QFileInfo(path).path())) {
+        *problem = QStringLiteral("cannot create the folder of %1").arg(path);
+        return nullptr;
+    }
+    std::unique_ptr<SecretBox> box(new SecretBox);
+    const QByteArray file = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (ReadKeyFile(file, box->key_.data(), box->key_.size()))
+            return box;
+        if (QFileInfo::exists(path)) {
+            SetAsideDamagedKey(path);
+            continue;
+        }
+        crypto_secretbox_keygen(box->key_.data());
+        if (CreateKeyFile(file, box->key_.data(), box->key_.size()))
+            return box;
+        // Another thread or process may have created it meanwhile: read again.
+    }
+    *problem = QStringLiteral("cannot read or create the key file %1").arg(path);
+    return nullptr;
+}
+
+SecretBox::~SecretBox() {
+    sodium_memzero(key_.data(), key_.size());
+}
+
+QByteArray SecretBox::Seal(const QString& secret) const {
+    QByteArray plain = secret.toUtf8();
+    QByteArray sealed(1 + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(),
+                      Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(sealed.data());
+    out[0] = kFormatSecretBox;
+    unsigned char* nonce = out + 1;
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(plain.constData()), plain.size(),
+                          nonce, key_.data());
+    sodium_memzero(plain.data(), plain.size());
+    return sealed;
+}
+
+std::optional<QString> SecretBox::Open(const QByteArray& sealed) const {
+    const qsizetype header = 1 + crypto_secretbox_NONCEBYTES;
+    if (sealed.size() < header + qsizetype(crypto_secretbox_MACBYTES) ||
+        sealed[0] != kFormatSecretBox)
+        return std::nullopt;
+    const auto* in = reinterpret_cast<const unsigned char*>(sealed.constData());
+    const qsizetype cipherSize = sealed.size() - header;
+    QByteArray plain(cipherSize - crypto_secretbox_MACBYTES, Qt::Uninitialized);
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), in + header,
+                                   cipherSize, in + 1, key_.data()) != 0)
+        return std::nullopt;
+    QString secret = QString::fromUtf8(plain);
+    sodium_memzero(plain.data(), plain.size());
+    return secret;
+}
+
+} // namespace orvex

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <optional>
+#include <sqlite3.h>
+
+namespace orvex {
+
+// Direct access to a settings file with SQLite, bypassing the store, to plant
+// values an earlier version wrote and to see what the store left.
+class RawStore {
+public:
+    explicit RawStore(const QString& path) {
+        sqlite3_open(QFile::encodeName(path).constData(), &db_);
+    }
+    ~RawStore() { sqlite3_close(db_); }
+    RawStore(const RawStore&) = delete;
+    RawStore& operator=(const RawStore&) = delete;
+
+    bool Execute(const char* sql) {
+        return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    // The type number stored for name, nothing when there is no such value.
+    std::optional<int> TypeOf(const char* name) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT type FROM registry_value WHERE name = ?1", -1, &stmt,
+                           nullptr);
+        sqlite3_bind_text(stmt, 1, name, -1, SQLITE_TRANSIENT);
+        std::optional<int> type;
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            type = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        return type;
+    }
+
+    void PutString(const char* name, const char* text) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_,
+                           "INSERT OR REPLACE INTO registry_value (key_path, name, type, data) "
+                           "VALUES ('Software\\Orvex', ?1, 1, ?2)",
+                           -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, name, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, text, -1, SQLITE_TRANSIENT);
+        sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace orvex
