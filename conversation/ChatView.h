@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/html/HtmlView.h"
+
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -11,15 +14,14 @@ class QWidget;
 
 namespace orvex {
 
-class HtmlView;
-
 inline constexpr std::uint32_t AutoClearLines = 200;
 inline constexpr qsizetype RecentLinesKept = 10;
 
 // The HTML view of one tab. A view whose creation failed stays null; every
 // operation on it then does nothing, and the counters still move.
 struct ChatView {
-    HtmlView* window = nullptr;
+    // Cleared by Qt as well when the parent window goes first.
+    QPointer<HtmlView> window;
     std::uint32_t linesSinceReset = 0;
     QStringList recentLines; // oldest first, kept across resets
 };

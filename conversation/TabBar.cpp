@@ -1,0 +1,142 @@
+#include "conversation/TabBar.h"
+
+#include "conversation/TabSet.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orvex {
+namespace {
+
+constexpr int kLeftMargin = 2;
+constexpr int kGap = 1;
+constexpr int kCellTop = 2;
+constexpr int kHiddenCellBottom = 18; // exclusive
+constexpr int kShownCellBottom = 19;  // exclusive
+constexpr int kBaselineY = 18;
+constexpr int kCaptionInset = 2;
+
+const QColor kBackground(228, 235, 235);
+const QColor kHiddenCell(206, 219, 219);
+const QColor kShownCell(253, 253, 253);
+const QColor kFrame(156, 155, 145);
+const QColor kShade(204, 201, 205);
+const QColor kUnreadCaption(255, 0, 0);
+const QColor kCaption(0, 0, 0);
+
+QFont CaptionFont() {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(10);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+// When the cells up to the shown one do not fit, the strip shifts left so
+// that the shown cell ends three pixels before the right edge.
+int FirstCellX(const TabSet& tabs, int clientWidth) {
+    int end = kLeftMargin;
+    for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
+        end += tabs.tabs[i].captionWidth + kGap;
+        if (tabs.tabs[i].isCurrent)
+            break;
+    }
+    return clientWidth < end ? clientWidth - end : kLeftMargin;
+}
+
+// Lines leave out their end point.
+void DrawLine(QPainter& painter, const QColor& colour, QPoint from, QPoint to) {
+    painter.setPen(colour);
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                      (to.y() > from.y()) - (to.y() < from.y()));
+    painter.drawLine(from, to - step);
+}
+
+void FillCell(QPainter& painter, const QColor& colour, int left, int right, int bottom) {
+    painter.fillRect(QRect(left, kCellTop, right - left, bottom - kCellTop), colour);
+}
+
+void PaintShownCell(QPainter& painter, int left, int right, int clientWidth) {
+    DrawLine(painter, kFrame, {0, kBaselineY}, {clientWidth, kBaselineY});
+    FillCell(painter, kShownCell, left, right, kShownCellBottom);
+    DrawLine(painter, kFrame, {left, 3}, {left, kShownCellBottom});
+    DrawLine(painter, kFrame, {right - 1, 3}, {right - 1, kShownCellBottom});
+    DrawLine(painter, kFrame, {left + 1, kCellTop}, {right - 1, kCellTop});
+    DrawLine(painter, kShade, {right, 4}, {right, kBaselineY});
+}
+
+void PaintCaption(QPainter& painter, const ConversationTab& tab, int left, int right) {
+    const int bottom = tab.isCurrent ? kShownCellBottom : kHiddenCellBottom;
+    painter.setPen(tab.hasUnread ? kUnreadCaption : kCaption);
+    painter.drawText(
+        QRect(left + kCaptionInset, kCellTop, right - left - kCaptionInset, bottom - kCellTop),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tab.name);
+}
+
+} // namespace
+
+TabBar::TabBar(TabSet& tabs, QWidget* parent, int controlId)
+    : QWidget(parent), tabs_(tabs), controlId_(controlId) {}
+
+TabBar::~TabBar() {
+    DestroyTabBar(tabs_);
+}
+
+void TabBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintTabBar(tabs_, painter, width());
+}
+
+void TabBar::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = mapToParent(event->position().toPoint());
+    TabBarTap(tabs_, at.x(), at.y());
+}
+
+TabBar* CreateTabBar(TabSet& tabs, QWidget* parent, int controlId) {
+    auto* bar = new TabBar(tabs, parent, controlId);
+    bar->setGeometry(0, 0, parent ? parent->width() : 0, StripHeight);
+    bar->setVisible(true);
+    tabs.strip = bar;
+    tabs.stripFont = CaptionFont();
+    return bar;
+}
+
+void PaintTabBar(const TabSet& tabs, QPainter& painter, int clientWidth) {
+    painter.fillRect(QRect(0, 0, clientWidth, StripHeight), kBackground);
+    painter.setFont(tabs.stripFont.value_or(CaptionFont()));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    int x = FirstCellX(tabs, clientWidth);
+    for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
+        const ConversationTab& tab = tabs.tabs[i];
+        const int left = x;
+        const int right = x + tab.captionWidth;
+        if (tab.isCurrent)
+            PaintShownCell(painter, left, right, clientWidth);
+        else
+            FillCell(painter, kHiddenCell, left, right, kHiddenCellBottom);
+        PaintCaption(painter, tab, left, right);
+        x = right + kGap;
+    }
+}
+
+// Each cell's range reaches one pixel into the next one; the first match wins.
+void TabBarTap(TabSet& tabs, int x, int /*y*/) {
+    if (!tabs.strip)
+        return;
+    int left = FirstCellX(tabs, tabs.strip->width());
+    for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
+        const int width = tabs.tabs[i].captionWidth;
+        if (left <= x && x <= left + width + kGap) {
+            tabs.SwitchToTab(i);
+            return;
+        }
+        left += width + kGap;
+    }
+}
+
+void DestroyTabBar(TabSet& tabs) {
+    tabs.stripFont.reset();
+    tabs.tabCount = 0;
+    tabs.strip = nullptr;
+}
+
+} // namespace orvex

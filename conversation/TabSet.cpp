@@ -1,0 +1,243 @@
+#include "conversation/TabSet.h"
+
+#include "conversation/ChatLineFormat.h"
+#include "conversation/TabBar.h"
+#include "conversation/TabSetOwner.h"
+#include "platform/text/CodePage.h"
+#include "resources/StringTable.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+
+namespace orvex {
+namespace {
+
+constexpr int kCaptionPadding = 4;
+constexpr int kMaxCaptionWidth = 44;
+constexpr int kTabClearedText = 40058;
+const QString kEmptyLine = QStringLiteral("<span></span>");
+
+bool SameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+void DestroyView(ConversationTab& tab) {
+    delete tab.view.window.data();
+    tab.view.window = nullptr;
+    tab.view.linesSinceReset = 0;
+}
+
+void SetVisible(const ConversationTab& tab, bool visible) {
+    if (tab.view.window)
+        tab.view.window->setVisible(visible);
+}
+
+} // namespace
+
+TabSet::TabSet(TabSetOwner& owner) : owner_(owner) {}
+
+TabSet::~TabSet() {
+    DestroyAllTabs();
+    delete strip.data();
+}
+
+bool TabSet::CreateTab(const QString& name) {
+    if (tabCount >= MaxTabs || FindTab(name) >= 0)
+        return false;
+    ConversationTab& tab = tabs[tabCount];
+    tab.name = name;
+    tab.isCurrent = true;
+    tab.hasUnread = false;
+    tab.wasKicked = false;
+    tab.captionWidth = CaptionWidthOf(name);
+    CreateChatView(tab.view, owner_.ViewParent(), ViewGeometry());
+    ResetChatView(tab.view);
+    if (QLineEdit* input = owner_.InputLine())
+        input->setFocus();
+    tabCount += 1;
+    InvalidateStrip();
+    return true;
+}
+
+bool TabSet::ActivateTab(const QString& name) {
+    for (std::uint32_t i = 0; i < tabCount; ++i) {
+        ConversationTab& tab = tabs[i];
+        const bool match = SameName(tab.name, name);
+        tab.isCurrent = match;
+        if (match)
+            tab.hasUnread = false;
+        SetVisible(tab, match);
+        if (match) {
+            RefreshMenuState();
+            currentIndex = i;
+        }
+    }
+    InvalidateStrip();
+    return true;
+}
+
+bool TabSet::SwitchToTab(std::uint32_t index) {
+    if (index >= tabCount)
+        return false;
+    for (std::uint32_t i = 0; i < tabCount; ++i) {
+        tabs[i].isCurrent = false;
+        SetVisible(tabs[i], false);
+    }
+    ConversationTab& target = tabs[index];
+    // The deferred scroll brings the unread text into view once it is laid out.
+    if (target.hasUnread)
+        owner_.StartTimer(DeferredScrollTimer, DeferredScrollPeriodMs);
+    target.hasUnread = false;
+    target.isCurrent = true;
+    currentIndex = index;
+    InvalidateStrip();
+    SetVisible(target, true);
+    RefreshMenuState();
+    return true;
+}
+
+void TabSet::NextTab() {
+    for (std::uint32_t i = 0; i + 1 < tabCount; ++i)
+        if (tabs[i].isCurrent) {
+            SwitchToTab(i + 1);
+            return;
+        }
+}
+
+void TabSet::PreviousTab() {
+    for (std::uint32_t i = 1; i < tabCount; ++i)
+        if (tabs[i].isCurrent) {
+            SwitchToTab(i - 1);
+            return;
+        }
+}
+
+bool TabSet::CloseTab(const QString& name) {
+    const int found = FindTab(name);
+    if (found < 0)
+        return false;
+    const auto index = static_cast<std::uint32_t>(found);
+    DestroyView(tabs[index]);
+    for (std::uint32_t i = index; i + 1 < tabCount; ++i)
+        tabs[i] = std::move(tabs[i + 1]);
+    tabs[tabCount - 1] = ConversationTab{};
+    tabCount -= 1;
+    return true;
+}
+
+void TabSet::DestroyAllTabs() {
+    for (std::uint32_t i = 0; i < tabCount; ++i)
+        DestroyView(tabs[i]);
+    tabCount = 0;
+}
+
+int TabSet::FindTab(const QString& name) const {
+    for (std::uint32_t i = 0; i < tabCount; ++i)
+        if (SameName(tabs[i].name, name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+QString TabSet::CurrentTabName() const {
+    for (std::uint32_t i = 0; i < tabCount; ++i)
+        if (tabs[i].isCurrent)
+            return tabs[i].name;
+    return QString();
+}
+
+QString TabSet::TabNameAt(std::uint32_t index) const {
+    return index < tabCount ? tabs[index].name : QString();
+}
+
+HtmlView* TabSet::TabViewAt(std::uint32_t index) const {
+    return index < tabCount ? tabs[index].view.window.data() : nullptr;
+}
+
+HtmlView* TabSet::CurrentTabView() const {
+    return currentIndex < MaxTabs ? tabs[currentIndex].view.window.data() : nullptr;
+}
+
+bool TabSet::AppendToTab(const QString& name, const QString& fragment) {
+    const int found = FindTab(name);
+    if (found < 0)
+        return false;
+    ConversationTab& tab = tabs[static_cast<std::uint32_t>(found)];
+    AppendHtml(tab.view, fragment);
+    if (tab.isCurrent) {
+        owner_.StartTimer(DeferredScrollTimer, DeferredScrollPeriodMs);
+        ScrollToEnd(tab);
+    } else if (!tab.hasUnread) {
+        tab.hasUnread = true;
+        InvalidateStrip();
+    }
+    return true;
+}
+
+bool TabSet::AppendToTab(const char16_t* name, const QString& fragment) {
+    return AppendToTab(QString::fromUtf16(name), fragment);
+}
+
+void TabSet::DeferredScroll() {
+    ConversationTab* tab = FirstCurrentTab();
+    if (!tab)
+        return;
+    AppendHtml(tab->view, kEmptyLine);
+    ScrollToEnd(*tab);
+}
+
+void TabSet::ClearCurrentTab() {
+    for (std::uint32_t i = 0; i < tabCount; ++i)
+        if (tabs[i].isCurrent) {
+            ResetChatView(tabs[i].view);
+            AppendToTab(tabs[i].name, FormatSysLine(LoadText(kTabClearedText)));
+        }
+}
+
+bool TabSet::IsTabKicked(const QString& name) const {
+    const int found = FindTab(name);
+    return found >= 0 && tabs[static_cast<std::uint32_t>(found)].wasKicked;
+}
+
+void TabSet::MarkTabKicked(const QString& name, bool kicked) {
+    const int found = FindTab(name);
+    if (found >= 0)
+        tabs[static_cast<std::uint32_t>(found)].wasKicked = kicked;
+}
+
+void TabSet::RejoinChannels(const JoinSender& sendJoin, std::uint32_t codePage) const {
+    for (std::uint32_t i = 1; i < tabCount; ++i)
+        sendJoin(WideToBytes(tabs[i].name, codePage));
+}
+
+void TabSet::InvalidateStrip() {
+    if (strip)
+        strip->update();
+}
+
+void TabSet::ScrollToEnd(const ConversationTab& tab) {
+    if (owner_.AutoScroll() && tab.view.window)
+        tab.view.window->ScrollToEnd();
+}
+
+// Measured with the strip's own default font, as the cell widths always were,
+// not with the caption font the strip draws in.
+int TabSet::CaptionWidthOf(const QString& name) const {
+    const QFont font = strip ? strip->font() : QApplication::font();
+    return std::min(QFontMetrics(font).horizontalAdvance(name) + kCaptionPadding, kMaxCaptionWidth);
+}
+
+QRect TabSet::ViewGeometry() const {
+    const QSize client = owner_.ClientSize();
+    return QRect(0, StripHeight, client.width(),
+                 client.height() - owner_.InputLineHeight() - StripHeight);
+}
+
+ConversationTab* TabSet::FirstCurrentTab() {
+    for (std::uint32_t i = 0; i < tabCount; ++i)
+        if (tabs[i].isCurrent)
+            return &tabs[i];
+    return nullptr;
+}
+
+} // namespace orvex

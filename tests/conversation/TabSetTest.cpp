@@ -1,0 +1,299 @@
+#include "TestTabOwner.h"
+
+#include "conversation/ChatLineFormat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextDocument>
+
+namespace orvex {
+namespace {
+
+using Timer = std::pair<int, int>;
+const Timer kDeferredScroll{435, 1000};
+
+std::string TextOf(const HtmlView* view) {
+    return view->document()->toPlainText().replace(u'\n', u'|').toStdString();
+}
+
+// Counts the strip's repaints.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
+using TabSetTest = TabSetFixture;
+
+TEST_F(TabSetTest, TenTabsAtMostWithNamesUniqueInAnyCase) {
+    CreateShownLater({"#Chan"});
+    EXPECT_FALSE(tabs.CreateTab("#chan"));
+    EXPECT_FALSE(tabs.CreateTab("SYSTEM"));
+    EXPECT_EQ(tabs.FindTab("#CHAN"), 1);
+    EXPECT_TRUE(tabs.AppendToTab("#CHAN", FormatSysLine("via upper")));
+    EXPECT_TRUE(tabs.AppendToTab(u"#chan", FormatSysLine("via lower")));
+    EXPECT_EQ(TextOf(tabs.TabViewAt(1)), "via upper|via lower|");
+    EXPECT_FALSE(tabs.AppendToTab("#elsewhere", FormatSysLine("lost")));
+    EXPECT_EQ(TextOf(tabs.TabViewAt(0)), "") << "a fragment for no tab goes nowhere";
+
+    for (int i = 2; i < 10; ++i)
+        EXPECT_TRUE(tabs.CreateTab(QString("#c%1").arg(i))) << i;
+    EXPECT_EQ(tabs.tabCount, 10u);
+    EXPECT_FALSE(tabs.CreateTab("#eleventh"));
+    EXPECT_EQ(tabs.FindTab("#eleventh"), -1);
+    EXPECT_EQ(tabs.TabNameAt(10), "");
+    EXPECT_EQ(tabs.TabViewAt(10), nullptr);
+}
+
+TEST_F(TabSetTest, NewTabGetsAHiddenViewBelowTheStripAndACappedCaption) {
+    const QString longName = "#a-channel-name-far-wider-than-its-cell";
+    ASSERT_TRUE(tabs.CreateTab(longName));
+    HtmlView* view = tabs.TabViewAt(1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->isVisibleTo(&owner));
+    EXPECT_EQ(view->geometry(), QRect(0, 19, 240, 320 - 24 - 19));
+    EXPECT_EQ(tabs.tabs[1].captionWidth, 44);
+    EXPECT_EQ(tabs.TabNameAt(1), longName) << "the name is stored whole";
+
+    ASSERT_TRUE(tabs.CreateTab("#a"));
+    EXPECT_EQ(tabs.tabs[2].captionWidth,
+              QFontMetrics(tabs.strip->font()).horizontalAdvance("#a") + 4);
+}
+
+TEST_F(TabSetTest, HiddenTextMarksUnreadOnceAndShownTextStartsTheScrollTimer) {
+    CreateShownLater({"#a"});
+    PaintCounter counter;
+    QCoreApplication::processEvents();
+    tabs.strip->installEventFilter(&counter);
+
+    tabs.AppendToTab("#a", FormatInfoLine("one"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tabs.tabs[1].hasUnread);
+    EXPECT_EQ(counter.paints, 1);
+    tabs.AppendToTab("#a", FormatInfoLine("two"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1) << "a tab already marked is not repainted";
+    EXPECT_TRUE(owner.timers.empty());
+
+    tabs.AppendToTab("System", FormatInfoLine("shown"));
+    EXPECT_FALSE(tabs.tabs[0].hasUnread);
+    EXPECT_EQ(owner.timers, std::vector<Timer>{kDeferredScroll});
+
+    owner.timers.clear();
+    ASSERT_TRUE(tabs.SwitchToTab(1));
+    EXPECT_FALSE(tabs.tabs[1].hasUnread);
+    EXPECT_EQ(owner.timers, std::vector<Timer>{kDeferredScroll}) << "switching to unread text";
+    owner.timers.clear();
+    ASSERT_TRUE(tabs.SwitchToTab(0));
+    EXPECT_TRUE(owner.timers.empty()) << "switching to a read tab";
+    EXPECT_FALSE(tabs.SwitchToTab(2));
+    EXPECT_EQ(tabs.currentIndex, 0u);
+}
+
+TEST_F(TabSetTest, OneViewShownAtATime) {
+    CreateShownLater({"#a", "bob"});
+    const auto shown = [&] {
+        std::vector<bool> visible;
+        for (std::uint32_t i = 0; i < tabs.tabCount; ++i)
+            visible.push_back(tabs.TabViewAt(i)->isVisibleTo(&owner));
+        return visible;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+
+    tabs.AppendToTab("bob", FormatMessageLine("bob", "hi"));
+    EXPECT_TRUE(tabs.ActivateTab("BOB"));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(tabs.currentIndex, 2u);
+    EXPECT_EQ(tabs.CurrentTabName(), "bob");
+    EXPECT_EQ(tabs.CurrentTabView(), tabs.TabViewAt(2));
+    EXPECT_FALSE(tabs.tabs[2].hasUnread);
+    EXPECT_TRUE(owner.timers.empty()) << "activating never starts the scroll timer";
+
+    tabs.ActivateTab("#nowhere");
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(tabs.CurrentTabName(), "");
+}
+
+TEST_F(TabSetTest, NextAndPreviousStopAtTheEnds) {
+    CreateShownLater({"#a", "#b"});
+    tabs.PreviousTab();
+    EXPECT_EQ(tabs.currentIndex, 0u);
+    tabs.NextTab();
+    tabs.NextTab();
+    EXPECT_EQ(tabs.currentIndex, 2u);
+    tabs.NextTab();
+    EXPECT_EQ(tabs.currentIndex, 2u);
+    EXPECT_EQ(tabs.CurrentTabName(), "#b");
+    tabs.PreviousTab();
+    EXPECT_EQ(tabs.CurrentTabName(), "#a");
+}
+
+TEST_F(TabSetTest, ClosingMovesLaterTabsDownWithAllTheirState) {
+    CreateShownLater({"#a", "#b", "#c", "#d"});
+    tabs.AppendToTab("#c", FormatInfoLine("c-line"));
+    tabs.MarkTabKicked("#C", true);
+    QPointer<HtmlView> closedView = tabs.TabViewAt(2);
+    HtmlView* viewC = tabs.TabViewAt(3);
+    HtmlView* viewD = tabs.TabViewAt(4);
+
+    EXPECT_FALSE(tabs.CloseTab("#gone"));
+    ASSERT_TRUE(tabs.CloseTab("#B"));
+    EXPECT_EQ(tabs.tabCount, 4u);
+    EXPECT_TRUE(closedView.isNull());
+    const ConversationTab& c = tabs.tabs[2];
+    EXPECT_EQ(c.name, "#c");
+    EXPECT_TRUE(c.hasUnread);
+    EXPECT_TRUE(c.wasKicked);
+    EXPECT_EQ(c.view.window, viewC);
+    EXPECT_EQ(c.view.linesSinceReset, 1u);
+    EXPECT_EQ(c.view.recentLines, QStringList{FormatInfoLine("c-line")});
+    EXPECT_EQ(tabs.tabs[3].name, "#d");
+    EXPECT_EQ(tabs.tabs[3].view.window, viewD);
+    EXPECT_TRUE(tabs.tabs[4].name.isEmpty());
+    EXPECT_TRUE(tabs.tabs[4].view.recentLines.isEmpty());
+    EXPECT_TRUE(tabs.IsTabKicked("#c"));
+    EXPECT_FALSE(tabs.IsTabKicked("#d"));
+    EXPECT_FALSE(tabs.IsTabKicked("#gone"));
+
+    ASSERT_TRUE(tabs.CreateTab("#c-again"));
+    EXPECT_FALSE(tabs.tabs[4].wasKicked) << "a new tab in a slot starts unkicked";
+}
+
+TEST_F(TabSetTest, DeferredScrollAddsAnEmptyLineAndScrollsWhenAutoScrollIsOn) {
+    for (int i = 0; i < 60; ++i)
+        tabs.AppendToTab("System", FormatInfoLine(QString("line %1").arg(i)));
+    QCoreApplication::processEvents();
+    QScrollBar* bar = tabs.CurrentTabView()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    bar->setValue(0);
+    owner.autoScroll = false;
+    tabs.DeferredScroll();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(tabs.tabs[0].view.linesSinceReset, 61u);
+    EXPECT_EQ(tabs.tabs[0].view.recentLines.back(), "<span></span>");
+
+    owner.autoScroll = true;
+    tabs.DeferredScroll();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(tabs.tabs[0].view.linesSinceReset, 62u);
+}
+
+TEST_F(TabSetTest, ClearCurrentTabLeavesOnlyTheNotice) {
+    CreateShownLater({"#a"});
+    tabs.AppendToTab("System", FormatInfoLine("old"));
+    tabs.AppendToTab("#a", FormatInfoLine("kept"));
+    owner.timers.clear();
+    tabs.ClearCurrentTab();
+    EXPECT_EQ(TextOf(tabs.TabViewAt(0)), "Current tab has been cleared.|");
+    EXPECT_EQ(tabs.tabs[0].view.linesSinceReset, 1u);
+    EXPECT_EQ(tabs.tabs[0].view.recentLines.back(), FormatSysLine("Current tab has been cleared."));
+    EXPECT_EQ(owner.timers, std::vector<Timer>{kDeferredScroll});
+    EXPECT_EQ(TextOf(tabs.TabViewAt(1)), "kept|");
+}
+
+TEST_F(TabSetTest, RejoinSendsEveryTabButTheStatusTab) {
+    CreateShownLater({"#café", "bob"});
+    std::vector<QByteArray> joins;
+    tabs.RejoinChannels([&](const QByteArray& channel) { joins.push_back(channel); }, 65001);
+    EXPECT_EQ(joins, (std::vector<QByteArray>{"#caf\xc3\xa9", "bob"}));
+    joins.clear();
+    tabs.RejoinChannels([&](const QByteArray& channel) { joins.push_back(channel); }, 1252);
+    EXPECT_EQ(joins.front(), QByteArray("#caf\xe9"));
+}
+
+TEST_F(TabSetTest, DestroyAllTabsRemovesEveryView) {
+    CreateShownLater({"#a"});
+    QPointer<HtmlView> a = tabs.TabViewAt(1);
+    tabs.DestroyAllTabs();
+    EXPECT_EQ(tabs.tabCount, 0u);
+    EXPECT_TRUE(a.isNull());
+    EXPECT_EQ(tabs.tabs[1].view.linesSinceReset, 0u);
+}
+
+struct ItemState {
+    std::string text;
+    bool enabled;
+    bool operator==(const ItemState&) const = default;
+};
+
+void PrintTo(const ItemState& item, std::ostream* out) {
+    *out << '"' << item.text << "\" " << (item.enabled ? "enabled" : "grayed");
+}
+
+class TabMenuTest : public TabSetFixture {
+protected:
+    ItemState Item(int command) {
+        QAction* item = owner.FindMenuItem(command);
+        EXPECT_NE(item, nullptr) << command;
+        return item ? ItemState{item->text().toStdString(), item->isEnabled()} : ItemState{};
+    }
+    bool Enabled(int command) { return Item(command).enabled; }
+};
+
+TEST_F(TabMenuTest, SwitchItemsShowTabNamesOrEmpty) {
+    CreateShownLater({"#a&b", "#a-name-longer-than-twenty"});
+    const std::vector<ItemState> expected{{"System", true},
+                                          {"#a&&b", true},
+                                          {"#a-name-longer-than-", true},
+                                          {"<empty>", false},
+                                          {"<empty>", false}};
+    std::vector<ItemState> items;
+    for (int command : {40011, 40018, 40012, 40013, 40014})
+        items.push_back(Item(command));
+    EXPECT_EQ(items, expected);
+}
+
+TEST_F(TabMenuTest, TabAndConnectionItemsFollowTheState) {
+    CreateShownLater({"#a"});
+    EXPECT_FALSE(Enabled(40025)) << "Close Current Tab on System";
+    EXPECT_FALSE(Enabled(40031)) << "Users List on System";
+    EXPECT_TRUE(Enabled(40059)) << "Clear Current Tab";
+    tabs.SwitchToTab(1);
+    EXPECT_TRUE(Enabled(40025));
+    EXPECT_FALSE(Enabled(40031)) << "Users List while disconnected";
+
+    struct ConnectionCase {
+        bool connecting, connected, connectEnabled, disconnectEnabled;
+    };
+    for (const ConnectionCase row :
+         {ConnectionCase{false, false, true, false}, ConnectionCase{true, false, false, true},
+          ConnectionCase{false, true, false, true}, ConnectionCase{true, true, false, true}}) {
+        owner.connecting = row.connecting;
+        owner.connected = row.connected;
+        tabs.RefreshMenuState();
+        EXPECT_EQ(Enabled(40020), row.connectEnabled) << row.connecting << row.connected;
+        EXPECT_EQ(Enabled(40021), row.disconnectEnabled) << row.connecting << row.connected;
+        EXPECT_EQ(Enabled(40031), row.connected);
+    }
+
+    QAction* autoScroll = owner.FindMenuItem(40064);
+    EXPECT_TRUE(autoScroll->isChecked());
+    owner.autoScroll = false;
+    tabs.RefreshMenuState();
+    EXPECT_FALSE(autoScroll->isChecked());
+}
+
+TEST_F(TabMenuTest, LastMessagesShowTheNewestFirst) {
+    for (int i = 0; i < 10; ++i)
+        owner.history[i] = i % 3 == 0 ? QString() : QString("entry %1").arg(i);
+    tabs.RefreshLastMessagesMenu();
+    const int commands[] = {40101, 40102, 40103, 40104, 40110, 40105, 40111, 40106, 40112, 40107};
+    for (int k = 0; k < 10; ++k) {
+        const int entry = 9 - k;
+        const ItemState expected = entry % 3 == 0
+                                       ? ItemState{"<empty>", false}
+                                       : ItemState{"entry " + std::to_string(entry), true};
+        EXPECT_EQ(Item(commands[k]), expected) << "item " << k;
+    }
+}
+
+} // namespace
+} // namespace orvex
