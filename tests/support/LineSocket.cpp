@@ -1,0 +1,172 @@
+#include "tests/support/LineSocket.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace orvex::test {
+namespace {
+
+sockaddr_in LoopbackAddress(std::uint16_t port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+// Binds a new socket to a free loopback port; returns the descriptor.
+int BindFreePort(std::uint16_t& port) {
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = LoopbackAddress(0);
+    socklen_t length = sizeof address;
+    if (descriptor == -1 ||
+        ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (descriptor != -1)
+            ::close(descriptor);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return descriptor;
+}
+
+int RemainingMs(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return left.count() < 0 ? 0 : static_cast<int>(left.count());
+}
+
+} // namespace
+
+LineSocket::~LineSocket() {
+    Close();
+}
+
+LineSocket::LineSocket(LineSocket&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), buffered_(std::move(other.buffered_)),
+      closed_(other.closed_) {}
+
+LineSocket& LineSocket::operator=(LineSocket&& other) noexcept {
+    if (this != &other) {
+        Close();
+        descriptor_ = std::exchange(other.descriptor_, -1);
+        buffered_ = std::move(other.buffered_);
+        closed_ = other.closed_;
+    }
+    return *this;
+}
+
+std::optional<LineSocket> LineSocket::ConnectLoopback(std::uint16_t port) {
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address = LoopbackAddress(port);
+    if (descriptor == -1)
+        return std::nullopt;
+    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    return LineSocket(descriptor);
+}
+
+bool LineSocket::SendRaw(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+bool LineSocket::Fill(std::chrono::steady_clock::time_point deadline) {
+    if (closed_ || descriptor_ == -1)
+        return false;
+    pollfd waiting{descriptor_, POLLIN, 0};
+    if (::poll(&waiting, 1, RemainingMs(deadline)) <= 0)
+        return false;
+    char chunk[4096];
+    const ssize_t received = ::recv(descriptor_, chunk, sizeof chunk, 0);
+    if (received <= 0) {
+        closed_ = true;
+        return false;
+    }
+    buffered_.append(chunk, static_cast<std::size_t>(received));
+    return true;
+}
+
+std::optional<std::string> LineSocket::ReadLine(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const std::size_t lineFeed = buffered_.find('\n');
+        if (lineFeed != std::string::npos) {
+            std::string line = buffered_.substr(0, lineFeed);
+            buffered_.erase(0, lineFeed + 1);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            return line;
+        }
+        if (!Fill(deadline))
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> LineSocket::WaitForLine(std::string_view contains,
+                                                   std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::optional<std::string> line =
+               ReadLine(std::chrono::milliseconds(RemainingMs(deadline)))) {
+        if (line->find(contains) != std::string::npos)
+            return line;
+    }
+    return std::nullopt;
+}
+
+bool LineSocket::WaitForClose(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (Fill(deadline))
+        buffered_.clear();
+    return closed_;
+}
+
+void LineSocket::Close() {
+    if (descriptor_ != -1)
+        ::close(descriptor_);
+    descriptor_ = -1;
+}
+
+LoopbackListener::LoopbackListener() {
+    descriptor_ = BindFreePort(port_);
+    if (descriptor_ != -1)
+        ::listen(descriptor_, 8);
+}
+
+LoopbackListener::~LoopbackListener() {
+    if (descriptor_ != -1)
+        ::close(descriptor_);
+}
+
+std::optional<LineSocket> LoopbackListener::Accept(std::chrono::milliseconds timeout) {
+    pollfd waiting{descriptor_, POLLIN, 0};
+    if (descriptor_ == -1 || ::poll(&waiting, 1, static_cast<int>(timeout.count())) <= 0)
+        return std::nullopt;
+    const int accepted = ::accept4(descriptor_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (accepted == -1)
+        return std::nullopt;
+    return LineSocket(accepted);
+}
+
+RefusingPort::RefusingPort() {
+    descriptor_ = BindFreePort(port_);
+}
+
+RefusingPort::~RefusingPort() {
+    if (descriptor_ != -1)
+        ::close(descriptor_);
+}
+
+} // namespace orvex::test

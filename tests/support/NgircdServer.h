@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+
+namespace orvex::test {
+
+struct NgircdOptions {
+    std::string password;         // not empty: clients must send it with PASS
+    bool requireAuthPing = false; // the server PINGs during registration and waits for PONG
+    std::string motdPhrase = "Orvex test server";
+};
+
+// A real ngircd on 127.0.0.1 and a free port, for the life of the object.
+// Its config is written into a fresh directory under $ORVEX_TEST_TMP (or
+// /tmp); the constructor returns once the server accepts connections, or
+// with IsRunning() false and the reason in Log(). Penalty time, ident, DNS
+// and PAM are off, so registration and command bursts are immediate.
+class NgircdServer {
+public:
+    static constexpr const char* kServerName = "irc.orvex.test";
+
+    explicit NgircdServer(NgircdOptions options = {});
+    ~NgircdServer();
+    NgircdServer(const NgircdServer&) = delete;
+    NgircdServer& operator=(const NgircdServer&) = delete;
+
+    bool IsRunning() const { return pid_ > 0; }
+    std::uint16_t port() const { return port_; }
+    // What ngircd wrote to stdout and stderr so far.
+    std::string Log() const;
+    void Stop();
+
+private:
+    bool StartOnce(const NgircdOptions& options);
+    void WriteConfig(const NgircdOptions& options) const;
+    bool WaitUntilAccepting();
+
+    std::string directory_;
+    std::uint16_t port_ = 0;
+    pid_t pid_ = -1;
+};
+
+} // namespace orvex::test
