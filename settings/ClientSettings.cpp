@@ -1,0 +1,139 @@
+#include "settings/ClientSettings.h"
+
+#include "platform/store/RegistryKey.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace orvex {
+namespace {
+
+// One host of each network, in slot order.
+constexpr const char16_t* kBuiltInHosts[kServerSlotCount] = {
+    u"open.ircnet.net",  // IRCnet
+    u"irc.quakenet.org", // QuakeNet
+    u"se.quakenet.org",  // QuakeNet
+    u"irc.undernet.org", // UnderNet
+    u"irc.dal.net",      // DALnet
+};
+
+const QString kDefaultSoundFile = u"message.wav"_s;
+constexpr qsizetype kSoundFileFieldLimit = 259;
+
+// "Server0" .. "Server4".
+QString SlotValue(const char16_t* name, int slot) {
+    return QString::fromUtf16(name) + QString::number(slot);
+}
+
+} // namespace
+
+ClientSettings::ClientSettings()
+    : FullName(u"orvex_username"_s), Email(u"orvex@localhost"_s), Nick(u"orvex"_s),
+      User(u"orvex_user"_s), Server(QString::fromUtf16(kBuiltInHosts[0])),
+      SndFile(u""_s) { // empty, not null: a null default would not be written back
+    for (int slot = 0; slot < kServerSlotCount; ++slot)
+        Servers[slot].address = QString::fromUtf16(kBuiltInHosts[slot]);
+}
+
+bool ClientSettings::LoadSettings() {
+    std::lock_guard lock(connectionFieldsMutex_);
+    RegistryKey key;
+    FullName = key.ReadString(u"FullName"_s, FullName);
+    Email = key.ReadString(u"Email"_s, Email);
+    Nick = key.ReadString(u"Nick"_s, Nick);
+    User = key.ReadString(u"User"_s, User);
+    PreventSuspend = key.ReadNumber(u"PreventSuspend"_s, PreventSuspend);
+    SndFile = key.ReadString(u"SndFile"_s, SndFile);
+    if (SndFile.isEmpty())
+        SndFile = kDefaultSoundFile;
+    for (int slot = 0; slot < kServerSlotCount; ++slot) {
+        ServerEntry& entry = Servers[slot];
+        const QString address = key.ReadString(SlotValue(u"Server", slot), entry.address);
+        // An empty address keeps the slot's built-in host, port, password and code page.
+        if (address.isEmpty())
+            continue;
+        entry.address = address;
+        entry.password = key.ReadSecret(SlotValue(u"pwd", slot), entry.password);
+        entry.port =
+            static_cast<std::uint16_t>(key.ReadNumber(SlotValue(u"Port", slot), entry.port));
+        entry.codePage = key.ReadNumber(SlotValue(u"CodePage", slot), entry.codePage);
+    }
+    aserv = key.ReadNumber(u"aserv"_s, aserv);
+    if (aserv >= kServerSlotCount)
+        aserv = 0;
+    MakeActiveSlotCurrent();
+    T9 = key.ReadNumber(u"T9"_s, T9);
+    NewMsgSound = key.ReadNumber(u"NewMsgSound"_s, NewMsgSound);
+    const bool stored = key.Commit() && key.IsOpen();
+    lastStoreError_ = key.ErrorText();
+    return stored;
+}
+
+// The single "Server", "pwd", "Port" and "CodePage" values are never read: the
+// active server always comes from the slot "aserv" names.
+void ClientSettings::MakeActiveSlotCurrent() {
+    const ServerEntry& active = Servers[aserv];
+    Server = active.address;
+    CodePage = active.codePage;
+    Port = active.port;
+    pwd = active.password;
+}
+
+bool ClientSettings::SaveSettings() {
+    RegistryKey key;
+    key.WriteString(u"FullName"_s, FullName);
+    key.WriteString(u"Email"_s, Email);
+    key.WriteString(u"Nick"_s, Nick);
+    key.WriteString(u"User"_s, User);
+    key.WriteString(u"Server"_s, Server);
+    key.WriteSecret(u"pwd"_s, pwd);
+    key.WriteNumber(u"Port"_s, Port);
+    key.WriteNumber(u"CodePage"_s, CodePage);
+    key.WriteNumber(u"T9"_s, T9);
+    key.WriteNumber(u"NewMsgSound"_s, NewMsgSound);
+    key.WriteNumber(u"PreventSuspend"_s, PreventSuspend);
+    for (int slot = 0; slot < kServerSlotCount; ++slot) {
+        const ServerEntry& entry = Servers[slot];
+        key.WriteString(SlotValue(u"Server", slot), entry.address);
+        key.WriteSecret(SlotValue(u"pwd", slot), entry.password);
+        key.WriteNumber(SlotValue(u"Port", slot), entry.port);
+        key.WriteNumber(SlotValue(u"CodePage", slot), entry.codePage);
+    }
+    if (soundFileField_) {
+        SndFile = soundFileField_().left(kSoundFileFieldLimit);
+        key.WriteString(u"SndFile"_s, SndFile);
+        key.WriteNumber(u"aserv"_s, aserv);
+    }
+    const bool stored = key.Commit();
+    lastStoreError_ = key.ErrorText();
+    return stored;
+}
+
+void ClientSettings::SetOpenSoundFileField(std::function<QString()> field) {
+    soundFileField_ = std::move(field);
+}
+
+std::unique_lock<std::mutex> ClientSettings::LockConnectionFields() const {
+    return std::unique_lock(connectionFieldsMutex_);
+}
+
+ConnectionParameters ClientSettings::CurrentConnectionParameters() const {
+    std::lock_guard lock(connectionFieldsMutex_);
+    ConnectionParameters parameters;
+    parameters.server = Server;
+    parameters.port = Port;
+    parameters.nick = Nick;
+    parameters.user = User;
+    parameters.fullName = FullName;
+    parameters.password = pwd;
+    parameters.codePage = CodePage;
+    return parameters;
+}
+
+bool ClientSettings::SaveTrafficTotals(std::uint32_t totalSent, std::uint32_t totalReceived) {
+    RegistryKey key;
+    key.WriteNumber(u"send"_s, totalSent);
+    key.WriteNumber(u"recv"_s, totalReceived);
+    return key.Commit();
+}
+
+} // namespace orvex

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "irc/NetworkSettings.h"
+#include "settings/ServerEntry.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+namespace orvex {
+
+inline constexpr int kServerSlotCount = 5;
+
+// The user's settings, kept under "Software\Orvex" of the per-user store.
+// The user interface thread is the only writer. The network thread copies
+// the connection fields (Server, Port, pwd, Nick, User, FullName, CodePage)
+// at each attempt under the lock of LockConnectionFields(), which the user
+// interface thread must hold while it changes any of them.
+class ClientSettings : public NetworkSettings {
+public:
+    // Every field at its built-in default; Server is slot 0's host.
+    ClientSettings();
+
+    QString FullName;
+    QString Email; // stored and edited only
+    QString Nick;
+    QString User;
+    QString Server;            // the active slot's address
+    QString pwd;               // the active slot's password, empty: none
+    std::uint32_t Port = 6667; // only the low 16 bits are used
+    std::uint32_t CodePage = 0;
+    std::uint32_t T9 = 0;
+    std::uint32_t NewMsgSound = 0;
+    std::uint32_t PreventSuspend = 1;
+    QString SndFile; // empty in the store means the built-in sound
+    std::array<ServerEntry, kServerSlotCount> Servers;
+    std::uint32_t aserv = 0; // the active slot, 0..4
+
+    // Reads the store, creating every missing value with the field's current
+    // value. When the store cannot be read the fields keep their defaults and
+    // false is returned, with the reason in LastStoreError().
+    bool LoadSettings();
+
+    // Writes the record as one transaction: all of it is stored or none.
+    // False, with the reason in LastStoreError(), when the store refused it.
+    // "SndFile" and "aserv" are written only while the Preferences window is
+    // open (see SetOpenSoundFileField); other saves leave them as stored.
+    bool SaveSettings();
+
+    // Why the last load or save failed, or a note that a damaged settings
+    // file was set aside; empty when all went well.
+    const QString& LastStoreError() const { return lastStoreError_; }
+
+    // The Preferences window gives the text of its sound-file field while it
+    // is open, and an empty function when it closes.
+    void SetOpenSoundFileField(std::function<QString()> field);
+
+    [[nodiscard]] std::unique_lock<std::mutex> LockConnectionFields() const;
+
+    ConnectionParameters CurrentConnectionParameters() const override;
+    bool SaveTrafficTotals(std::uint32_t totalSent, std::uint32_t totalReceived) override;
+
+private:
+    void MakeActiveSlotCurrent();
+
+    mutable std::mutex connectionFieldsMutex_;
+    std::function<QString()> soundFileField_;
+    QString lastStoreError_;
+};
+
+} // namespace orvex

@@ -1,0 +1,19 @@
+#include "settings/CodePageTable.h"
+
+#include "resources/StringTable.h"
+
+namespace orvex {
+
+QString CodePageLabel(const CodePageRow& row) {
+    return LoadText(row.labelId);
+}
+
+int CodePageRowOf(std::uint32_t codePage) {
+    for (std::size_t row = 0; row < CodePageTable.size(); ++row) {
+        if (CodePageTable[row].codePage == codePage)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+} // namespace orvex

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace orvex {
+
+// One server slot of the settings. The slot is shown by its address; there
+// is no separate display name.
+struct ServerEntry {
+    QString address;
+    QString password; // empty: none
+    std::uint16_t port = 6667;
+    std::uint32_t codePage = 0;
+
+    friend bool operator==(const ServerEntry&, const ServerEntry&) = default;
+};
+
+} // namespace orvex

@@ -1,0 +1,235 @@
+#include "settings/ClientSettings.h"
+
+#include "platform/store/RegistryKey.h"
+#include "tests/platform/store/RawStore.h"
+#include "tests/platform/store/TemporaryStore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace orvex {
+namespace {
+
+const char* kBuiltInHosts[] = {"open.ircnet.net", "irc.quakenet.org", "se.quakenet.org",
+                               "irc.undernet.org", "irc.dal.net"};
+
+TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
+    TemporaryStore store;
+    ClientSettings settings;
+    ASSERT_TRUE(settings.LoadSettings()) << settings.LastStoreError().toStdString();
+
+    EXPECT_EQ(settings.Nick, u"orvex"_s);
+    EXPECT_EQ(settings.User, u"orvex_user"_s);
+    EXPECT_EQ(settings.FullName, u"orvex_username"_s);
+    EXPECT_EQ(settings.Server, QString::fromLatin1(kBuiltInHosts[0]));
+    EXPECT_EQ(settings.Port, 6667u);
+    EXPECT_EQ(settings.SndFile, u"message.wav"_s);
+    EXPECT_EQ(settings.aserv, 0u);
+    for (int slot = 0; slot < kServerSlotCount; ++slot) {
+        const ServerEntry expected{QString::fromLatin1(kBuiltInHosts[slot]), QString(), 6667, 0};
+        EXPECT_EQ(settings.Servers[slot], expected) << "slot " << slot;
+    }
+
+    const struct {
+        const char* name;
+        std::optional<int> type; // nothing: must not exist
+    } values[] = {
+        {"FullName", 1},
+        {"Email", 1},
+        {"Nick", 1},
+        {"User", 1},
+        {"SndFile", 1},
+        {"aserv", 4},
+        {"T9", 4},
+        {"NewMsgSound", 4},
+        {"PreventSuspend", 4},
+        {"Server", std::nullopt},
+        {"pwd", std::nullopt},
+        {"Port", std::nullopt},
+        {"CodePage", std::nullopt},
+        {"Server0", 1},
+        {"pwd0", 3},
+        {"Port0", 4},
+        {"CodePage0", 4},
+        {"Server4", 1},
+        {"pwd4", 3},
+        {"Port4", 4},
+        {"CodePage4", 4},
+    };
+    RawStore raw(store.SettingsFile());
+    for (const auto& value : values)
+        EXPECT_EQ(raw.TypeOf(value.name), value.type) << value.name;
+    RegistryKey key;
+    EXPECT_EQ(key.ReadString(u"SndFile"_s, u"x"_s), u""_s);
+    EXPECT_EQ(key.ReadNumber(u"Port3"_s, 1), 6667u);
+    EXPECT_EQ(key.ReadNumber(u"CodePage3"_s, 1), 0u);
+    EXPECT_EQ(key.ReadNumber(u"PreventSuspend"_s, 0), 1u);
+}
+
+// Values as an earlier run left them in the store.
+void Plant(const std::function<void(RegistryKey&)>& write) {
+    RegistryKey key;
+    write(key);
+    ASSERT_TRUE(key.Commit());
+}
+
+TEST(ClientSettings, TheActiveServerComesFromTheSlotThatAservNames) {
+    const struct {
+        std::uint32_t aserv;
+        QString server;
+        std::uint32_t port;
+        std::uint32_t codePage;
+    } rows[] = {
+        {3, u"irc.example.net"_s, 7000, 1251},
+        {9, QString::fromLatin1(kBuiltInHosts[0]), 6667, 0},
+        {1, QString::fromLatin1(kBuiltInHosts[1]), 6667, 0}, // stored empty: built-in slot
+        {4, u"big.example.net"_s, 70000 & 0xFFFF, 4242},
+    };
+    for (const auto& row : rows) {
+        TemporaryStore store;
+        Plant([&](RegistryKey& key) {
+            key.WriteNumber(u"aserv"_s, row.aserv);
+            key.WriteString(u"Server3"_s, u"irc.example.net"_s);
+            key.WriteNumber(u"Port3"_s, 7000);
+            key.WriteNumber(u"CodePage3"_s, 1251);
+            key.WriteString(u"Server1"_s, u""_s);
+            key.WriteNumber(u"Port1"_s, 1111);
+            key.WriteString(u"Server4"_s, u"big.example.net"_s);
+            key.WriteNumber(u"Port4"_s, 70000);
+            key.WriteNumber(u"CodePage4"_s, 4242);
+            // The single values are written for others to read, never read back.
+            key.WriteString(u"Server"_s, u"ignored.example.net"_s);
+            key.WriteNumber(u"Port"_s, 1234);
+            key.WriteNumber(u"CodePage"_s, 866);
+        });
+        ClientSettings settings;
+        settings.LoadSettings();
+        EXPECT_EQ(settings.Server, row.server) << "aserv " << row.aserv;
+        EXPECT_EQ(settings.Port, row.port) << "aserv " << row.aserv;
+        EXPECT_EQ(settings.CodePage, row.codePage) << "aserv " << row.aserv;
+        EXPECT_EQ(settings.aserv, row.aserv < 5 ? row.aserv : 0u);
+        EXPECT_EQ(settings.Servers[1].port, 6667) << "an empty address keeps the built-in slot";
+    }
+}
+
+TEST(ClientSettings, ALegacyPlainPasswordIsUsedAndStoredProtectedByTheNextSave) {
+    TemporaryStore store;
+    Plant([](RegistryKey& key) { key.WriteString(u"Server2"_s, u"irc.example.org"_s); });
+    RawStore(store.SettingsFile()).PutString("pwd2", "old-plain-secret");
+    Plant([](RegistryKey& key) { key.WriteNumber(u"aserv"_s, 2); });
+
+    ClientSettings settings;
+    settings.LoadSettings();
+    EXPECT_EQ(settings.Servers[2].password, u"old-plain-secret"_s);
+    EXPECT_EQ(settings.pwd, u"old-plain-secret"_s);
+    settings.Servers[0].password = u"brand-new-secret"_s;
+    ASSERT_TRUE(settings.SaveSettings()) << settings.LastStoreError().toStdString();
+
+    RawStore raw(store.SettingsFile());
+    EXPECT_EQ(raw.TypeOf("pwd2"), 3);
+    EXPECT_EQ(raw.TypeOf("pwd"), 3);
+    const QByteArray onDisk = store.SettingsBytes();
+    EXPECT_FALSE(onDisk.contains("old-plain-secret"));
+    EXPECT_FALSE(onDisk.contains("brand-new-secret"));
+    ClientSettings reloaded;
+    reloaded.LoadSettings();
+    EXPECT_EQ(reloaded.Servers[2].password, u"old-plain-secret"_s);
+    EXPECT_EQ(reloaded.Servers[0].password, u"brand-new-secret"_s);
+}
+
+TEST(ClientSettings, SoundFileAndActiveSlotAreSavedOnlyWhilePreferencesIsOpen) {
+    TemporaryStore store;
+    Plant([](RegistryKey& key) {
+        key.WriteString(u"SndFile"_s, u""_s);
+        key.WriteNumber(u"aserv"_s, 2);
+    });
+    ClientSettings settings;
+    settings.LoadSettings();
+    EXPECT_EQ(settings.SndFile, u"message.wav"_s);
+
+    // The own-nick-change path: the dialog is closed.
+    settings.Nick = u"renamed"_s;
+    settings.aserv = 4;
+    ASSERT_TRUE(settings.SaveSettings());
+    {
+        RegistryKey key;
+        EXPECT_EQ(key.ReadString(u"Nick"_s, u"x"_s), u"renamed"_s);
+        EXPECT_EQ(key.ReadString(u"SndFile"_s, u"x"_s), u""_s);
+        EXPECT_EQ(key.ReadNumber(u"aserv"_s, 0), 2u);
+    }
+
+    const QString longPath = u"/home/me/"_s + QString(300, u'a');
+    settings.SetOpenSoundFileField([&] { return longPath; });
+    ASSERT_TRUE(settings.SaveSettings());
+    EXPECT_EQ(settings.SndFile, longPath.left(259));
+    RegistryKey key;
+    EXPECT_EQ(key.ReadString(u"SndFile"_s, u"x"_s), longPath.left(259));
+    EXPECT_EQ(key.ReadNumber(u"aserv"_s, 0), 4u);
+}
+
+TEST(ClientSettings, AFailedSaveIsReportedAndStoresNothing) {
+    TemporaryStore store;
+    ClientSettings settings;
+    ASSERT_TRUE(settings.LoadSettings());
+    settings.Nick = u"unsaved"_s;
+    settings.pwd = u"some-secret"_s;
+
+    // The key for the passwords cannot be made, so the save must not go half way.
+    QFile blocker(store.Path() + u"/blocked"_s);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    store.UseDataHome(blocker.fileName());
+    std::remove(QFile::encodeName(store.Path() + u"/data/orvex/secret.key"_s).constData());
+    EXPECT_FALSE(settings.SaveSettings());
+    EXPECT_FALSE(settings.LastStoreError().isEmpty());
+    EXPECT_EQ(RegistryKey().ReadString(u"Nick"_s, u"x"_s), u"orvex"_s);
+
+    store.UseConfigHome(blocker.fileName());
+    EXPECT_FALSE(settings.SaveSettings());
+    ClientSettings unreadable;
+    EXPECT_FALSE(unreadable.LoadSettings());
+    EXPECT_FALSE(unreadable.LastStoreError().isEmpty());
+    EXPECT_EQ(unreadable.Nick, u"orvex"_s);
+}
+
+TEST(ClientSettings, TheNetworkThreadCopiesTheActiveConnectionUnderTheLock) {
+    TemporaryStore store;
+    Plant([](RegistryKey& key) {
+        key.WriteNumber(u"aserv"_s, 3);
+        key.WriteString(u"Server3"_s, u"irc.example.net"_s);
+        key.WriteSecret(u"pwd3"_s, u"letmein"_s);
+        key.WriteNumber(u"Port3"_s, 7000);
+        key.WriteNumber(u"CodePage3"_s, 1251);
+    });
+    ClientSettings settings;
+    settings.LoadSettings();
+    NetworkSettings& network = settings;
+    const ConnectionParameters loaded = network.CurrentConnectionParameters();
+    EXPECT_EQ(loaded.server, u"irc.example.net"_s);
+    EXPECT_EQ(loaded.port, 7000u);
+    EXPECT_EQ(loaded.password, u"letmein"_s);
+    EXPECT_EQ(loaded.codePage, 1251u);
+    EXPECT_EQ(loaded.nick, u"orvex"_s);
+    EXPECT_EQ(loaded.user, u"orvex_user"_s);
+    EXPECT_EQ(loaded.fullName, u"orvex_username"_s);
+
+    auto lock = settings.LockConnectionFields();
+    auto copy =
+        std::async(std::launch::async, [&] { return network.CurrentConnectionParameters(); });
+    EXPECT_EQ(copy.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    settings.Server = u"other.example.net"_s;
+    settings.Port = 6697;
+    lock.unlock();
+    EXPECT_EQ(copy.get().server, u"other.example.net"_s);
+
+    ASSERT_TRUE(network.SaveTrafficTotals(0xFFFFFFF0u, 12345));
+    RegistryKey key;
+    EXPECT_EQ(key.ReadNumber(u"send"_s, 0), 0xFFFFFFF0u);
+    EXPECT_EQ(key.ReadNumber(u"recv"_s, 0), 12345u);
+}
+
+} // namespace
+} // namespace orvex
