@@ -64,10 +64,19 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
     defaultFont_ = font();
 }
 
+// A line break that ends a fragment becomes a paragraph break. It looks the
+// same, but the layout then redoes only the new paragraph instead of one that
+// grows with every line.
 void HtmlView::AddHtml(const QString& html) {
+    const QLatin1StringView lineEnd("<br>");
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    end.insertHtml(html);
+    if (!html.endsWith(lineEnd, Qt::CaseInsensitive)) {
+        end.insertHtml(html);
+        return;
+    }
+    end.insertHtml(html.chopped(lineEnd.size()));
+    end.insertBlock(QTextBlockFormat(), QTextCharFormat());
 }
 
 void HtmlView::AddStyleSheet(const QString& styleSheet) {

@@ -1,0 +1,3 @@
+orvex_bench(orvex_conversation_bench
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/conversation_bench.cpp
+  LIBS orvex_conversation)
