@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <sqlite3.h>
 
@@ -52,11 +54,35 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// A multi-string is kept as the JSON array of its pieces between zero
+// characters ("a\0b\0\0" is ["a","b","",""]): SQLite's text functions stop at
+// a zero character, and the array reads plainly in the sqlite3 tool and joins
+// back to exactly the characters written.
+QByteArray MultiStringToJson(const QString& text) {
+    return QJsonDocument(QJsonArray::fromStringList(text.split(QChar(0))))
+        .toJson(QJsonDocument::Compact);
+}
+
+std::optional<QString> MultiStringFromJson(const QByteArray& json) {
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (!document.isArray())
+        return std::nullopt;
+    QStringList pieces;
+    for (const QJsonValue& piece : document.array()) {
+        if (!piece.isString())
+            return std::nullopt;
+        pieces.append(piece.toString());
+    }
+    return pieces.join(QChar(0));
+}
+
 void BindValue(Statement& statement, int index, const StoredValue& value) {
     switch (value.type) {
     case ValueType::String:
-    case ValueType::MultiString:
         statement.BindText(index, value.text.toUtf8());
+        break;
+    case ValueType::MultiString:
+        statement.BindText(index, MultiStringToJson(value.text));
         break;
     case ValueType::Number:
         sqlite3_bind_int64(statement.get(), index, value.number);
@@ -81,11 +107,19 @@ std::optional<StoredValue> ValueFromRow(sqlite3_stmt* stmt) {
     const int storage = sqlite3_column_type(stmt, 1);
     switch (value.type) {
     case ValueType::String:
-    case ValueType::MultiString:
         if (storage != SQLITE_TEXT)
             return std::nullopt;
         value.text = ColumnText(stmt, 1);
         return value;
+    case ValueType::MultiString: {
+        if (storage != SQLITE_TEXT)
+            return std::nullopt;
+        std::optional<QString> text = MultiStringFromJson(ColumnText(stmt, 1).toUtf8());
+        if (!text)
+            return std::nullopt;
+        value.text = *text;
+        return value;
+    }
     case ValueType::Number: {
         const sqlite3_int64 number = sqlite3_column_int64(stmt, 1);
         if (storage != SQLITE_INTEGER || number < 0 || number > 0xFFFFFFFFLL)

@@ -13,7 +13,7 @@ enum class ValueType : int {
     String = 1,      // text, kept as UTF-8 without a terminator
     Binary = 3,      // bytes, kept as a blob
     Number = 4,      // unsigned 32-bit number, kept as an integer
-    MultiString = 7, // text pieces each followed by U+0000, kept whole as UTF-8
+    MultiString = 7, // pieces each followed by U+0000, kept as a JSON array of the pieces
 };
 
 struct StoredValue {
