@@ -16,8 +16,7 @@ namespace {
 // A store written by the first version of the store, with its key file. A
 // later change of the file's layout must still read every value of it.
 void InstallFirstVersionStore(const TemporaryStore& store) {
-    const QString fixture =
-        qEnvironmentVariable("ORVEX_SOURCE_DIR") + u"/tests/settings/fixtures/first-version"_s;
+    const QString fixture = QStringLiteral(ORVEX_SETTINGS_FIXTURES "/first-version");
     for (const auto& [from, to] :
          {std::pair{fixture + u"/config/orvex/settings.db"_s, store.SettingsFile()},
           std::pair{fixture + u"/data/orvex/secret.key"_s, store.KeyFile()}}) {
