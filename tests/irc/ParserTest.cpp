@@ -180,8 +180,12 @@ TEST_F(ParserTest, QuitEventsNameEachChannelWhileTheEntryStillExists) {
     connection.InitConnection(&snapshots, EventMessage, 65001);
     Feed(":alice!u@h QUIT :gone\r\n");
     ASSERT_EQ(snapshots.events.size(), 2u);
-    EXPECT_EQ(snapshots.events[0].text, ":gone");
-    EXPECT_EQ(snapshots.events[1].text, ":gone");
+    for (const auto& [event, channel] :
+         {std::pair{snapshots.events[0], "#a"}, {snapshots.events[1], "#b"}}) {
+        EXPECT_EQ(event.wideSource, "alice");
+        EXPECT_EQ(event.wideTarget, channel);
+        EXPECT_EQ(event.text, ":gone");
+    }
     const std::vector<MemberEntry> first{{"alice", "#a"}, {"alice", "#b"}};
     const std::vector<MemberEntry> second{{"alice", "#b"}};
     EXPECT_EQ(seen, (std::vector<std::vector<MemberEntry>>{first, second}));

@@ -14,8 +14,9 @@ namespace orvex::test {
 struct RecordedEvent {
     IrcEventType type = IrcEventType::Unused;
     std::string sourceName, sourceUser, sourceHost, target, params;
-    QString text;        // set by the network side for QuitInChannel and StatusText
-    QStringList members; // the watched channel's members while handling it
+    QString text;                   // set by the network side for QuitInChannel and StatusText
+    QString wideSource, wideTarget; // set by the network side for QuitInChannel
+    QStringList members;            // the watched channel's members while handling it
 
     bool operator==(const RecordedEvent&) const = default;
 };
@@ -35,14 +36,26 @@ inline RecordedEvent Record(const IrcEvent& event) {
     record.target = OrNull(prefix.target);
     record.params = OrNull(event.params);
     record.text = event.text;
+    record.wideSource = event.sourceName;
+    record.wideTarget = event.target;
     return record;
 }
+
+} // namespace orvex::test
+
+namespace orvex {
+inline void PrintTo(IrcEventType type, std::ostream* out) {
+    *out << IrcEventLabel(type);
+}
+} // namespace orvex
+
+namespace orvex::test {
 
 inline void PrintTo(const RecordedEvent& e, std::ostream* out) {
     *out << IrcEventLabel(e.type) << "{" << e.sourceName << "!" << e.sourceUser << "@"
          << e.sourceHost << " -> " << e.target << " params=" << e.params
-         << " text=" << e.text.toStdString() << " members=" << e.members.join(',').toStdString()
-         << "}";
+         << " text=" << e.text.toStdString() << " wide=" << e.wideSource.toStdString() << ">"
+         << e.wideTarget.toStdString() << " members=" << e.members.join(',').toStdString() << "}";
 }
 
 } // namespace orvex::test

@@ -1,0 +1,3 @@
+orvex_bench(irc_bench
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/irc_bench.cpp
+  LIBS orvex_irc)
