@@ -1,0 +1,274 @@
+#include "settings/dialogs/MacroListDialog.h"
+#include "settings/dialogs/HandheldDialog.h"
+#include "tests/settings/dialogs/DialogTestSupport.h"
+
+#include "platform/shell/SoftKeyBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace orvex {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr int kList = 1012;
+constexpr int kPaste = 40054;
+constexpr int kAdd = 40082;
+constexpr int kEdit = 40074;
+constexpr int kDelete = 40075;
+constexpr int kClose = 40057;
+
+class MacroListDialogTest : public DialogTest {
+protected:
+    HandheldDialog* OpenDialog(DeviceKind kind = DeviceKind::PocketPC) {
+        macros.SetInputLine(&inputLine);
+        return macros.Open(&mainWindow, kind);
+    }
+
+    QListWidget* List() const {
+        return qobject_cast<QListWidget*>(macros.Window()->Control(kList));
+    }
+
+    QStringList ListTexts() const {
+        QStringList texts;
+        for (int row = 0; row < List()->count(); ++row)
+            texts.append(List()->item(row)->text());
+        return texts;
+    }
+
+    // The label editor the list opened, which has the focus.
+    static QLineEdit* Editor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+
+    void SelectRow(int row) const { List()->setCurrentRow(row); }
+
+    QString SelectedText() const {
+        const QList<QListWidgetItem*> selected = List()->selectedItems();
+        return selected.isEmpty() ? QString() : selected.first()->text();
+    }
+
+    bool Closed() {
+        ProcessEvents();
+        return macros.Window() == nullptr;
+    }
+
+    QStringList StoredTexts() {
+        MacroListDialog reloaded;
+        return reloaded.Macros();
+    }
+
+    QLineEdit inputLine;
+    MacroListDialog macros{};
+};
+
+TEST_F(MacroListDialogTest, LoadsTheStoredPiecesInStoredOrder) {
+    const struct {
+        const char* description;
+        std::optional<std::u16string> stored;
+        QStringList expected;
+    } cases[] = {
+        {"a text, an empty piece, another text", u"zeta\0\0alpha\0\0\0"s, {"zeta", "alpha"}},
+        {"a last piece without its zero", u"one\0two"s, {"one"}},
+        {"no macros", u"\0\0"s, {}},
+        {"longer than 4096 characters", std::u16string(4096, u'x') + u"\0\0"s, {}},
+        {"missing", std::nullopt, {}},
+    };
+    for (const auto& row : cases) {
+        TemporaryStore fresh;
+        if (row.stored)
+            StoreMacrosValue(*row.stored);
+        MacroListDialog loaded;
+        EXPECT_EQ(loaded.Macros(), row.expected) << row.description;
+        EXPECT_EQ(StoredMacrosValue(), row.stored) << row.description << ": nothing written";
+    }
+}
+
+TEST_F(MacroListDialogTest, FirstCloseWritesTheEmptyList) {
+    HandheldDialog* dialog = OpenDialog();
+    EXPECT_EQ(dialog->windowTitle(), "Macros List");
+    EXPECT_EQ(StoredMacrosValue(), std::nullopt);
+    Send(dialog, kClose);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(StoredMacrosValue(), u"\0\0"s);
+}
+
+TEST_F(MacroListDialogTest, ListIsSortedAndEveryCloseSavesItsOrder) {
+    for (const char* text : {"Carol", "alice", "Bob"})
+        macros.AddMacro(QString::fromLatin1(text));
+    for (const int closing : {kClose, kCancelCommand, kOkCommand}) {
+        OpenDialog();
+        EXPECT_EQ(ListTexts(), QStringList({"alice", "Bob", "Carol"}));
+        EXPECT_EQ(SelectedText(), "alice");
+        Send(macros.Window(), closing);
+        EXPECT_TRUE(Closed()) << closing;
+        EXPECT_EQ(StoredMacrosValue(), u"alice\0Bob\0Carol\0\0\0"s) << closing;
+        EXPECT_EQ(macros.Macros(), QStringList({"alice", "Bob", "Carol"}));
+        StoreMacrosValue(u"\0\0"s);
+    }
+}
+
+TEST_F(MacroListDialogTest, AddedItemTakesTheConfirmedTextButNeverAnEmptyOne) {
+    const struct {
+        const char* description;
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {"a typed text", "hello there", "hello there"},
+        {"an emptied label", "", "default"},
+    };
+    for (const auto& row : cases) {
+        TemporaryStore fresh;
+        OpenDialog();
+        Send(macros.Window(), kAdd);
+        ASSERT_NE(Editor(), nullptr) << row.description;
+        EXPECT_EQ(Editor()->text(), "default");
+        Editor()->setText(row.typed);
+        PressKey(Editor(), Qt::Key_Return);
+        ProcessEvents();
+        EXPECT_EQ(ListTexts(), QStringList{row.kept}) << row.description;
+        Send(macros.Window(), kClose);
+        EXPECT_TRUE(Closed());
+        EXPECT_EQ(StoredTexts(), QStringList{row.kept}) << row.description;
+    }
+}
+
+TEST_F(MacroListDialogTest, DoneWaitsForAnEditButNotForTheLabelOfAnAddedItem) {
+    macros.AddMacro("first");
+    OpenDialog();
+    Send(macros.Window(), kEdit);
+    EXPECT_TRUE(macros.EditingLabel());
+    Editor()->setText("renamed");
+    Send(macros.Window(), kOkCommand);
+    EXPECT_FALSE(Closed());
+    PressKey(Editor(), Qt::Key_Return);
+    EXPECT_FALSE(macros.EditingLabel());
+
+    Send(macros.Window(), kAdd);
+    Editor()->setText("typed but not confirmed");
+    Send(macros.Window(), kOkCommand);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(StoredTexts(), QStringList({"default", "renamed"}));
+}
+
+TEST_F(MacroListDialogTest, PasteCutsTo254AndReplacesTheInputSelection) {
+    const QString longMacro = QString(254, 'a') + QString(46, 'b');
+    macros.AddMacro(longMacro);
+    inputLine.setText("say world!");
+    inputLine.setSelection(4, 5);
+    OpenDialog();
+    Send(macros.Window(), kPaste);
+    EXPECT_EQ(inputLine.text(), "say " + QString(254, 'a') + "!");
+    EXPECT_EQ(inputLine.cursorPosition(), 4 + 254);
+    EXPECT_FALSE(inputLine.isUndoAvailable());
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(StoredTexts(), QStringList{longMacro}); // the stored macro stays whole
+}
+
+TEST_F(MacroListDialogTest, CommandsNeedingASelectionDoNothingWithoutOne) {
+    inputLine.setText("typed");
+    OpenDialog();
+    for (const int command : {kPaste, kEdit, kDelete})
+        Send(macros.Window(), command);
+    EXPECT_FALSE(Closed());
+    EXPECT_FALSE(macros.EditingLabel());
+    EXPECT_EQ(inputLine.text(), "typed");
+
+    Send(macros.Window(), kClose);
+    macros.AddMacro("b");
+    macros.AddMacro("a");
+    OpenDialog();
+    List()->clearSelection();
+    Send(macros.Window(), kDelete);
+    EXPECT_EQ(ListTexts().size(), 2);
+    SelectRow(0);
+    Send(macros.Window(), kDelete);
+    EXPECT_EQ(ListTexts(), QStringList{"b"});
+}
+
+TEST_F(MacroListDialogTest, SavesTheFirstTwentyInListOrder) {
+    for (int n = 24; n >= 0; --n)
+        macros.AddMacro(QString::asprintf("m%02d", n));
+    OpenDialog();
+    EXPECT_EQ(List()->count(), 25);
+    Send(macros.Window(), kClose);
+    ASSERT_TRUE(Closed());
+    QStringList first20;
+    for (int n = 0; n < 20; ++n)
+        first20.append(QString::asprintf("m%02d", n));
+    EXPECT_EQ(macros.Macros(), first20);
+    EXPECT_EQ(StoredTexts(), first20);
+}
+
+TEST_F(MacroListDialogTest, TextAtTheRoomsEndIsCutAndLaterOnesDropped) {
+    macros.AddMacro(QString(4000, 'a'));
+    macros.AddMacro(QString(200, 'b'));
+    macros.AddMacro("c");
+    OpenDialog();
+    Send(macros.Window(), kClose);
+    ASSERT_TRUE(Closed());
+    const QStringList kept{QString(4000, 'a'), QString(4094 - 4001 - 1, 'b')};
+    EXPECT_EQ(macros.Macros(), kept);
+    EXPECT_EQ(StoredMacrosValue()->size(), 4096u);
+    EXPECT_EQ(StoredTexts(), kept);
+}
+
+TEST_F(MacroListDialogTest, DialogWithoutItsSoftKeyBarNeverSaves) {
+    StoreMacrosValue(u"kept\0\0\0"s);
+    MacroListDialog loaded;
+    DialogResource noBar = DialogResources(DialogKind::MacrosList);
+    noBar.pocketPcBar = 9999;
+    HandheldDialog* dialog = loaded.Open(&mainWindow, DeviceKind::PocketPC, noBar);
+    EXPECT_EQ(dialog->Control(kList), nullptr);
+    Send(dialog, kClose);
+    ProcessEvents();
+    EXPECT_EQ(loaded.Window(), nullptr);
+    EXPECT_EQ(loaded.Macros(), QStringList{"kept"});
+    EXPECT_EQ(StoredMacrosValue(), u"kept\0\0\0"s);
+}
+
+TEST_F(MacroListDialogTest, PocketPcTapAndHoldOpensTheContextMenuOnTheItem) {
+    macros.AddMacro("a");
+    macros.AddMacro("b");
+    OpenDialog(DeviceKind::PocketPC);
+    EXPECT_EQ(SoftKeyBar::Of(macros.Window())->BarId(), 129);
+    const QPoint onB = List()->visualItemRect(List()->item(1)).center();
+    QMouseEvent click(QEvent::MouseButtonPress, onB, List()->viewport()->mapToGlobal(onB),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(List()->viewport(), &click);
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items.append(action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(items, QStringList({"Paste", "-", "Add", "Edit", "Delete"}));
+    menu->actions().at(4)->trigger();
+    menu->hide();
+    ProcessEvents();
+    EXPECT_EQ(ListTexts(), QStringList{"a"});
+}
+
+TEST_F(MacroListDialogTest, SmartphoneSoftKeysAndBackKeyInTheLabelEditor) {
+    OpenDialog(DeviceKind::Smartphone);
+    SoftKeyBar* bar = SoftKeyBar::Of(macros.Window());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->BarId(), 115);
+    EXPECT_EQ(bar->KeyButton(0)->text(), "Paste");
+    EXPECT_EQ(bar->KeyButton(1)->text(), "Menu");
+    bar->FindAction(kAdd)->trigger();
+    ASSERT_NE(Editor(), nullptr);
+    PressKey(Editor(), Qt::Key_Escape);
+    EXPECT_EQ(Editor()->text(), "defaul");
+    EXPECT_FALSE(Closed());
+    bar->FindAction(kClose)->trigger();
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(StoredTexts(), QStringList{"default"});
+}
+
+} // namespace
+} // namespace orvex

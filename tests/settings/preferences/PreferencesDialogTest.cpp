@@ -1,0 +1,304 @@
+#include "settings/preferences/PreferencesForm.h"
+#include "tests/settings/preferences/PreferencesFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace orvex {
+namespace {
+
+namespace Id = PreferencesControl;
+constexpr DeviceKind kBothKinds[] = {DeviceKind::Smartphone, DeviceKind::PocketPC};
+
+// A user's store: slot 2 active with a password, a sound file of their own.
+void PlantUserSettings(RegistryKey& key) {
+    key.WriteString(u"Nick"_s, u"alice"_s);
+    key.WriteString(u"FullName"_s, u"Alice Example"_s);
+    key.WriteString(u"Server2"_s, u"irc.example.net"_s);
+    key.WriteSecret(u"pwd2"_s, u"s3cret"_s);
+    key.WriteNumber(u"Port2"_s, 6697);
+    key.WriteNumber(u"CodePage2"_s, 1251);
+    key.WriteNumber(u"aserv"_s, 2);
+    key.WriteString(u"SndFile"_s, u"/home/alice/ding.wav"_s);
+    key.WriteNumber(u"NewMsgSound"_s, 1);
+}
+
+void ExpectSameSettings(const ClientSettings& got, const ClientSettings& want) {
+    EXPECT_EQ(got.FullName, want.FullName);
+    EXPECT_EQ(got.Email, want.Email);
+    EXPECT_EQ(got.Nick, want.Nick);
+    EXPECT_EQ(got.User, want.User);
+    EXPECT_EQ(got.Server, want.Server);
+    EXPECT_EQ(got.pwd, want.pwd);
+    EXPECT_EQ(got.Port, want.Port);
+    EXPECT_EQ(got.CodePage, want.CodePage);
+    EXPECT_EQ(got.T9, want.T9);
+    EXPECT_EQ(got.NewMsgSound, want.NewMsgSound);
+    EXPECT_EQ(got.PreventSuspend, want.PreventSuspend);
+    EXPECT_EQ(got.SndFile, want.SndFile);
+    EXPECT_EQ(got.aserv, want.aserv);
+    for (int slot = 0; slot < kServerSlotCount; ++slot)
+        EXPECT_EQ(got.Servers[slot], want.Servers[slot]) << "slot " << slot;
+}
+
+void SelectServer(PreferencesFixture& f, DeviceKind kind, int slot) {
+    QComboBox* list = f.List(Id::ServerList);
+    if (kind == DeviceKind::PocketPC) {
+        list->setCurrentIndex(slot);
+        return;
+    }
+    // The Smartphone user spins the list with the Right key.
+    while (list->currentIndex() != slot) {
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(list, &right);
+    }
+}
+
+TEST(PreferencesDialog, OkWithoutChangesStoresTheSameValues) {
+    for (DeviceKind kind : kBothKinds) {
+        SCOPED_TRACE(KindName(kind));
+        PreferencesFixture f(PlantUserSettings);
+        const ClientSettings before = PreferencesFixture::Reloaded();
+        PreferencesDialog& dialog = f.Open(kind);
+        EXPECT_EQ(dialog.windowTitle(), u"Preferences"_s);
+        EXPECT_EQ(f.Edit(Id::Nickname)->text(), u"alice"_s);
+        EXPECT_EQ(f.Edit(Id::Address)->text(), u"irc.example.net"_s);
+        EXPECT_EQ(f.Edit(Id::Port)->text(), u"6697"_s);
+        EXPECT_EQ(f.Edit(Id::Password)->text(), u"s3cret"_s);
+        EXPECT_EQ(f.List(Id::ServerList)->currentIndex(), 2);
+        EXPECT_EQ(f.List(Id::CodePage)->currentData().toUInt(), 1251u);
+        EXPECT_EQ(f.Edit(Id::SoundFile)->text(), u"/home/alice/ding.wav"_s);
+        EXPECT_TRUE(f.Check(Id::NewMessageSound)->isChecked());
+
+        f.Ok();
+        EXPECT_FALSE(f.IsOpen());
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_FALSE(dialog.SaveFailed());
+        ExpectSameSettings(f.settings, before);
+        ExpectSameSettings(PreferencesFixture::Reloaded(), before);
+        RegistryKey key;
+        EXPECT_EQ(key.ReadString(u"Server"_s, u"none"_s), u"irc.example.net"_s);
+        EXPECT_EQ(key.ReadSecret(u"pwd"_s, u"none"_s), u"s3cret"_s);
+        EXPECT_EQ(key.ReadNumber(u"Port"_s, 0), 6697u);
+    }
+}
+
+TEST(PreferencesDialog, TheChosenSlotAndItsPortAreUsedAtTheNextStart) {
+    for (DeviceKind kind : kBothKinds) {
+        SCOPED_TRACE(KindName(kind));
+        PreferencesFixture f;
+        f.Open(kind);
+        SelectServer(f, kind, 3);
+        EXPECT_EQ(f.dialog->ShownSlot(), 3);
+        f.Edit(Id::Port)->setText(u"7000"_s);
+        f.Edit(Id::SoundFile)->setText(u"/sounds/new.wav"_s);
+        f.Ok();
+
+        EXPECT_EQ(f.settings.aserv, 3u);
+        EXPECT_EQ(f.settings.Servers[3].port, 7000);
+        EXPECT_EQ(f.settings.Port, 7000u);
+        const ClientSettings next = PreferencesFixture::Reloaded();
+        EXPECT_EQ(next.aserv, 3u);
+        EXPECT_EQ(next.Port, 7000u);
+        EXPECT_EQ(next.Server, f.settings.Servers[3].address);
+        EXPECT_EQ(next.SndFile, u"/sounds/new.wav"_s);
+    }
+}
+
+TEST(PreferencesDialog, EditsOfASlotSurviveASwitchAndCancelPutsThemBack) {
+    for (DeviceKind kind : kBothKinds) {
+        SCOPED_TRACE(KindName(kind));
+        PreferencesFixture f;
+        const ServerEntry builtIn = f.settings.Servers[1];
+        f.Open(kind);
+        SelectServer(f, kind, 1);
+        f.Edit(Id::Address)->setText(u"irc.edited.net"_s);
+        f.Edit(Id::Port)->setText(u"6697"_s);
+        f.Edit(Id::Password)->setText(u"pw1"_s);
+        f.List(Id::CodePage)->setCurrentIndex(14);
+        SelectServer(f, kind, 2);
+
+        EXPECT_EQ(f.List(Id::ServerList)->itemText(1), u"irc.edited.net"_s);
+        EXPECT_EQ(f.Edit(Id::Address)->text(), f.settings.Servers[2].address);
+        EXPECT_EQ(f.Edit(Id::Port)->text(), u"6667"_s);
+        EXPECT_EQ(f.Edit(Id::Password)->text(), u""_s);
+        EXPECT_EQ(f.List(Id::CodePage)->currentIndex(), 0);
+
+        SelectServer(f, kind, 1);
+        EXPECT_EQ(f.Edit(Id::Address)->text(), u"irc.edited.net"_s);
+        EXPECT_EQ(f.Edit(Id::Port)->text(), u"6697"_s);
+        EXPECT_EQ(f.Edit(Id::Password)->text(), u"pw1"_s);
+        EXPECT_EQ(f.List(Id::CodePage)->currentData().toUInt(), 65001u);
+
+        f.Cancel();
+        EXPECT_FALSE(f.IsOpen());
+        EXPECT_EQ(f.dialog->result(), 0);
+        EXPECT_EQ(f.settings.Servers[1], builtIn);
+        EXPECT_EQ(f.settings.aserv, 0u);
+        EXPECT_EQ(f.settings.Server, f.settings.Servers[0].address);
+        EXPECT_EQ(PreferencesFixture::Reloaded().Servers[1], builtIn);
+    }
+}
+
+TEST(PreferencesDialog, CancelAfterANickChangeKeepsAndStoresNothingNew) {
+    PreferencesFixture f(PlantUserSettings);
+    f.Open(DeviceKind::Smartphone);
+    f.Edit(Id::Nickname)->setText(u"bob"_s);
+    f.Cancel();
+
+    EXPECT_FALSE(f.IsOpen());
+    EXPECT_EQ(f.settings.Nick, u"alice"_s);
+    EXPECT_EQ(PreferencesFixture::Reloaded().Nick, u"alice"_s);
+    EXPECT_FALSE(f.Stored("Port")) << "only a save writes the single active-server values";
+}
+
+// The option flags are not part of the backup: a switch reads them from
+// the controls, and Cancel leaves them as they were read.
+TEST(PreferencesDialog, CancelKeepsTheSoundFlagAsTheLastSwitchReadIt) {
+    const struct {
+        const char* name;
+        bool tickBeforeSwitch;
+        std::uint32_t afterCancel;
+    } cases[] = {
+        {"ticked, then a switch", true, 1},
+        {"a switch, then ticked", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferencesFixture f;
+        f.Open(DeviceKind::PocketPC);
+        if (c.tickBeforeSwitch)
+            f.Check(Id::NewMessageSound)->setChecked(true);
+        SelectServer(f, DeviceKind::PocketPC, 4);
+        f.Check(Id::NewMessageSound)->setChecked(true);
+        f.Cancel();
+
+        EXPECT_EQ(f.settings.NewMsgSound, c.afterCancel);
+        EXPECT_EQ(PreferencesFixture::Reloaded().NewMsgSound, 0u) << "nothing is written";
+    }
+}
+
+TEST(PreferencesDialog, AnUnreadablePortBeepsFocusesThePortAndSavesNothing) {
+    for (const char* port : {"", "4294967296"}) {
+        SCOPED_TRACE(port);
+        PreferencesFixture f;
+        f.Open(DeviceKind::PocketPC);
+        f.Edit(Id::Nickname)->setText(u"bob"_s);
+        f.Edit(Id::Port)->setText(QString::fromLatin1(port));
+        f.Ok();
+
+        EXPECT_EQ(f.rejected, std::vector<int>{Id::Port});
+        EXPECT_EQ(f.dialog->focusWidget(), f.Edit(Id::Port));
+        EXPECT_TRUE(f.IsOpen());
+        EXPECT_FALSE(f.Stored("Port"));
+        EXPECT_EQ(PreferencesFixture::Reloaded().Nick, u"orvex"_s);
+
+        // Mended, the dialog still works: a port typed in saves.
+        f.Edit(Id::Port)->setText(u"6668"_s);
+        f.Ok();
+        EXPECT_FALSE(f.IsOpen());
+        EXPECT_EQ(PreferencesFixture::Reloaded().Port, 6668u);
+    }
+}
+
+TEST(PreferencesDialog, ASwitchAwayFromAnUnreadablePortStaysOnTheSlot) {
+    PreferencesFixture f;
+    f.Open(DeviceKind::Smartphone);
+    f.Edit(Id::Password)->setText(u"typed"_s);
+    f.Edit(Id::Port)->clear();
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(f.List(Id::ServerList), &right);
+
+    EXPECT_EQ(f.rejected, std::vector<int>{Id::Port});
+    EXPECT_EQ(f.dialog->ShownSlot(), 0);
+    EXPECT_EQ(f.List(Id::ServerList)->currentIndex(), 0);
+    EXPECT_EQ(f.settings.Servers[0].port, 6667) << "no port 0 stored into the slot";
+    EXPECT_EQ(f.Edit(Id::Password)->text(), u"typed"_s);
+}
+
+TEST(PreferencesDialog, ACodePageOutsideTheTableIsKept) {
+    PreferencesFixture f([](RegistryKey& key) {
+        key.WriteString(u"Server0"_s, u"irc.one.example"_s);
+        key.WriteNumber(u"CodePage0"_s, 1251);
+        key.WriteString(u"Server2"_s, u"irc.two.example"_s);
+        key.WriteNumber(u"CodePage2"_s, 1250);
+        key.WriteNumber(u"aserv"_s, 2);
+    });
+    f.Open(DeviceKind::PocketPC);
+    EXPECT_EQ(f.List(Id::CodePage)->currentIndex(), -1);
+    f.Ok();
+    EXPECT_EQ(f.settings.CodePage, 1250u);
+    EXPECT_EQ(PreferencesFixture::Reloaded().CodePage, 1250u);
+
+    // Arriving from a slot whose code page has a row must not carry that row
+    // over to the slot that has none.
+    f.Open(DeviceKind::PocketPC);
+    SelectServer(f, DeviceKind::PocketPC, 0);
+    EXPECT_EQ(f.List(Id::CodePage)->currentData().toUInt(), 1251u);
+    SelectServer(f, DeviceKind::PocketPC, 2);
+    EXPECT_EQ(f.List(Id::CodePage)->currentIndex(), -1);
+    f.Ok();
+    EXPECT_EQ(f.settings.Servers[2].codePage, 1250u);
+    EXPECT_EQ(f.settings.Servers[0].codePage, 1251u);
+}
+
+TEST(PreferencesDialog, APortAboveTheTcpRangeKeepsItsLow16BitsForTheSlot) {
+    const struct {
+        const char* typed;
+        std::uint32_t port;
+        std::uint16_t slotPort;
+    } cases[] = {
+        {"65535", 65535, 65535},
+        {"70000", 70000, 4464},
+        {"4294967295", 4294967295u, 65535},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        PreferencesFixture f;
+        f.Open(DeviceKind::Smartphone);
+        f.Edit(Id::Port)->setText(QString::fromLatin1(c.typed));
+        f.Ok();
+        EXPECT_FALSE(f.IsOpen());
+        EXPECT_EQ(f.settings.Port, c.port);
+        EXPECT_EQ(f.settings.Servers[0].port, c.slotPort);
+        RegistryKey key;
+        EXPECT_EQ(key.ReadNumber(u"Port"_s, 0), c.port);
+        EXPECT_EQ(key.ReadNumber(u"Port0"_s, 0), c.slotPort);
+    }
+}
+
+TEST(PreferencesDialog, WithoutItsSoftKeyBarOkSavesNothing) {
+    PreferencesFixture f(PlantUserSettings);
+    f.dialog = std::make_unique<PreferencesDialog>(f.settings, DeviceKind::Smartphone, 9999,
+                                                   &f.mainWindow);
+    f.dialog->open();
+    EXPECT_EQ(f.Edit(Id::Nickname)->text(), u""_s);
+    f.Ok();
+
+    EXPECT_FALSE(f.IsOpen());
+    EXPECT_EQ(f.settings.Nick, u"alice"_s);
+    EXPECT_EQ(f.settings.Server, u"irc.example.net"_s);
+    EXPECT_FALSE(f.Stored("Port"));
+    // Nor does another save of the settings take the empty sound-file field.
+    EXPECT_TRUE(f.settings.SaveSettings());
+    EXPECT_EQ(PreferencesFixture::Reloaded().SndFile, u"/home/alice/ding.wav"_s);
+}
+
+TEST(PreferencesDialog, TheBackKeyDeletesInTheFocusedFieldOnSmartphone) {
+    PreferencesFixture f(PlantUserSettings);
+    f.Open(DeviceKind::Smartphone);
+    QLineEdit* nick = f.Edit(Id::Nickname);
+    nick->setFocus();
+    nick->end(false);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(nick, &escape);
+
+    EXPECT_EQ(nick->text(), u"alic"_s);
+    EXPECT_TRUE(f.IsOpen());
+}
+
+} // namespace
+} // namespace orvex
