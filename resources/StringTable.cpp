@@ -55,6 +55,8 @@ constexpr std::array kTexts{
     TextEntry{40069, "Orvex for Windows Mobile, running on Windows CE %i.%i (%s)"},
     TextEntry{40070, "Menu"},
     TextEntry{40071, "* %s is using: %s"},
+    TextEntry{40076, "* Requesting version of %s"},
+    TextEntry{40077, "* Not connected to a server"},
     TextEntry{40095, "OK"},
     TextEntry{40099, "* Chat window has been automatically cleared"},
     TextEntry{40100, "* Listing channels :"},
@@ -65,6 +67,9 @@ constexpr std::array kTexts{
     TextEntry{40124, "- %s is %s %s (%s)."},
     TextEntry{40125, "- %s is joined to: %s."},
     TextEntry{40127, "- %s - %s."},
+    TextEntry{40128, "- %s is on server %s(%s)."},
+    TextEntry{40140, "* Settings could not be saved (%s)"},
+    TextEntry{40141, "* Settings could not be read (%s)"},
 };
 
 constexpr bool AscendingAndUnique() {

@@ -1,0 +1,70 @@
+#include "events/ConnectionEvents.h"
+
+#include "conversation/ChatLineFormat.h"
+#include "conversation/TabSet.h"
+#include "events/ClientContext.h"
+#include "events/HandlerSupport.h"
+#include "irc/IrcConnection.h"
+#include "irc/IrcEvent.h"
+#include "platform/text/CodePage.h"
+#include "settings/ClientSettings.h"
+
+#include <cstring>
+
+namespace orvex::handle {
+namespace {
+
+constexpr int kGivenUpText = 40046;
+constexpr int kConnectedText = 40047;
+constexpr std::uint32_t kAutomaticAttempts = 5;
+constexpr int kReconnectDelayMs = 6000;
+constexpr int kKeepAlivePeriodMs = 60000;
+
+} // namespace
+
+void ConnectionEnded(ClientContext& context, IrcEvent&) {
+    ConnectionFlags& flags = context.Flags();
+    flags.isConnected = false;
+    flags.isConnecting = false;
+    context.StopTimer(ClientTimer::KeepAlive);
+    flags.failedAttempts += 1;
+    if (flags.failedAttempts < kAutomaticAttempts)
+        context.StartTimer(ClientTimer::Reconnect, kReconnectDelayMs);
+    else
+        ShowInStatusTab(context, FormatSysLine(TextWith(kGivenUpText, {})));
+}
+
+void ThreadStopping(ClientContext& context, IrcEvent&) {
+    context.Flags().isConnected = false;
+    context.Flags().isConnecting = false;
+    context.Tabs().RefreshMenuState();
+}
+
+void Connected(ClientContext& context, IrcEvent&) {
+    context.Flags().isConnected = true;
+    context.Flags().isConnecting = false;
+    ShowInStatusTab(context, FormatSysLine(TextWith(kConnectedText, {context.Settings().Server})));
+    context.Beep();
+    context.Tabs().RefreshMenuState();
+    IrcConnection& connection = context.Connection();
+    context.Tabs().RejoinChannels(
+        [&connection](const QByteArray& channel) {
+            connection.SendJoin(
+                std::string_view(channel.constData(), static_cast<std::size_t>(channel.size())));
+        },
+        context.Settings().CodePage);
+    context.StartTimer(ClientTimer::KeepAlive, kKeepAlivePeriodMs);
+}
+
+void StatusText(ClientContext& context, IrcEvent& event) {
+    if (!event.text.isEmpty()) {
+        ShowInStatusTab(context, FormatSysLine(event.text));
+    } else if (event.params != nullptr) {
+        const QString text =
+            BytesToWide(event.params, static_cast<qsizetype>(std::strlen(event.params)),
+                        context.Settings().CodePage);
+        ShowInStatusTab(context, FormatSysLine(text));
+    }
+}
+
+} // namespace orvex::handle

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace orvex {
+
+class ClientContext;
+struct IrcEvent;
+
+namespace handle {
+
+// Channel messages go to the channel's tab, private ones to the sender's
+// tab (created on the first message), anything else to "System". ACTION is
+// recognised in channels, VERSION is answered in private.
+void Privmsg(ClientContext& context, IrcEvent& event);
+// Every notice goes to "System"; a VERSION answer reads as a sentence.
+void Notice(ClientContext& context, IrcEvent& event);
+
+} // namespace handle
+
+// The text of our answer to a CTCP VERSION request, without the CTCP frame.
+QString VersionAnswerText();
+
+} // namespace orvex

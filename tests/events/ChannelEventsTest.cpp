@@ -1,0 +1,180 @@
+#include "tests/events/EventFixture.h"
+
+namespace orvex::test {
+namespace {
+
+// "#chan" and "#two" are open behind the shown "System".
+class ChannelEventsTest : public EventFixture {
+protected:
+    void SetUp() override {
+        EventFixture::SetUp();
+        for (const char* name : {"#chan", "#two"})
+            ASSERT_TRUE(context.tabs.CreateTab(name));
+        context.tabs.SwitchToTab(0);
+    }
+
+    void FillTabsUpTo(std::uint32_t count) {
+        for (std::uint32_t i = context.tabs.tabCount; i < count; ++i)
+            ASSERT_TRUE(context.tabs.CreateTab(QString("#fill%1").arg(i)));
+        context.tabs.SwitchToTab(0);
+    }
+};
+
+struct ShownRow {
+    const char* description;
+    std::string line;
+    const char* tab;
+    QString fragment; // empty: nothing is shown in that tab
+};
+
+class ShownTable : public ChannelEventsTest {
+protected:
+    void Check(std::initializer_list<ShownRow> rows) {
+        for (const ShownRow& row : rows) {
+            const QStringList expected =
+                row.fragment.isEmpty() ? QStringList() : QStringList{Untimed(row.fragment)};
+            EXPECT_EQ(ShownBy(row.tab, {row.line}), expected) << row.description;
+        }
+    }
+};
+
+TEST_F(ShownTable, OtherUsersJoinPartAndQuit) {
+    Feed({":bob!b@h JOIN #two"});
+    Check({
+        {"join with a colon", ":alice!a@h JOIN :#chan", "#chan",
+         FormatInfoLine("* alice has joined #chan")},
+        {"join without a colon", ":carol!c@h JOIN #chan", "#chan",
+         FormatInfoLine("* carol has joined #chan")},
+        {"part with a reason", ":alice!a@h PART #chan :off to bed", "#chan",
+         FormatInfoLine("* alice has left #chan (off to bed)")},
+        {"part alone", ":carol!c@h PART #chan", "#chan", FormatInfoLine("* carol has left #chan")},
+        {"part with a trailing blank", ":carol!c@h PART #chan ", "#chan",
+         FormatInfoLine("* carol has left #chan")},
+        {"part with the channel as trailing parameter", ":carol!c@h PART :#chan", "#chan",
+         FormatInfoLine("* carol has left #chan")},
+        {"quit with a message", ":bob!b@h QUIT :Gone <home>", "#two",
+         FormatInfoLine("* bob has quit IRC (Gone <home>)")},
+    });
+    Feed({":dave!d@h JOIN #two"});
+    Check({{"quit without a message", ":dave!d@h QUIT", "#two",
+            FormatInfoLine("* dave has quit IRC ( )")}});
+}
+
+TEST_F(ShownTable, JoinForAChannelWithoutTabShowsNothing) {
+    const std::uint32_t before = LinesOf("System") + LinesOf("#chan") + LinesOf("#two");
+    Feed({":alice!a@h JOIN :#closed"});
+    EXPECT_EQ(LinesOf("System") + LinesOf("#chan") + LinesOf("#two"), before);
+    EXPECT_EQ(context.tabs.tabCount, 3u);
+}
+
+TEST_F(ShownTable, KicksAndTopics) {
+    Check({
+        {"kick with a reason", ":op!o@h KICK #chan bob :no %s here", "#chan",
+         FormatSysLine("* op has kicked bob (no %s here)")},
+        {"kick without a reason", ":op!o@h KICK #chan bob", "#chan",
+         FormatSysLine("* op has kicked bob ()")},
+        {"kick without a victim", ":op!o@h KICK #chan", "#chan", {}},
+        {"topic change", ":bob!b@h TOPIC #chan :a new: topic", "#chan",
+         FormatTopicLine("bob sets topic: a new: topic")},
+        {"cleared topic", ":bob!b@h TOPIC #chan :", "#chan", {}},
+        {"topic without colon", ":bob!b@h TOPIC #chan", "#chan", {}},
+        {"current topic", ":irc.orvex.test 332 me #two :the topic", "#two",
+         FormatTopicLine("* Current topic is the topic")},
+        {"current topic, empty", ":irc.orvex.test 332 me #two :", "#two", {}},
+    });
+    ASSERT_TRUE(context.tabs.CreateTab("&local"));
+    context.tabs.SwitchToTab(0);
+    Check({{"current topic of a channel without #",
+            ":irc.orvex.test 332 me &local :x",
+            "&local",
+            {}}});
+}
+
+TEST_F(ChannelEventsTest, KickOfTheUserMarksTheTabAndKeepsItOpen) {
+    Feed({":op!o@h KICK #chan bob :bye"});
+    EXPECT_FALSE(context.tabs.IsTabKicked("#chan")) << "someone else was kicked";
+    Feed({":op!o@h KICK #chan me :bye"});
+    EXPECT_TRUE(context.tabs.IsTabKicked("#chan"));
+    EXPECT_EQ(context.tabs.FindTab("#chan"), 1);
+    EXPECT_EQ(RecentOf("#chan").last(), FormatSysLine("* op has kicked me (bye)"));
+}
+
+TEST_F(ChannelEventsTest, OwnJoinCreatesAndShowsTheTabOrFindsTheOpenOne) {
+    Feed({":me!u@h JOIN :#new"});
+    ASSERT_EQ(context.tabs.FindTab("#new"), 3);
+    EXPECT_EQ(context.tabs.CurrentTabName(), "#new");
+    EXPECT_EQ(RecentOf("#new"), QStringList{FormatInfoLine("* Now talking in #new")});
+
+    // A reconnect's rejoin: the open tab is shown again, no second one.
+    Feed({":me!u@h JOIN #CHAN"});
+    EXPECT_EQ(context.tabs.tabCount, 4u);
+    EXPECT_EQ(context.tabs.CurrentTabName(), "#chan");
+    EXPECT_EQ(RecentOf("#chan").last(), FormatInfoLine("* Now talking in #CHAN"));
+}
+
+TEST_F(ChannelEventsTest, OwnJoinWithTenTabsPartsAgainButKeepsOpenTabs) {
+    ConnectToServer();
+    Written();
+    FillTabsUpTo(9);
+    Feed({":me!u@h JOIN :#tenth"});
+    EXPECT_EQ(context.tabs.tabCount, 10u);
+    EXPECT_EQ(context.tabs.CurrentTabName(), "#tenth");
+
+    context.tabs.SwitchToTab(0);
+    EXPECT_EQ(ShownBy("System", {":me!u@h JOIN :#eleventh"}),
+              QStringList{FormatSysLine("* Failed to join #eleventh, too many channels created")});
+    EXPECT_EQ(context.tabs.FindTab("#eleventh"), -1);
+    EXPECT_EQ(Written(), std::vector<std::string>{"PART #eleventh"});
+
+    // The server confirming a rejoin of an open tab is no reason to leave.
+    Feed({":me!u@h JOIN :#chan"});
+    EXPECT_EQ(context.tabs.CurrentTabName(), "#chan");
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(ChannelEventsTest, OwnPartClosesTheTabAndShowsSystemWithoutALine) {
+    context.tabs.SwitchToTab(2);
+    const std::uint32_t systemLines = LinesOf("System");
+    Feed({":me!u@h PART #chan :leaving"});
+    EXPECT_EQ(context.tabs.FindTab("#chan"), -1);
+    EXPECT_EQ(context.tabs.TabNameAt(1), "#two");
+    EXPECT_EQ(context.tabs.CurrentTabName(), "System");
+    EXPECT_EQ(context.tabs.currentIndex, 0u);
+    EXPECT_EQ(LinesOf("System"), systemLines);
+    EXPECT_TRUE(RecentOf("#two").isEmpty());
+}
+
+// The line goes to the channels the member list has for the new nick, and
+// to no private tab of the old nick.
+TEST_F(ChannelEventsTest, NickChangeIsShownInTheNicksChannelsOnly) {
+    ASSERT_TRUE(context.tabs.CreateTab("bob"));
+    context.tabs.SwitchToTab(0);
+    Feed({":bob!b@h JOIN #chan", ":bob!b@h JOIN #two"});
+    const std::uint32_t before = LinesOf("System") + LinesOf("bob");
+    const std::pair<const char*, const char*> rows[] = {
+        {":bob!b@h NICK :robert", "* bob changed name to robert"},
+        {":robert!b@h NICK bobby", "* robert changed name to bobby"},
+    };
+    for (const auto& [line, expected] : rows) {
+        Feed({line});
+        EXPECT_EQ(RecentOf("#chan").last(), FormatInfoLine(expected)) << line;
+        EXPECT_EQ(RecentOf("#two").last(), FormatInfoLine(expected)) << line;
+    }
+    EXPECT_EQ(LinesOf("System") + LinesOf("bob"), before);
+    EXPECT_EQ(context.settings.Nick, "me") << "someone else's change";
+}
+
+TEST_F(ChannelEventsTest, OwnNickChangeIsSavedAtOnce) {
+    Feed({":me!u@h JOIN #chan"});
+    Feed({":me!u@h NICK :myself"});
+    EXPECT_EQ(context.settings.Nick, "myself");
+    EXPECT_EQ(context.saved, 1);
+    EXPECT_EQ(RecentOf("#chan").last(), FormatInfoLine("* me changed name to myself"));
+
+    ClientSettings stored;
+    ASSERT_TRUE(stored.LoadSettings());
+    EXPECT_EQ(stored.Nick, "myself");
+}
+
+} // namespace
+} // namespace orvex::test

@@ -1,0 +1,96 @@
+#include "tests/events/EventFixture.h"
+
+#include <QAction>
+
+namespace orvex::test {
+namespace {
+
+using ConnectionEventsTest = EventFixture;
+
+constexpr int kConnectCommand = 40020;
+constexpr int kDisconnectCommand = 40021;
+
+void Handle(ClientContext& context, IrcEventType type) {
+    IrcEvent event;
+    event.type = type;
+    HandleIrcEvent(context, &event);
+}
+
+TEST_F(ConnectionEventsTest, ConnectedSaysSoBeepsRejoinsAndStartsKeepAlive) {
+    for (const char* name : {"#chan", "bob"})
+        ASSERT_TRUE(context.tabs.CreateTab(name));
+    context.tabs.SwitchToTab(0);
+    context.flags.isConnecting = true;
+
+    const std::uint32_t before = LinesOf("System");
+    ConnectToServer();
+    EXPECT_TRUE(context.flags.isConnected);
+    EXPECT_FALSE(context.flags.isConnecting);
+    EXPECT_EQ(LinesOf("System"), before + 1);
+    EXPECT_EQ(RecentOf("System").last(), FormatSysLine("* Connected to irc.orvex.test."));
+    EXPECT_EQ(context.beeps, 1);
+    EXPECT_FALSE(context.owner.FindMenuItem(kConnectCommand)->isEnabled());
+    EXPECT_TRUE(context.owner.FindMenuItem(kDisconnectCommand)->isEnabled());
+    EXPECT_EQ(Written(), (std::vector<std::string>{"JOIN #chan", "JOIN bob"}));
+    EXPECT_EQ(context.started, (std::vector<TimerStart>{{ClientTimer::KeepAlive, 60000}}));
+}
+
+// Four endings over the whole run are retried, whatever connections came
+// between; from the fifth on the user is told and nothing is scheduled.
+TEST_F(ConnectionEventsTest, EndingsAreRetriedFourTimesThenGivenUp) {
+    const QString givenUp = FormatSysLine("* Unable to connect to server, given up trying");
+    for (int ending = 1; ending <= 6; ++ending) {
+        if (ending == 3)
+            Handle(context, IrcEventType::Connected);
+        context.started.clear();
+        context.stopped.clear();
+        context.flags.isConnected = context.flags.isConnecting = true;
+        const std::uint32_t before = LinesOf("System");
+
+        Handle(context, IrcEventType::ConnectionEnded);
+        EXPECT_FALSE(context.flags.isConnected || context.flags.isConnecting) << ending;
+        EXPECT_EQ(context.flags.failedAttempts, static_cast<std::uint32_t>(ending));
+        EXPECT_EQ(context.stopped, std::vector<ClientTimer>{ClientTimer::KeepAlive}) << ending;
+        if (ending < 5) {
+            EXPECT_EQ(context.started, (std::vector<TimerStart>{{ClientTimer::Reconnect, 6000}}))
+                << ending;
+            EXPECT_EQ(LinesOf("System"), before) << ending;
+        } else {
+            EXPECT_TRUE(context.started.empty()) << ending;
+            EXPECT_EQ(LinesOf("System"), before + 1) << ending;
+            EXPECT_EQ(RecentOf("System").last(), givenUp) << ending;
+        }
+    }
+}
+
+TEST_F(ConnectionEventsTest, ThreadStoppingClearsTheFlagsAndTheMenusFollow) {
+    context.flags.isConnected = true;
+    context.tabs.RefreshMenuState();
+    ASSERT_FALSE(context.owner.FindMenuItem(kConnectCommand)->isEnabled());
+    Handle(context, IrcEventType::ThreadStopping);
+    EXPECT_FALSE(context.flags.isConnected || context.flags.isConnecting);
+    EXPECT_TRUE(context.owner.FindMenuItem(kConnectCommand)->isEnabled());
+    EXPECT_FALSE(context.owner.FindMenuItem(kDisconnectCommand)->isEnabled());
+}
+
+TEST_F(ConnectionEventsTest, StatusTextFromTheTextOrTheUnhandledReply) {
+    IrcEvent connecting;
+    connecting.type = IrcEventType::StatusText;
+    connecting.text = "* Connecting to irc.orvex.test ...";
+    const std::uint32_t before = LinesOf("System");
+    HandleIrcEvent(context, &connecting);
+    EXPECT_EQ(RecentOf("System").last(), FormatSysLine("* Connecting to irc.orvex.test ..."));
+
+    context.settings.CodePage = 28595; // ISO 8859-5: B6 is "Ж"
+    Feed({":irc.orvex.test 451 me :\xB6 not registered 100%s"});
+    EXPECT_EQ(RecentOf("System").last(),
+              FormatSysLine(QString::fromUtf16(u"\u0416 not registered 100%s")));
+
+    IrcEvent empty;
+    empty.type = IrcEventType::StatusText;
+    HandleIrcEvent(context, &empty);
+    EXPECT_EQ(LinesOf("System"), before + 2);
+}
+
+} // namespace
+} // namespace orvex::test

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "conversation/ChatLineFormat.h"
+#include "conversation/TabBar.h"
+#include "conversation/TabSet.h"
+#include "conversation/TabSetOwner.h"
+#include "events/ClientContext.h"
+#include "events/EventIntake.h"
+#include "irc/CommandHandlers.h"
+#include "irc/IrcConnection.h"
+#include "platform/html/HtmlView.h"
+#include "platform/shell/MenuBuilder.h"
+#include "settings/ClientSettings.h"
+#include "tests/platform/store/TemporaryStore.h"
+#include "tests/support/LineSocket.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvex::test {
+
+// The part of the main window the tabs see: a 240x320 client area, the real
+// soft-key menus and the connection flags of the test context.
+class TestTabOwner : public QWidget, public TabSetOwner {
+public:
+    explicit TestTabOwner(const ConnectionFlags& flags) : flags_(flags) {
+        resize(240, 320);
+        input.setGeometry(0, 296, 240, 24);
+    }
+
+    QWidget* ViewParent() override { return this; }
+    QSize ClientSize() const override { return size(); }
+    QLineEdit* InputLine() override { return &input; }
+    int InputLineHeight() const override { return 24; }
+    bool AutoScroll() const override { return true; }
+    bool IsConnected() const override { return flags_.isConnected; }
+    bool IsConnecting() const override { return flags_.isConnecting; }
+    void StartTimer(int, int) override {}
+    QAction* FindMenuItem(int command) override {
+        if (QAction* item = FindCommandAction(commands.get(), command))
+            return item;
+        return FindCommandAction(menu.get(), command);
+    }
+    QStringList History() const override { return QStringList(10, QString()); }
+
+    QLineEdit input{this};
+    std::unique_ptr<QMenu> commands = BuildPopupMenu(101, 0, this);
+    std::unique_ptr<QMenu> menu = BuildPopupMenu(101, 1, this);
+
+private:
+    const ConnectionFlags& flags_;
+};
+
+struct TimerStart {
+    ClientTimer timer;
+    int periodMs;
+    bool operator==(const TimerStart&) const = default;
+};
+
+// Stands in for the main window: real tabs, connection and settings (on a
+// store of its own), and a record of timers, beeps and sounds.
+class TestContext : public ClientContext {
+public:
+    TabSet& Tabs() override { return tabs; }
+    IrcConnection& Connection() override { return connection; }
+    ClientSettings& Settings() override { return settings; }
+    ConnectionFlags& Flags() override { return flags; }
+    QLineEdit& InputLine() override { return owner.input; }
+    QStringList& History() override { return history; }
+    void StartTimer(ClientTimer timer, int periodMs) override {
+        started.push_back({timer, periodMs});
+    }
+    void StopTimer(ClientTimer timer) override { stopped.push_back(timer); }
+    void Beep() override { ++beeps; }
+    void PlayNewMessageSound() override { ++sounds; }
+    void SaveSettings() override { saved += settings.SaveSettings(); }
+
+    TemporaryStore store;
+    ClientSettings settings;
+    ConnectionFlags flags;
+    TestTabOwner owner{flags};
+    TabSet tabs{owner};
+    IrcConnection connection;
+    QStringList history = QStringList(10, QString());
+    std::vector<TimerStart> started;
+    std::vector<ClientTimer> stopped;
+    int beeps = 0;
+    int sounds = 0;
+    int saved = 0;
+};
+
+// The hand-off of the main window, served at once on the parsing thread.
+class IntakeSink : public EventSink {
+public:
+    explicit IntakeSink(ClientContext& context) : context_(context) {}
+    bool Deliver(IrcEvent& event) override {
+        HandleIrcEvent(context_, &event);
+        return true;
+    }
+
+private:
+    ClientContext& context_;
+};
+
+// Lines of a stand-in server are fed to the real parser, whose events go
+// through the intake to the handlers; what the client writes back is read
+// on the server's side of a loopback connection. The user is "me" and
+// "System" is shown, as after start-up.
+class EventFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(InitializeHtmlViewClass());
+        ASSERT_NE(context.owner.commands, nullptr);
+        CreateTabBar(context.tabs, &context.owner, 345);
+        ASSERT_TRUE(context.tabs.CreateTab("System"));
+        ASSERT_TRUE(context.tabs.SwitchToTab(0));
+        context.owner.show();
+        context.settings.Nick = "me";
+        context.settings.Server = "irc.orvex.test";
+        context.settings.CodePage = 65001;
+        context.connection.InitConnection(&sink, EventMessage, 65001);
+        RegisterCommandHandlers(context.connection);
+    }
+
+    // Connects (the Connected event runs its handler) and takes the
+    // registration lines off the server side.
+    void ConnectToServer() {
+        ASSERT_EQ(context.connection.Connect("127.0.0.1", listener.port(), "me", "user", "Me", ""),
+                  0);
+        std::optional<LineSocket> accepted = listener.Accept();
+        ASSERT_TRUE(accepted);
+        server = std::move(*accepted);
+        ASSERT_EQ(server.ReadLine(), "NICK me");
+        ASSERT_EQ(server.ReadLine(), "USER user * 0 :Me");
+    }
+
+    // Feeds server lines (CR LF added to each) to the parser.
+    void Feed(std::initializer_list<std::string> lines) {
+        for (std::string line : lines) {
+            line += "\r\n";
+            context.connection.SplitLines(line.data(), line.size());
+        }
+    }
+
+    // The fragments the lines added to the tab, with times made equal.
+    QStringList ShownBy(const QString& tab, std::initializer_list<std::string> lines) {
+        const std::uint32_t before = LinesOf(tab);
+        Feed(lines);
+        const qsizetype added = LinesOf(tab) - before;
+        const QStringList recent = RecentOf(tab);
+        EXPECT_LE(added, recent.size()) << "more lines than the view keeps";
+        return Untimed(recent.mid(recent.size() - std::min(added, recent.size())));
+    }
+
+    // The tab's recent fragments, oldest first, with times made equal.
+    QStringList RecentOf(const QString& tab) const {
+        const int index = context.tabs.FindTab(tab);
+        return index < 0 ? QStringList() : Untimed(context.tabs.tabs[index].view.recentLines);
+    }
+
+    std::uint32_t LinesOf(const QString& tab) const {
+        const int index = context.tabs.FindTab(tab);
+        return index < 0 ? 0 : context.tabs.tabs[index].view.linesSinceReset;
+    }
+
+    // What the client wrote since; nothing more arrives within a short wait.
+    std::vector<std::string> Written() {
+        std::vector<std::string> lines;
+        while (std::optional<std::string> line = server.ReadLine(std::chrono::milliseconds(100)))
+            lines.push_back(*line);
+        return lines;
+    }
+
+    static QString Untimed(QString fragment) {
+        static const QRegularExpression time(R"(<span class="time">\([^)]*\)</span>)");
+        return fragment.replace(time, R"(<span class="time">(T)</span>)");
+    }
+    static QStringList Untimed(QStringList fragments) {
+        for (QString& fragment : fragments)
+            fragment = Untimed(fragment);
+        return fragments;
+    }
+
+    TestContext context;
+    IntakeSink sink{context};
+    LoopbackListener listener;
+    LineSocket server;
+};
+
+} // namespace orvex::test

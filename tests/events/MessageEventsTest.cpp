@@ -1,0 +1,153 @@
+#include "tests/events/EventFixture.h"
+
+#include "events/MessageEvents.h"
+
+#include <sys/utsname.h>
+
+namespace orvex::test {
+namespace {
+
+// "#chan" and the private talk "bob" are open behind the shown "System".
+class MessageEventsTest : public EventFixture {
+protected:
+    void SetUp() override {
+        EventFixture::SetUp();
+        for (const char* name : {"#chan", "bob"})
+            ASSERT_TRUE(context.tabs.CreateTab(name));
+        context.tabs.SwitchToTab(0);
+    }
+
+    std::uint32_t AllLines() const {
+        std::uint32_t lines = 0;
+        for (std::uint32_t i = 0; i < context.tabs.tabCount; ++i)
+            lines += context.tabs.tabs[i].view.linesSinceReset;
+        return lines;
+    }
+};
+
+TEST_F(MessageEventsTest, MessagesAreRoutedByTarget) {
+    const struct {
+        const char* description;
+        std::string line;
+        const char* tab;
+        QString fragment; // empty: dropped
+    } rows[] = {
+        {"channel message", ":alice!a@h PRIVMSG #chan :hello there", "#chan",
+         FormatMessageLine("alice", "hello there")},
+        {"values stay values", ":alice!a@h PRIVMSG #chan :%s %1 <b>&nbsp;", "#chan",
+         FormatMessageLine("alice", "%s %1 <b>&nbsp;")},
+        {"channel action",
+         ":alice!a@h PRIVMSG #chan :\x01"
+         "ACTION waves\x01",
+         "#chan", FormatActionLine("alice", "* waves")},
+        {"action without closing delimiter",
+         ":alice!a@h PRIVMSG #chan :\x01"
+         "ACTION nods",
+         "#chan", FormatActionLine("alice", "* nods")},
+        {"version request in a channel is a message", ":alice!a@h PRIVMSG #chan :\x01VERSION\x01",
+         "#chan", FormatMessageLine("alice", "\x01VERSION\x01")},
+        {"one-word message without colon", ":alice!a@h PRIVMSG #chan hi", "#chan",
+         FormatMessageLine("alice", "hi")},
+        {"private message to an open talk", ":bob!b@h PRIVMSG me :psst", "bob",
+         FormatMessageLine("bob", "psst")},
+        {"private action is not an action",
+         ":bob!b@h PRIVMSG me :\x01"
+         "ACTION hugs\x01",
+         "bob",
+         FormatMessageLine("bob", "\x01"
+                                  "ACTION hugs\x01")},
+        {"own nick in other letters", ":alice!a@h PRIVMSG ME :hi", "System",
+         FormatInfoLine("alice:hi")},
+        {"server-wide message", ":oper!o@h PRIVMSG $*.test :maintenance", "System",
+         FormatInfoLine("oper:maintenance")},
+        {"channel without tab", ":alice!a@h PRIVMSG #elsewhere :lost", "#elsewhere", {}},
+    };
+    int sounds = 0;
+    for (const auto& row : rows) {
+        const std::uint32_t before = AllLines();
+        const QStringList expected =
+            row.fragment.isEmpty() ? QStringList() : QStringList{Untimed(row.fragment)};
+        EXPECT_EQ(ShownBy(row.tab, {row.line}), expected) << row.description;
+        EXPECT_EQ(AllLines(), before + expected.size()) << row.description << ": other tabs";
+        EXPECT_EQ(context.sounds, ++sounds) << row.description;
+    }
+    EXPECT_EQ(context.tabs.tabCount, 3u);
+    EXPECT_EQ(context.tabs.CurrentTabName(), "System");
+}
+
+TEST_F(MessageEventsTest, FirstPrivateMessageOpensAndShowsTheSendersTab) {
+    Feed({":carol!c@h PRIVMSG me :hi"});
+    ASSERT_EQ(context.tabs.FindTab("carol"), 3);
+    EXPECT_EQ(context.tabs.CurrentTabName(), "carol");
+    EXPECT_EQ(RecentOf("carol"), (QStringList{FormatInfoLine("* Now talking with carol"),
+                                              Untimed(FormatMessageLine("carol", "hi"))}));
+
+    context.tabs.SwitchToTab(0);
+    EXPECT_EQ(ShownBy("carol", {":CAROL!c@h PRIVMSG me :again"}),
+              QStringList{Untimed(FormatMessageLine("CAROL", "again"))});
+    EXPECT_EQ(context.tabs.tabCount, 4u);
+    EXPECT_EQ(context.tabs.CurrentTabName(), "System") << "a known talk is not brought up";
+}
+
+TEST_F(MessageEventsTest, WithTenTabsANewTalkGoesToSystem) {
+    for (int i = 3; i < 10; ++i)
+        ASSERT_TRUE(context.tabs.CreateTab(QString("#c%1").arg(i)));
+    context.tabs.SwitchToTab(0);
+    EXPECT_EQ(ShownBy("System", {":dave!d@h PRIVMSG me :anyone?"}),
+              QStringList{Untimed(FormatMessageLine("dave", "anyone?"))});
+    EXPECT_EQ(context.tabs.FindTab("dave"), -1);
+    EXPECT_EQ(context.sounds, 1);
+}
+
+std::string ExpectedVersionAnswer() {
+    utsname names{};
+    EXPECT_EQ(uname(&names), 0);
+    int major = 0, minor = 0;
+    EXPECT_EQ(std::sscanf(names.release, "%d.%d", &major, &minor), 2);
+    return "\x01VERSION Orvex for Windows Mobile, running on Windows CE " + std::to_string(major) +
+           "." + std::to_string(minor) + " (" + names.machine + ")\x01";
+}
+
+// The sender's name is not valid UTF-8; the answer goes back to its bytes.
+TEST_F(MessageEventsTest, PrivateVersionRequestIsAnsweredWithOneNoticeAndShowsNothing) {
+    ConnectToServer();
+    Written();
+    const std::uint32_t before = AllLines();
+    Feed({":al\xE9x!a@h PRIVMSG me :\x01VERSION\x01"});
+    EXPECT_EQ(Written(), std::vector<std::string>{"NOTICE al\xE9x :" + ExpectedVersionAnswer()});
+    EXPECT_EQ(AllLines(), before);
+    EXPECT_EQ(context.sounds, 0);
+    EXPECT_EQ(context.tabs.tabCount, 3u);
+}
+
+TEST_F(MessageEventsTest, NoticesGoToSystemAndVersionAnswersReadAsASentence) {
+    const struct {
+        const char* description;
+        std::string line;
+        QString fragment; // empty: nothing shown
+    } rows[] = {
+        {"notice from a user with a private tab", ":bob!b@h NOTICE me :hello <you>",
+         FormatNoticeLine("bob", "hello <you>", false)},
+        {"server notice without source", "NOTICE AUTH :*** Looking up your hostname",
+         FormatNoticeLine("", "*** Looking up your hostname", false)},
+        {"version answer", ":bob!b@h NOTICE me :\x01VERSION Chatter 2.1 (%s)\x01",
+         FormatInfoLine("* bob is using: Chatter 2.1 (%s)")},
+        {"version answer with nothing in it", ":bob!b@h NOTICE me :\x01VERSION \x01", {}},
+        {"bare version marker is a plain notice", ":bob!b@h NOTICE me :\x01VERSION\x01",
+         FormatNoticeLine("bob", "\x01VERSION\x01", false)},
+        {"notice to a channel", ":bob!b@h NOTICE #chan :all of you",
+         FormatNoticeLine("bob", "all of you", false)},
+    };
+    for (const auto& row : rows) {
+        const std::uint32_t before = AllLines();
+        const QStringList expected =
+            row.fragment.isEmpty() ? QStringList() : QStringList{Untimed(row.fragment)};
+        EXPECT_EQ(ShownBy("System", {row.line}), expected) << row.description;
+        EXPECT_EQ(AllLines(), before + expected.size()) << row.description << ": other tabs";
+    }
+    EXPECT_EQ(context.sounds, 0);
+    EXPECT_EQ(context.tabs.tabCount, 3u);
+}
+
+} // namespace
+} // namespace orvex::test
