@@ -1,0 +1,48 @@
+#include "irc/DataConnection.h"
+#include "irc/IrcEvent.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace orvex {
+namespace {
+
+TEST(DataConnectionTest, LinkIsRequestedOnceAndHeldUntilReleased) {
+    std::vector<int> answers = {-1, 7}; // the first request fails
+    int requests = 0;
+    std::vector<int> released;
+    DataConnection link([&] { return answers.at(requests++); },
+                        [&](int handle) { released.push_back(handle); });
+    link.ReleaseDataConnection(); // nothing held: nothing released
+    EXPECT_TRUE(released.empty());
+
+    EXPECT_FALSE(link.BringUpDataConnection());
+    EXPECT_EQ(link.dataConnection(), -1);
+    EXPECT_TRUE(link.BringUpDataConnection());  // a failed request is asked again
+    EXPECT_FALSE(link.BringUpDataConnection()); // held: not asked again
+    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(link.dataConnection(), 7);
+
+    link.ReleaseDataConnection();
+    link.ReleaseDataConnection();
+    EXPECT_EQ(released, std::vector<int>{7});
+    EXPECT_EQ(link.dataConnection(), -1);
+}
+
+TEST(DataConnectionTest, OnLinuxTheLinkIsAlwaysThere) {
+    DataConnection link;
+    EXPECT_TRUE(link.BringUpDataConnection());
+    EXPECT_NE(link.dataConnection(), -1);
+    link.ReleaseDataConnection();
+    EXPECT_EQ(link.dataConnection(), -1);
+}
+
+TEST(IrcEventTest, LabelsFollowTheNumbers) {
+    EXPECT_STREQ(IrcEventLabel(IrcEventType{0}), "Join");
+    EXPECT_STREQ(IrcEventLabel(IrcEventType{10}), "ConnectionEnded");
+    EXPECT_STREQ(IrcEventLabel(IrcEventType{27}), "StatusText");
+    EXPECT_STREQ(IrcEventLabel(IrcEventType{28}), "");
+}
+
+} // namespace
+} // namespace orvex
