@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/shell/DeviceKind.h"
+
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+
+class QLineEdit;
+
+namespace orvex {
+
+class ClientContext;
+
+// The edit control takes one character more than a submitted line keeps, so
+// that typing past the limit is visible as a cut rather than a refusal.
+inline constexpr int kInputLineMaxLength = 511;
+inline constexpr qsizetype kSubmittedLineLength = 510;
+inline constexpr qsizetype kHistorySize = 10;
+inline constexpr qsizetype kMacroTextLength = 254;
+
+// Enter: records the line in the history, then sends it to the shown tab or
+// runs it as a text command ("/", "," or "." first).
+void SubmitInputLine(ClientContext& context);
+
+// The one conversion of outgoing wide text to wire bytes, whole text.
+QByteArray ConvertToWire(std::uint32_t codePage, const QString& text);
+// With the code page of the settings.
+QByteArray ConvertToWire(ClientContext& context, const QString& text);
+
+// Call once after the input line is created: the length limit and, on a
+// Pocket PC, the tap-and-hold that opens the input line's context menu.
+void SetUpInputLine(ClientContext& context, DeviceKind kind);
+
+// Opens the input line's context menu at a point in screen coordinates; the
+// chosen item is sent as a command to the input line's window.
+void OpenInputLineMenu(ClientContext& context, QPoint globalPos);
+
+// Runs one of the commands that work on the input line: 40008/40009 (caret or
+// tab), 40010 (Enter), 40015..40065 (text command inserts), 40101..40112
+// (Last Messages), 40130, 40131 and 57634..57643 (edit). False, and nothing
+// done, for any other number.
+bool RunInputLineCommand(ClientContext& context, int command);
+
+// What "Add to Macros" keeps of the input line: at most 254 characters;
+// empty when the line is empty (then nothing is to be added).
+QString MacroTextOf(const QLineEdit& inputLine);
+
+} // namespace orvex

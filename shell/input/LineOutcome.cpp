@@ -1,0 +1,44 @@
+#include "shell/input/LineOutcome.h"
+
+#include "conversation/ChatLineFormat.h"
+#include "conversation/TabSet.h"
+#include "events/ClientContext.h"
+#include "irc/IrcConnection.h"
+#include "resources/StringTable.h"
+
+#include <QLineEdit>
+
+namespace orvex {
+
+void ClearInputLine(ClientContext& context) {
+    context.InputLine().clear();
+}
+
+void RejectLine(ClientContext& context) {
+    context.Beep();
+}
+
+bool ConnectedOrReported(ClientContext& context) {
+    // The flag follows the registration; the socket may have gone before the
+    // event that clears the flag is handled. Either one missing means the
+    // senders would write nothing.
+    if (context.Flags().isConnected && context.Connection().IsConnected())
+        return true;
+    AppendSysLine(context, LoadText(kNotConnectedText));
+    ClearInputLine(context);
+    return false;
+}
+
+void AppendSysLine(ClientContext& context, const QString& text) {
+    context.Tabs().AppendToTab(StatusTabName.utf16(), FormatSysLine(text));
+}
+
+QString TextWith(int id, const QString& value) {
+    const QString pattern = LoadText(id);
+    const qsizetype at = pattern.indexOf(u"%s");
+    if (at < 0)
+        return pattern;
+    return pattern.left(at) + value + pattern.mid(at + 2);
+}
+
+} // namespace orvex

@@ -1,0 +1,201 @@
+#include "shell/input/TextCommands.h"
+
+#include "conversation/ChatLineFormat.h"
+#include "conversation/TabSet.h"
+#include "events/ClientContext.h"
+#include "irc/IrcConnection.h"
+#include "resources/StringTable.h"
+#include "settings/ClientSettings.h"
+#include "shell/input/InputLine.h"
+#include "shell/input/LineOutcome.h"
+
+namespace orvex {
+namespace {
+
+constexpr char kCtcpDelimiter = '\x01';
+
+QByteArray Wire(const TypedCommand& command, const QString& text) {
+    return ConvertToWire(command.context, text);
+}
+
+IrcConnection& Connection(const TypedCommand& command) {
+    return command.context.Connection();
+}
+
+TabSet& Tabs(const TypedCommand& command) {
+    return command.context.Tabs();
+}
+
+bool OnStatusTab(const TypedCommand& command) {
+    return command.currentTab == StatusTabName;
+}
+
+QString AsChannel(const QString& name) {
+    return name.startsWith(u'#') ? name : u'#' + name;
+}
+
+// The tab limit comes before anything is sent; the line stays for later.
+bool RoomForAnotherTab(const TypedCommand& command, const QString& name) {
+    if (Tabs(command).tabCount < MaxTabs)
+        return true;
+    AppendSysLine(command.context, TextWith(kTooManyChannelsText, name));
+    return false;
+}
+
+QByteArray CtcpRequest(const QByteArray& body) {
+    return kCtcpDelimiter + body + kCtcpDelimiter;
+}
+
+// An empty argument beeps and leaves the line for correction.
+bool ArgumentGiven(const TypedCommand& command) {
+    if (!command.argument.isEmpty())
+        return true;
+    RejectLine(command.context);
+    return false;
+}
+
+} // namespace
+
+void RunAway(const TypedCommand& command) {
+    if (!ConnectedOrReported(command.context))
+        return;
+    Connection(command).SendAway(Bytes(Wire(command, command.argument)));
+    ClearInputLine(command.context);
+}
+
+void RunJoin(const TypedCommand& command) {
+    if (!ArgumentGiven(command))
+        return;
+    const QString channel = AsChannel(command.argument);
+    if (!RoomForAnotherTab(command, channel) || !ConnectedOrReported(command.context))
+        return;
+    // The tab comes with the server's JOIN, not before.
+    Connection(command).SendJoin(Bytes(Wire(command, channel)));
+    ClearInputLine(command.context);
+}
+
+void RunMode(const TypedCommand& command) {
+    if (!ArgumentGiven(command) || !ConnectedOrReported(command.context))
+        return;
+    Connection(command).SendUserMode(Bytes(Wire(command, command.argument)));
+    ClearInputLine(command.context);
+}
+
+void RunAction(const TypedCommand& command) {
+    if (!ArgumentGiven(command))
+        return;
+    if (OnStatusTab(command) || !ConnectedOrReported(command.context))
+        return;
+    const QByteArray action = CtcpRequest("ACTION " + Wire(command, command.argument));
+    Connection(command).SendPrivmsg(Bytes(Wire(command, command.currentTab)), Bytes(action));
+    Tabs(command).AppendToTab(
+        command.currentTab,
+        FormatActionLine(command.context.Settings().Nick, QStringLiteral("* ") + command.argument));
+    ClearInputLine(command.context);
+}
+
+void RunNotice(const TypedCommand& command) {
+    const qsizetype space = command.argument.indexOf(u' ');
+    // An empty target is no more usable than a missing text.
+    if (space <= 0 || space + 1 >= command.argument.size()) {
+        RejectLine(command.context);
+        return;
+    }
+    if (!ConnectedOrReported(command.context))
+        return;
+    const QString target = command.argument.left(space);
+    const QString text = command.argument.mid(space + 1);
+    Connection(command).SendNotice(Bytes(Wire(command, target)), Bytes(Wire(command, text)));
+    Tabs(command).AppendToTab(command.currentTab, FormatNoticeLine(target, text, true));
+    ClearInputLine(command.context);
+}
+
+void RunNick(const TypedCommand& command) {
+    if (!ArgumentGiven(command) || !ConnectedOrReported(command.context))
+        return;
+    Connection(command).SendNick(Bytes(Wire(command, command.argument)));
+    ClearInputLine(command.context);
+}
+
+void RunPart(const TypedCommand& command) {
+    const QString& name = command.argument;
+    if (!ArgumentGiven(command))
+        return;
+    // A private talk ends here, without the server. The status tab is no
+    // private talk: closing it would leave "System" lines nowhere to go.
+    const bool privateTab = !name.startsWith(u'#') && Tabs(command).FindTab(name) > 0;
+    if (privateTab) {
+        Tabs(command).CloseTab(name);
+        Tabs(command).ActivateTab(StatusTabName.toString());
+        ClearInputLine(command.context);
+        return;
+    }
+    if (!ConnectedOrReported(command.context))
+        return;
+    // The channel's tab closes when the server's PART comes back.
+    Connection(command).SendPart(Bytes(Wire(command, AsChannel(name))));
+    ClearInputLine(command.context);
+}
+
+void RunQuery(const TypedCommand& command) {
+    const QString& nick = command.argument;
+    if (nick.isEmpty() || nick.startsWith(u'#')) {
+        RejectLine(command.context);
+        return;
+    }
+    if (!RoomForAnotherTab(command, nick))
+        return;
+    Tabs(command).CreateTab(nick);
+    Tabs(command).ActivateTab(nick);
+    Tabs(command).AppendToTab(nick, FormatInfoLine(TextWith(kNowTalkingWithText, nick)));
+    ClearInputLine(command.context);
+}
+
+void RunTopic(const TypedCommand& command) {
+    if (!ArgumentGiven(command))
+        return;
+    if (!OnStatusTab(command)) {
+        if (!ConnectedOrReported(command.context))
+            return;
+        Connection(command).SendTopic(Bytes(Wire(command, command.currentTab)),
+                                      Bytes(Wire(command, command.argument)));
+    }
+    ClearInputLine(command.context);
+}
+
+void RunTopicQuery(const TypedCommand& command) {
+    if (!OnStatusTab(command)) {
+        if (!ConnectedOrReported(command.context))
+            return;
+        Connection(command).QueryTopic(Bytes(Wire(command, command.currentTab)));
+        Tabs(command).AppendToTab(command.currentTab,
+                                  FormatInfoLine(LoadText(kRequestingTopicText)));
+    }
+    ClearInputLine(command.context);
+}
+
+void RunVersion(const TypedCommand& command) {
+    const QString& nick = command.argument;
+    if (!ArgumentGiven(command) || !ConnectedOrReported(command.context))
+        return;
+    Tabs(command).AppendToTab(command.currentTab,
+                              FormatInfoLine(TextWith(kRequestingVersionText, nick)));
+    Connection(command).SendPrivmsg(Bytes(Wire(command, nick)), Bytes(CtcpRequest("VERSION")));
+    ClearInputLine(command.context);
+}
+
+void RunWhois(const TypedCommand& command) {
+    if (!ArgumentGiven(command) || !ConnectedOrReported(command.context))
+        return;
+    Connection(command).SendWhois(Bytes(Wire(command, command.argument)));
+    ClearInputLine(command.context);
+}
+
+void RunRaw(const TypedCommand& command) {
+    if (!ConnectedOrReported(command.context))
+        return;
+    Connection(command).SendRaw(Bytes(Wire(command, command.line.mid(1))));
+    ClearInputLine(command.context);
+}
+
+} // namespace orvex

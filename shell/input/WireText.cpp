@@ -1,0 +1,17 @@
+#include "shell/input/InputLine.h"
+
+#include "events/ClientContext.h"
+#include "platform/text/CodePage.h"
+#include "settings/ClientSettings.h"
+
+namespace orvex {
+
+QByteArray ConvertToWire(std::uint32_t codePage, const QString& text) {
+    return WideToBytes(text, codePage);
+}
+
+QByteArray ConvertToWire(ClientContext& context, const QString& text) {
+    return ConvertToWire(context.Settings().CodePage, text);
+}
+
+} // namespace orvex

@@ -1,0 +1,54 @@
+#include "InputLineFixture.h"
+
+namespace orvex {
+namespace {
+
+using NotConnectedTest = InputLineFixture;
+
+constexpr const char* kNotConnected = "* Not connected to a server|";
+
+// Lines meant for the server, typed in "#chan" while the window does not
+// count as connected (the socket is still open, so a line that slipped
+// through would show up on the wire).
+TEST_F(NotConnectedTest, NothingMeantForTheServerLooksSent) {
+    Show("#chan");
+    flags.isConnected = false;
+    const char* lines[] = {"hello",      "/me waves",  "/notice bob hi", "/version bob",
+                           "/topic",     "/topic new", "/join x",        "/part #chan",
+                           "/away gone", "/mode +i",   "/nick other",    "/whois bob",
+                           "/list"};
+    std::string expectedSystem;
+    for (const char* line : lines) {
+        Submit(line);
+        expectedSystem += kNotConnected;
+        EXPECT_EQ(TextOf("System"), expectedSystem) << line;
+        EXPECT_EQ(window.input.text(), "") << line;
+        EXPECT_EQ(history.last().toStdString(), line);
+    }
+    EXPECT_EQ(TextOf("#chan"), "") << "no echo, no request line";
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
+TEST_F(NotConnectedTest, LocalCommandsAndCorrectionsWorkAsUsual) {
+    flags.isConnected = false;
+    Submit("/query bob");
+    EXPECT_EQ(tabs.CurrentTabName(), "bob");
+    Submit("/part bob");
+    EXPECT_EQ(tabs.FindTab("bob"), -1);
+    Submit("/join ");
+    EXPECT_EQ(beeps, 1) << "an unusable line still beeps and stays";
+    EXPECT_EQ(window.input.text(), "/join ");
+    EXPECT_EQ(TextOf("System"), "");
+}
+
+TEST_F(NotConnectedTest, AConnectionThatDroppedBeforeItsEventIsNotConnected) {
+    Show("#chan");
+    connection.Disconnect();
+    Submit("hello");
+    EXPECT_EQ(TextOf("System"), kNotConnected);
+    EXPECT_EQ(TextOf("#chan"), "");
+}
+
+} // namespace
+} // namespace orvex
