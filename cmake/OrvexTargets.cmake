@@ -23,10 +23,11 @@ function(orvex_library name)
   orvex_warnings(${name})
 endfunction()
 
-# orvex_test(NAME SOURCES ... LIBS ... [SERIAL])
+# orvex_test(NAME SOURCES ... LIBS ... [SERIAL] [TIMEOUT s])
 # One GoogleTest executable, registered as one CTest test per case. Every
-# test runs with the offscreen Qt platform and its own throw-away HOME and
-# XDG folders, so no test ever reads or writes the user's real settings.
+# test runs with the offscreen Qt platform, and with XDG_CONFIG_HOME and
+# XDG_DATA_HOME inside the build tree, so that a test that forgets to make
+# its own folders still never touches the user's real settings.
 function(orvex_test name)
   cmake_parse_arguments(ARG "SERIAL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
@@ -35,11 +36,14 @@ function(orvex_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Threads::Threads)
   orvex_warnings(${name})
-  set(test_env
-      "QT_QPA_PLATFORM=offscreen"
-      "ORVEX_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp"
-      "ORVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-  set(props ENVIRONMENT "${test_env}" TIMEOUT ${ARG_TIMEOUT})
+  set(tmp ${CMAKE_BINARY_DIR}/test-tmp)
+  file(MAKE_DIRECTORY ${tmp}/default-config ${tmp}/default-data)
+  # gtest_discover_tests flattens list-valued test properties, so the
+  # environment is given through env(1) as the tests' launcher instead; it
+  # then also holds while the test cases are listed.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "/usr/bin/env;QT_QPA_PLATFORM=offscreen;ORVEX_TEST_TMP=${tmp};ORVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${tmp}/default-config;XDG_DATA_HOME=${tmp}/default-data")
+  set(props TIMEOUT ${ARG_TIMEOUT})
   if(ARG_SERIAL)
     list(APPEND props RUN_SERIAL TRUE)
   endif()
