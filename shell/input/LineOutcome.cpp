@@ -33,12 +33,4 @@ void AppendSysLine(ClientContext& context, const QString& text) {
     context.Tabs().AppendToTab(StatusTabName.utf16(), FormatSysLine(text));
 }
 
-QString TextWith(int id, const QString& value) {
-    const QString pattern = LoadText(id);
-    const qsizetype at = pattern.indexOf(u"%s");
-    if (at < 0)
-        return pattern;
-    return pattern.left(at) + value + pattern.mid(at + 2);
-}
-
 } // namespace orvex

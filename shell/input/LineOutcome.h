@@ -29,10 +29,6 @@ bool ConnectedOrReported(ClientContext& context);
 
 void AppendSysLine(ClientContext& context, const QString& text);
 
-// Text `id` with its "%s" replaced by `value`, which is taken as it is: a "%"
-// in it is never read as a placeholder.
-QString TextWith(int id, const QString& value);
-
 inline std::string_view Bytes(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }

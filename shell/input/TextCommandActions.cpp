@@ -3,6 +3,7 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
+#include "events/HandlerSupport.h"
 #include "irc/IrcConnection.h"
 #include "resources/StringTable.h"
 #include "settings/ClientSettings.h"
@@ -38,7 +39,7 @@ QString AsChannel(const QString& name) {
 bool RoomForAnotherTab(const TypedCommand& command, const QString& name) {
     if (Tabs(command).tabCount < MaxTabs)
         return true;
-    AppendSysLine(command.context, TextWith(kTooManyChannelsText, name));
+    AppendSysLine(command.context, TextWith(kTooManyChannelsText, {name}));
     return false;
 }
 
@@ -147,7 +148,7 @@ void RunQuery(const TypedCommand& command) {
         return;
     Tabs(command).CreateTab(nick);
     Tabs(command).ActivateTab(nick);
-    Tabs(command).AppendToTab(nick, FormatInfoLine(TextWith(kNowTalkingWithText, nick)));
+    Tabs(command).AppendToTab(nick, FormatInfoLine(TextWith(kNowTalkingWithText, {nick})));
     ClearInputLine(command.context);
 }
 
@@ -179,7 +180,7 @@ void RunVersion(const TypedCommand& command) {
     if (!ArgumentGiven(command) || !ConnectedOrReported(command.context))
         return;
     Tabs(command).AppendToTab(command.currentTab,
-                              FormatInfoLine(TextWith(kRequestingVersionText, nick)));
+                              FormatInfoLine(TextWith(kRequestingVersionText, {nick})));
     Connection(command).SendPrivmsg(Bytes(Wire(command, nick)), Bytes(CtcpRequest("VERSION")));
     ClearInputLine(command.context);
 }
