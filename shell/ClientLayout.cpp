@@ -1,0 +1,77 @@
+// Where the window's parts go, and where the keyboard goes.
+#include "shell/ClientWindow.h"
+
+#include "conversation/TabBar.h"
+#include "platform/html/HtmlView.h"
+#include "settings/ClientSettings.h"
+#include "shell/DisplayMetrics.h"
+
+#include <QChildEvent>
+#include <QLineEdit>
+#include <QResizeEvent>
+
+namespace orvex {
+
+void ClientWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The soft keys keep their own strip; the rest is the client area.
+    LayOut(contentsRect().width(), contentsRect().height());
+}
+
+void ClientWindow::LayOut(int width, int height) {
+    // The Pocket PC's first notification still counts the room that its menu
+    // bar takes at the bottom.
+    if (!isSmartphone && firstLayoutPending)
+        height -= inputLineHeight;
+    firstLayoutPending = false;
+    clientWidth = width;
+    clientHeight = height;
+    for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
+        if (HtmlView* view = tabs.TabViewAt(i))
+            view->setGeometry(0, StripHeight, width, height - inputLineHeight - StripHeight);
+    }
+    if (inputLine != nullptr) {
+        inputLine->setGeometry(0, height - inputLineHeight, width, inputLineHeight);
+        inputLine->show();
+    }
+    if (tabs.strip != nullptr) {
+        tabs.strip->resize(width, StripHeight);
+        tabs.strip->show();
+    }
+}
+
+void ClientWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        HandleFocus();
+}
+
+void ClientWindow::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    HandleFocus();
+}
+
+void ClientWindow::HandleFocus() {
+    if (inputLine == nullptr)
+        return;
+    if (isSmartphone) {
+        // Predictive text when T9 is on, letter by letter otherwise.
+        inputLine->setInputMethodHints(Settings().T9 ? Qt::ImhNone : Qt::ImhNoPredictiveText);
+    } else {
+        InputPanelActivate(0, 0, activateInfo, 0);
+    }
+    inputLine->setFocus();
+}
+
+void ClientWindow::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    // Chat views come and go with their tabs; each is polished once before
+    // it is first shown, which is when its menu requests can start.
+    if (event->type() != QEvent::ChildPolished)
+        return;
+    if (auto* view = qobject_cast<HtmlView*>(event->child()))
+        connect(view, &HtmlView::contextMenuRequested, this, &ClientWindow::OpenChatViewMenu,
+                Qt::UniqueConnection);
+}
+
+} // namespace orvex

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "irc/DataConnection.h"
+#include "platform/power/KeepAwake.h"
+#include "platform/sound/SoundPlayer.h"
+
+#include <chrono>
+#include <memory>
+
+namespace orvex {
+
+// The platform backends the main window uses, so that a test can give its
+// own. Null players mean the real ones.
+struct ClientServices {
+    // Empty: the platform's own link manager.
+    DataConnection::Establish establishLink;
+    DataConnection::Release releaseLink;
+    std::unique_ptr<SoundPlayer> sound;
+    std::unique_ptr<KeepAwake> keepAwake;
+    // How long Quit waits for the network thread before it closes without it.
+    std::chrono::milliseconds quitWaitLimit{10000};
+};
+
+} // namespace orvex

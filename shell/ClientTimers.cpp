@@ -1,0 +1,124 @@
+// The four timers of the main window and the new-message sound.
+#include "shell/ClientWindow.h"
+
+#include "irc/TrafficCounters.h"
+#include "platform/net/Tick.h"
+#include "platform/power/KeepAwake.h"
+#include "platform/sound/NewMessageSound.h"
+#include "platform/text/CodePage.h"
+#include "shell/NetworkSide.h"
+
+namespace orvex {
+namespace {
+
+// Without traffic for longer than this a PING goes out; longer than the
+// limit, the connection counts as dead.
+constexpr std::uint32_t kPingAfterMs = 120000;
+constexpr std::uint32_t kSilenceLimitMs = 180000;
+
+// Unsigned, so that the tick's wrap after 49.7 days does no harm.
+std::uint32_t MillisecondsSinceTraffic() {
+    return TickCount() - lastActivityTick.load();
+}
+
+} // namespace
+
+struct TimerTable {
+    struct Row {
+        ClientTimer timer;
+        void (ClientWindow::*run)();
+    };
+
+    static constexpr Row kRows[] = {
+        {ClientTimer::Reconnect, &ClientWindow::ReconnectTimer},
+        {ClientTimer::DeferredScroll, &ClientWindow::DeferredScrollTimer},
+        {ClientTimer::KeepAlive, &ClientWindow::KeepAliveTimer},
+        {ClientTimer::KeepAwake, &ClientWindow::KeepAwakeTimer},
+    };
+
+    static int IndexOf(ClientTimer timer) {
+        for (std::size_t i = 0; i < std::size(kRows); ++i) {
+            if (kRows[i].timer == timer)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+};
+
+void ClientWindow::CreateTimers() {
+    for (std::size_t i = 0; i < std::size(TimerTable::kRows); ++i) {
+        timers_[i] = std::make_unique<QTimer>();
+        const int number = static_cast<int>(TimerTable::kRows[i].timer);
+        connect(timers_[i].get(), &QTimer::timeout, this, [this, number] { RunTimer(number); });
+    }
+}
+
+QTimer* ClientWindow::TimerOf(ClientTimer timer) const {
+    const int index = TimerTable::IndexOf(timer);
+    return index < 0 ? nullptr : timers_[static_cast<std::size_t>(index)].get();
+}
+
+void ClientWindow::RunTimer(int number) {
+    if (destroyed_)
+        return;
+    const int index = TimerTable::IndexOf(static_cast<ClientTimer>(number));
+    if (index >= 0)
+        (this->*TimerTable::kRows[index].run)();
+}
+
+void ClientWindow::StartTimer(ClientTimer timer, int periodMs) {
+    if (QTimer* qtimer = TimerOf(timer))
+        qtimer->start(periodMs);
+}
+
+void ClientWindow::StopTimer(ClientTimer timer) {
+    if (QTimer* qtimer = TimerOf(timer))
+        qtimer->stop();
+}
+
+bool ClientWindow::IsTimerActive(ClientTimer timer) const {
+    const QTimer* qtimer = TimerOf(timer);
+    return qtimer != nullptr && qtimer->isActive();
+}
+
+int ClientWindow::TimerInterval(ClientTimer timer) const {
+    const QTimer* qtimer = TimerOf(timer);
+    return qtimer != nullptr ? qtimer->interval() : 0;
+}
+
+void ClientWindow::ReconnectTimer() {
+    flags.isConnecting = true;
+    StopTimer(ClientTimer::Reconnect);
+    network_->thread.RequestConnect();
+}
+
+void ClientWindow::DeferredScrollTimer() {
+    StopTimer(ClientTimer::DeferredScroll);
+    tabs.DeferredScroll();
+}
+
+void ClientWindow::KeepAliveTimer() {
+    if (!flags.isConnected)
+        return;
+    if (MillisecondsSinceTraffic() > kSilenceLimitMs) {
+        DisconnectSequence();
+        return;
+    }
+    if (MillisecondsSinceTraffic() > kPingAfterMs) {
+        const QByteArray server = WideToBytes(Settings().Server, Settings().CodePage);
+        Connection().SendPing(
+            std::string_view(server.constData(), static_cast<std::size_t>(server.size())));
+    }
+}
+
+void ClientWindow::KeepAwakeTimer() {
+    if (flags.isConnected && Settings().PreventSuspend)
+        keepAwake_->ResetIdleTime();
+}
+
+void ClientWindow::PlayNewMessageSound() {
+    const ClientSettings& settings = Settings();
+    orvex::PlayNewMessageSound(SoundSettings{settings.NewMsgSound != 0, settings.SndFile}, *sound_);
+}
+
+} // namespace orvex

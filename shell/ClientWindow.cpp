@@ -1,0 +1,226 @@
+#include "shell/ClientWindow.h"
+
+#include "conversation/ChatLineFormat.h"
+#include "conversation/TabBar.h"
+#include "events/EventIntake.h"
+#include "irc/TrafficCounters.h"
+#include "platform/power/ScreenSaverKeepAwake.h"
+#include "platform/shell/BackKey.h"
+#include "platform/shell/CommandChannel.h"
+#include "platform/shell/SoftKeyBar.h"
+#include "platform/shell/WindowKeyHook.h"
+#include "platform/sound/SoundEffectPlayer.h"
+#include "platform/store/RegistryKey.h"
+#include "resources/Menus.h"
+#include "resources/StringTable.h"
+#include "resources/media/MediaResources.h"
+#include "shell/DisplayMetrics.h"
+#include "shell/NetworkSide.h"
+#include "shell/WelcomeReply.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace orvex {
+namespace {
+
+constexpr int kSoftKeyBar = 101;
+constexpr int kTabStripControl = 345;
+constexpr int kWelcomeText = 40059;
+constexpr int kSettingsNotSavedText = 40140;
+constexpr int kSettingsNotReadText = 40141;
+constexpr int kKeepAwakePeriodMs = 20000;
+constexpr int kHistorySize = 10;
+constexpr int kInputFontPixels = 12;
+
+std::unique_ptr<SoundPlayer> OrDefault(std::unique_ptr<SoundPlayer> player) {
+    return player ? std::move(player) : std::make_unique<SoundEffectPlayer>();
+}
+
+std::unique_ptr<KeepAwake> OrDefault(std::unique_ptr<KeepAwake> keepAwake) {
+    return keepAwake ? std::move(keepAwake) : std::make_unique<ScreenSaverKeepAwake>();
+}
+
+} // namespace
+
+ClientWindow::ClientWindow(ClientServices services)
+    : QWidget(nullptr), ownedNetwork_(std::make_unique<NetworkSide>(
+                            std::move(services.establishLink), std::move(services.releaseLink))),
+      network_(ownedNetwork_.get()), sound_(OrDefault(std::move(services.sound))),
+      keepAwake_(OrDefault(std::move(services.keepAwake))), quitWaitLimit_(services.quitWaitLimit) {
+    setWindowTitle(QStringLiteral("Orvex"));
+    setWindowIcon(QIcon(AppIconPath()));
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    network_->handoff.SetHandler([this](IrcEvent& event) { HandleEvent(event); });
+    CreateTimers();
+}
+
+ClientWindow::~ClientWindow() {
+    DestroyWindow();
+    EndNetworkThread();
+    for (auto& timer : timers_)
+        timer->stop();
+}
+
+IrcConnection& ClientWindow::Connection() {
+    return network_->connection;
+}
+
+ClientSettings& ClientWindow::Settings() {
+    return network_->settings;
+}
+
+bool ClientWindow::Create() {
+    activateInfo = ActivateInfo{};
+    LoadTrafficTotals();
+    new WindowKeyHook(
+        this,
+        [this](QKeyEvent* event) {
+            return event->type() == QEvent::KeyPress && event->modifiers() == Qt::NoModifier &&
+                   TranslateAccelerator(event->key());
+        },
+        this);
+    if (!CreateSoftKeys())
+        return false;
+    clientWidth = contentsRect().width();
+    clientHeight = contentsRect().height();
+    CreateInputLine();
+    Connection().InitConnection(&network_->handoff, EventMessage, Settings().CodePage);
+    CreateStatusTab();
+    LoadSettingsIntoWindow();
+    history = QStringList(kHistorySize, QString());
+    tabs.RefreshMenuState();
+    tabs.RefreshLastMessagesMenu();
+    inputLine->setFocus();
+    InputPanelSettingChange(0, 0, activateInfo);
+    if (!isSmartphone)
+        StartTimer(ClientTimer::KeepAwake, kKeepAwakePeriodMs);
+    StartNetworkThread();
+    return true;
+}
+
+void ClientWindow::LoadTrafficTotals() {
+    RegistryKey key;
+    totalSent = key.ReadNumber(QStringLiteral("send"), 0);
+    totalReceived = key.ReadNumber(QStringLiteral("recv"), 0);
+    sessionSent = 0;
+    sessionReceived = 0;
+}
+
+void ClientWindow::SaveTrafficTotals() {
+    RegistryKey key;
+    key.WriteNumber(QStringLiteral("send"), totalSent);
+    key.WriteNumber(QStringLiteral("recv"), totalReceived);
+    key.Commit();
+}
+
+bool ClientWindow::CreateSoftKeys() {
+    SoftKeyBar* bar = SoftKeyBar::Create(this, kSoftKeyBar);
+    if (bar == nullptr)
+        return false;
+    CommandChannel* channel = CommandChannel::Of(this);
+    connect(channel, &CommandChannel::command, this, [this](int number) { RunCommand(number); });
+    for (int key = 0; key < bar->KeyCount(); ++key) {
+        QMenu* menu = bar->KeyMenu(key);
+        if (menu == nullptr)
+            continue;
+        connect(menu, &QMenu::aboutToShow, this, [this] { GrayAddToMacros(); });
+        for (QMenu* popup : menu->findChildren<QMenu*>())
+            connect(popup, &QMenu::aboutToShow, this, [this] { GrayAddToMacros(); });
+    }
+    if (isSmartphone && TakeOverBackKey(this, DeviceKind::Smartphone))
+        connect(channel, &CommandChannel::backKey, this, [this] { PassBackKeyOn(this); });
+    return true;
+}
+
+void ClientWindow::CreateInputLine() {
+    inputLine = new QLineEdit(this);
+    inputLine->setFrame(true);
+    // Until the first size notification places it, the Pocket PC line sits
+    // one line higher, where that notification will put it.
+    const int lines = isSmartphone ? 1 : 2;
+    inputLine->setGeometry(0, clientHeight - lines * inputLineHeight, clientWidth, inputLineHeight);
+    inputLine->show();
+    inputFont = QFont(QStringLiteral("Verdana"));
+    inputFont.setPixelSize(kInputFontPixels);
+    inputFont.setWeight(QFont::Normal);
+    inputLine->setFont(inputFont);
+}
+
+void ClientWindow::CreateStatusTab() {
+    CreateTabBar(tabs, this, kTabStripControl);
+    tabs.CreateTab(StatusTabName.toString());
+    tabs.SwitchToTab(0);
+    tabs.AppendToTab(StatusTabName.toString(), FormatInfoLine(LoadText(kWelcomeText)));
+}
+
+void ClientWindow::LoadSettingsIntoWindow() {
+    ClientSettings& settings = Settings();
+    if (!settings.LoadSettings())
+        ShowStatusError(kSettingsNotReadText, settings.LastStoreError());
+    Connection().SetCodePage(settings.CodePage);
+}
+
+void ClientWindow::StartNetworkThread() {
+    WatchForWelcome(Connection());
+    networkThreadStarted_ = network_->thread.Start();
+}
+
+void ClientWindow::ShowStatusError(int textId, const QString& reason) {
+    const QString text =
+        QString::asprintf(LoadText(textId).toUtf8().constData(), reason.toUtf8().constData());
+    tabs.AppendToTab(StatusTabName.toString(), FormatSysLine(text));
+}
+
+void ClientWindow::SaveSettings() {
+    ClientSettings& settings = Settings();
+    if (!settings.SaveSettings())
+        ShowStatusError(kSettingsNotSavedText, settings.LastStoreError());
+}
+
+void ClientWindow::DestroyWindow() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    network_->thread.exitRequested = true;
+    tabs.DestroyAllTabs();
+    Connection().Disconnect();
+    network_->thread.connectRequest.Set();
+    SaveTrafficTotals();
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void ClientWindow::closeEvent(QCloseEvent* event) {
+    // Closing the window by its frame ends the program like Quit does.
+    if (!destroyed_)
+        QuitSequence();
+    event->accept();
+}
+
+void ClientWindow::HandleEvent(IrcEvent& event) {
+    HandleIrcEvent(*this, &event);
+    if (TakeWelcomeSeen(event))
+        RejoinChannels();
+}
+
+void ClientWindow::RejoinChannels() {
+    IrcConnection& connection = Connection();
+    tabs.RejoinChannels(
+        [&connection](const QByteArray& channel) {
+            connection.SendJoin(
+                std::string_view(channel.constData(), static_cast<std::size_t>(channel.size())));
+        },
+        Settings().CodePage);
+}
+
+void ClientWindow::Beep() {
+    QApplication::beep();
+}
+
+} // namespace orvex

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "conversation/TabSet.h"
+#include "events/ClientContext.h"
+#include "platform/shell/InputPanel.h"
+#include "shell/ClientServices.h"
+#include "shell/TabHost.h"
+
+#include <QFont>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLineEdit;
+class QMenu;
+
+namespace orvex {
+
+struct IrcEvent;
+struct NetworkSide;
+
+// The one top-level window: the tab strip on top, the shown tab's chat view
+// in the middle, the input line at the bottom, the soft keys below. It owns
+// everything the program keeps for its whole run and is the context of the
+// event handlers and the input line.
+class ClientWindow : public QWidget, public ClientContext {
+    Q_OBJECT
+
+public:
+    explicit ClientWindow(ClientServices services = {});
+    ~ClientWindow() override;
+    ClientWindow(const ClientWindow&) = delete;
+    ClientWindow& operator=(const ClientWindow&) = delete;
+
+    // Builds the window's contents, loads the settings and starts the
+    // network thread. False when the soft-key bar cannot be made; the window
+    // is then unusable.
+    bool Create();
+    // Every numbered command of menus, soft keys and accelerators; unknown
+    // numbers do nothing.
+    void RunCommand(int number);
+    // A numbered timer fired; unknown numbers do nothing.
+    void RunTimer(int number);
+    // Runs the end of the window (totals saved, tabs gone, network thread
+    // told to end) once; later calls do nothing.
+    void DestroyWindow();
+    bool IsDestroyed() const { return destroyed_; }
+
+    bool IsTimerActive(ClientTimer timer) const;
+    int TimerInterval(ClientTimer timer) const;
+    // False after Quit left a network thread that did not end in time.
+    bool NetworkThreadJoined() const { return networkThreadEnded_; }
+
+    // ClientContext
+    TabSet& Tabs() override { return tabs; }
+    IrcConnection& Connection() override;
+    ClientSettings& Settings() override;
+    ConnectionFlags& Flags() override { return flags; }
+    QLineEdit& InputLine() override { return *inputLine; }
+    QStringList& History() override { return history; }
+    void StartTimer(ClientTimer timer, int periodMs) override;
+    void StopTimer(ClientTimer timer) override;
+    void Beep() override;
+    void PlayNewMessageSound() override;
+    void SaveSettings() override;
+
+    // Fields other parts of the program reach into.
+    TabHost tabHost{*this};
+    TabSet tabs{tabHost};
+    QFont inputFont;
+    bool autoScroll = true;
+    ActivateInfo activateInfo;
+    QStringList history;
+    ConnectionFlags flags;
+    QLineEdit* inputLine = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+
+private:
+    friend struct CommandTable;
+    friend struct TimerTable;
+
+    void LoadTrafficTotals();
+    void SaveTrafficTotals();
+    bool CreateSoftKeys();
+    void CreateInputLine();
+    void CreateStatusTab();
+    void LoadSettingsIntoWindow();
+    void StartNetworkThread();
+    void ShowStatusError(int textId, const QString& reason);
+
+    void LayOut(int width, int height);
+    void HandleFocus();
+    void HandleEvent(IrcEvent& event);
+    bool TranslateAccelerator(int key);
+    void SendKeyTo(QWidget* target, int key);
+    void GrayAddToMacros();
+    void OpenChatViewMenu(QPoint globalPos);
+
+    // Sequences of several commands.
+    void QuitSequence();
+    void DisconnectSequence();
+    void ConnectCommand();
+    void CloseTabSequence();
+    void QuickHelpSequence();
+    void EndNetworkThread();
+    void RejoinChannels();
+
+    // Timers.
+    void ReconnectTimer();
+    void DeferredScrollTimer();
+    void KeepAliveTimer();
+    void KeepAwakeTimer();
+    void CreateTimers();
+    QTimer* TimerOf(ClientTimer timer) const;
+
+    std::unique_ptr<NetworkSide> ownedNetwork_;
+    // Stays valid after a thread that did not end was left with its objects.
+    NetworkSide* network_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<KeepAwake> keepAwake_;
+    std::chrono::milliseconds quitWaitLimit_;
+    std::array<std::unique_ptr<QTimer>, 4> timers_;
+    bool destroyed_ = false;
+    bool networkThreadStarted_ = false;
+    bool networkThreadEnded_ = false;
+    bool sendingOwnKey_ = false;
+};
+
+} // namespace orvex

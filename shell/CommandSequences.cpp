@@ -1,0 +1,87 @@
+// The commands that take several steps: Quit, Connect, Disconnect, Close
+// Current Tab and Quick Help.
+#include "shell/ClientWindow.h"
+
+#include "conversation/ChatLineFormat.h"
+#include "platform/text/CodePage.h"
+#include "resources/StringTable.h"
+#include "shell/HelpFile.h"
+#include "shell/NetworkSide.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace orvex {
+namespace {
+
+constexpr char kQuitMessage[] = "Orvex - bye bye!";
+constexpr int kDisconnectedText = 40057;
+
+std::string_view View(const QByteArray& bytes) {
+    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace
+
+void ClientWindow::QuitSequence() {
+    if (destroyed_)
+        return;
+    network_->thread.exitRequested = true;
+    Connection().SendQuit(kQuitMessage);
+    EndNetworkThread();
+    network_->dataLink.ReleaseDataConnection();
+    DestroyWindow();
+}
+
+void ClientWindow::EndNetworkThread() {
+    if (!networkThreadStarted_ || networkThreadEnded_)
+        return;
+    // Releases a hand-off the thread may be blocked in, so that the wait
+    // below never waits for this thread's own event loop.
+    network_->thread.RequestExit();
+    networkThreadEnded_ = network_->thread.WaitForEnd(quitWaitLimit_);
+    if (!networkThreadEnded_) {
+        // A thread stuck in the system (a name look-up, say) is not killed:
+        // it keeps its objects and ends with the process.
+        [[maybe_unused]] NetworkSide* left = ownedNetwork_.release();
+    }
+    networkThreadStarted_ = false;
+}
+
+void ClientWindow::ConnectCommand() {
+    flags.isConnecting = true;
+    network_->thread.RequestConnect();
+    tabs.RefreshMenuState();
+}
+
+void ClientWindow::DisconnectSequence() {
+    if (flags.isConnected || flags.isConnecting) {
+        network_->thread.RequestDisconnect();
+        flags.isConnected = false;
+        flags.isConnecting = false;
+        StopTimer(ClientTimer::Reconnect);
+    }
+    tabs.RefreshMenuState();
+    tabs.AppendToTab(StatusTabName.toString(), FormatSysLine(LoadText(kDisconnectedText)));
+}
+
+void ClientWindow::CloseTabSequence() {
+    const QString name = tabs.CurrentTabName();
+    if (name.isEmpty() || name == StatusTabName)
+        return;
+    if (flags.isConnected && name.startsWith(u'#') && !tabs.IsTabKicked(name)) {
+        // The tab goes when the server confirms the PART.
+        Connection().SendPart(View(WideToBytes(name, Settings().CodePage)));
+        return;
+    }
+    tabs.CloseTab(name);
+    tabs.SwitchToTab(0);
+}
+
+void ClientWindow::QuickHelpSequence() {
+    const QString path = HelpFilePath();
+    if (!path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace orvex

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/shell/DeviceKind.h"
+
+namespace orvex {
+
+// Process-wide layout values, written and read on the UI thread only.
+extern bool isSmartphone;
+extern int inputLineHeight; // 20 on Smartphone, 24 on Pocket PC
+// The main window's usable area: the screen's work area at start, then the
+// window's own client area.
+extern int clientWidth;
+extern int clientHeight;
+// Set until the first size notification has been laid out.
+extern bool firstLayoutPending;
+
+// Decides the device kind for the rest of the run (tests call it once per
+// window they build) and arms the first-layout rule again.
+void SetDeviceKind(DeviceKind kind);
+
+} // namespace orvex

@@ -1,0 +1,24 @@
+#include "shell/NetworkSide.h"
+
+namespace orvex {
+
+namespace {
+
+DataConnection MakeLink(DataConnection::Establish establish, DataConnection::Release release) {
+    if (establish && release)
+        return DataConnection(std::move(establish), std::move(release));
+    return DataConnection();
+}
+
+} // namespace
+
+NetworkSide::NetworkSide(DataConnection::Establish establish, DataConnection::Release release)
+    : dataLink(MakeLink(std::move(establish), std::move(release))),
+      thread(connection, settings, handoff, dataLink) {
+    handoff.SetWake([this] {
+        QMetaObject::invokeMethod(
+            &pump, [this] { handoff.ServePending(); }, Qt::QueuedConnection);
+    });
+}
+
+} // namespace orvex

@@ -1,0 +1,50 @@
+#include "shell/TabHost.h"
+
+#include "platform/shell/SoftKeyBar.h"
+#include "shell/ClientWindow.h"
+#include "shell/DisplayMetrics.h"
+
+namespace orvex {
+
+QWidget* TabHost::ViewParent() {
+    return &window_;
+}
+
+QSize TabHost::ClientSize() const {
+    return QSize(clientWidth, clientHeight);
+}
+
+QLineEdit* TabHost::InputLine() {
+    return window_.inputLine;
+}
+
+int TabHost::InputLineHeight() const {
+    return inputLineHeight;
+}
+
+bool TabHost::AutoScroll() const {
+    return window_.autoScroll;
+}
+
+bool TabHost::IsConnected() const {
+    return window_.flags.isConnected;
+}
+
+bool TabHost::IsConnecting() const {
+    return window_.flags.isConnecting;
+}
+
+void TabHost::StartTimer(int timerId, int periodMs) {
+    window_.StartTimer(static_cast<ClientTimer>(timerId), periodMs);
+}
+
+QAction* TabHost::FindMenuItem(int command) {
+    const SoftKeyBar* bar = SoftKeyBar::Of(&window_);
+    return bar ? bar->FindAction(command) : nullptr;
+}
+
+QStringList TabHost::History() const {
+    return window_.history;
+}
+
+} // namespace orvex

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "conversation/TabSetOwner.h"
+
+namespace orvex {
+
+class ClientWindow;
+
+// The main window as the tabs see it. Kept apart from the window because the
+// tabs and the event handlers ask for the input line and the timers in
+// different shapes.
+class TabHost final : public TabSetOwner {
+public:
+    explicit TabHost(ClientWindow& window) : window_(window) {}
+
+    QWidget* ViewParent() override;
+    QSize ClientSize() const override;
+    QLineEdit* InputLine() override;
+    int InputLineHeight() const override;
+    bool AutoScroll() const override;
+    bool IsConnected() const override;
+    bool IsConnecting() const override;
+    void StartTimer(int timerId, int periodMs) override;
+    QAction* FindMenuItem(int command) override;
+    QStringList History() const override;
+
+private:
+    ClientWindow& window_;
+};
+
+} // namespace orvex
