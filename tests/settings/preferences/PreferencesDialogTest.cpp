@@ -61,7 +61,7 @@ TEST(PreferencesDialog, OkWithoutChangesStoresTheSameValues) {
     for (DeviceKind kind : kBothKinds) {
         SCOPED_TRACE(KindName(kind));
         PreferencesFixture f(PlantUserSettings);
-        const ClientSettings before = PreferencesFixture::Reloaded();
+        const auto before = PreferencesFixture::Reloaded();
         PreferencesDialog& dialog = f.Open(kind);
         EXPECT_EQ(dialog.windowTitle(), u"Preferences"_s);
         EXPECT_EQ(f.Edit(Id::Nickname)->text(), u"alice"_s);
@@ -77,8 +77,8 @@ TEST(PreferencesDialog, OkWithoutChangesStoresTheSameValues) {
         EXPECT_FALSE(f.IsOpen());
         EXPECT_EQ(dialog.result(), 0);
         EXPECT_FALSE(dialog.SaveFailed());
-        ExpectSameSettings(f.settings, before);
-        ExpectSameSettings(PreferencesFixture::Reloaded(), before);
+        ExpectSameSettings(f.settings, *before);
+        ExpectSameSettings(*PreferencesFixture::Reloaded(), *before);
         RegistryKey key;
         EXPECT_EQ(key.ReadString(u"Server"_s, u"none"_s), u"irc.example.net"_s);
         EXPECT_EQ(key.ReadSecret(u"pwd"_s, u"none"_s), u"s3cret"_s);
@@ -100,11 +100,11 @@ TEST(PreferencesDialog, TheChosenSlotAndItsPortAreUsedAtTheNextStart) {
         EXPECT_EQ(f.settings.aserv, 3u);
         EXPECT_EQ(f.settings.Servers[3].port, 7000);
         EXPECT_EQ(f.settings.Port, 7000u);
-        const ClientSettings next = PreferencesFixture::Reloaded();
-        EXPECT_EQ(next.aserv, 3u);
-        EXPECT_EQ(next.Port, 7000u);
-        EXPECT_EQ(next.Server, f.settings.Servers[3].address);
-        EXPECT_EQ(next.SndFile, u"/sounds/new.wav"_s);
+        const auto next = PreferencesFixture::Reloaded();
+        EXPECT_EQ(next->aserv, 3u);
+        EXPECT_EQ(next->Port, 7000u);
+        EXPECT_EQ(next->Server, f.settings.Servers[3].address);
+        EXPECT_EQ(next->SndFile, u"/sounds/new.wav"_s);
     }
 }
 
@@ -139,7 +139,7 @@ TEST(PreferencesDialog, EditsOfASlotSurviveASwitchAndCancelPutsThemBack) {
         EXPECT_EQ(f.settings.Servers[1], builtIn);
         EXPECT_EQ(f.settings.aserv, 0u);
         EXPECT_EQ(f.settings.Server, f.settings.Servers[0].address);
-        EXPECT_EQ(PreferencesFixture::Reloaded().Servers[1], builtIn);
+        EXPECT_EQ(PreferencesFixture::Reloaded()->Servers[1], builtIn);
     }
 }
 
@@ -151,7 +151,7 @@ TEST(PreferencesDialog, CancelAfterANickChangeKeepsAndStoresNothingNew) {
 
     EXPECT_FALSE(f.IsOpen());
     EXPECT_EQ(f.settings.Nick, u"alice"_s);
-    EXPECT_EQ(PreferencesFixture::Reloaded().Nick, u"alice"_s);
+    EXPECT_EQ(PreferencesFixture::Reloaded()->Nick, u"alice"_s);
     EXPECT_FALSE(f.Stored("Port")) << "only a save writes the single active-server values";
 }
 
@@ -177,7 +177,7 @@ TEST(PreferencesDialog, CancelKeepsTheSoundFlagAsTheLastSwitchReadIt) {
         f.Cancel();
 
         EXPECT_EQ(f.settings.NewMsgSound, c.afterCancel);
-        EXPECT_EQ(PreferencesFixture::Reloaded().NewMsgSound, 0u) << "nothing is written";
+        EXPECT_EQ(PreferencesFixture::Reloaded()->NewMsgSound, 0u) << "nothing is written";
     }
 }
 
@@ -194,13 +194,13 @@ TEST(PreferencesDialog, AnUnreadablePortBeepsFocusesThePortAndSavesNothing) {
         EXPECT_EQ(f.dialog->focusWidget(), f.Edit(Id::Port));
         EXPECT_TRUE(f.IsOpen());
         EXPECT_FALSE(f.Stored("Port"));
-        EXPECT_EQ(PreferencesFixture::Reloaded().Nick, u"orvex"_s);
+        EXPECT_EQ(PreferencesFixture::Reloaded()->Nick, u"orvex"_s);
 
         // Mended, the dialog still works: a port typed in saves.
         f.Edit(Id::Port)->setText(u"6668"_s);
         f.Ok();
         EXPECT_FALSE(f.IsOpen());
-        EXPECT_EQ(PreferencesFixture::Reloaded().Port, 6668u);
+        EXPECT_EQ(PreferencesFixture::Reloaded()->Port, 6668u);
     }
 }
 
@@ -231,7 +231,7 @@ TEST(PreferencesDialog, ACodePageOutsideTheTableIsKept) {
     EXPECT_EQ(f.List(Id::CodePage)->currentIndex(), -1);
     f.Ok();
     EXPECT_EQ(f.settings.CodePage, 1250u);
-    EXPECT_EQ(PreferencesFixture::Reloaded().CodePage, 1250u);
+    EXPECT_EQ(PreferencesFixture::Reloaded()->CodePage, 1250u);
 
     // Arriving from a slot whose code page has a row must not carry that row
     // over to the slot that has none.
@@ -273,7 +273,7 @@ TEST(PreferencesDialog, APortAboveTheTcpRangeKeepsItsLow16BitsForTheSlot) {
 TEST(PreferencesDialog, WithoutItsSoftKeyBarOkSavesNothing) {
     PreferencesFixture f(PlantUserSettings);
     f.dialog = std::make_unique<PreferencesDialog>(f.settings, DeviceKind::Smartphone, 9999,
-                                                   &f.mainWindow);
+                                                   f.mainWindow.get());
     f.dialog->open();
     EXPECT_EQ(f.Edit(Id::Nickname)->text(), u""_s);
     f.Ok();
@@ -284,7 +284,7 @@ TEST(PreferencesDialog, WithoutItsSoftKeyBarOkSavesNothing) {
     EXPECT_FALSE(f.Stored("Port"));
     // Nor does another save of the settings take the empty sound-file field.
     EXPECT_TRUE(f.settings.SaveSettings());
-    EXPECT_EQ(PreferencesFixture::Reloaded().SndFile, u"/home/alice/ding.wav"_s);
+    EXPECT_EQ(PreferencesFixture::Reloaded()->SndFile, u"/home/alice/ding.wav"_s);
 }
 
 TEST(PreferencesDialog, TheBackKeyDeletesInTheFocusedFieldOnSmartphone) {

@@ -4,6 +4,7 @@
 #include "platform/store/RegistryKey.h"
 #include "settings/ClientSettings.h"
 #include "settings/preferences/PreferencesDialog.h"
+#include "tests/platform/shell/TestApplication.h"
 #include "tests/platform/store/RawStore.h"
 #include "tests/platform/store/TemporaryStore.h"
 
@@ -28,18 +29,20 @@ inline const char* KindName(DeviceKind kind) {
 class PreferencesFixture {
 public:
     explicit PreferencesFixture(const std::function<void(RegistryKey&)>& plant = {}) {
+        EnsureApplication();
         if (plant) {
             RegistryKey key;
             plant(key);
             EXPECT_TRUE(key.Commit());
         }
         EXPECT_TRUE(settings.LoadSettings());
-        mainWindow.setGeometry(0, 0, 240, 320);
-        mainWindow.show();
+        mainWindow = std::make_unique<QMainWindow>();
+        mainWindow->setGeometry(0, 0, 240, 320);
+        mainWindow->show();
     }
 
     PreferencesDialog& Open(DeviceKind kind) {
-        dialog = std::make_unique<PreferencesDialog>(settings, kind, &mainWindow);
+        dialog = std::make_unique<PreferencesDialog>(settings, kind, mainWindow.get());
         QObject::connect(dialog.get(), &PreferencesDialog::fieldRejected,
                          [this](int id) { rejected.push_back(id); });
         dialog->open();
@@ -56,9 +59,9 @@ public:
     bool IsOpen() const { return dialog->isVisible(); }
 
     // What a later start of the program would load.
-    static ClientSettings Reloaded() {
-        ClientSettings fresh;
-        fresh.LoadSettings();
+    static std::unique_ptr<ClientSettings> Reloaded() {
+        auto fresh = std::make_unique<ClientSettings>();
+        fresh->LoadSettings();
         return fresh;
     }
     bool Stored(const char* name) {
@@ -67,7 +70,7 @@ public:
 
     TemporaryStore store;
     ClientSettings settings;
-    QMainWindow mainWindow;
+    std::unique_ptr<QMainWindow> mainWindow;
     std::unique_ptr<PreferencesDialog> dialog;
     std::vector<int> rejected;
 

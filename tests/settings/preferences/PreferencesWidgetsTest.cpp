@@ -151,7 +151,7 @@ TEST(PreferencesLayouts, ThePickedSoundFileReachesTheSettingsOnlyOnOk) {
             ASSERT_NE(chooser, nullptr);
             filters = chooser->nameFilters();
             chooser->selectFile(picked);
-            chooser->accept();
+            static_cast<QDialog*>(chooser)->accept();
         });
         qobject_cast<QPushButton*>(f.dialog->Control(Id::PickSoundFile))->click();
         EXPECT_EQ(filters, SoundFileNameFilters(LoadText(40121)));

@@ -1,0 +1,99 @@
+#include "settings/preferences/FieldExchange.h"
+
+#include "settings/ClientSettings.h"
+#include "settings/preferences/PreferencesForm.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <array>
+#include <cstdint>
+
+namespace orvex {
+namespace {
+
+enum class FieldKind { Text, Number, Flag };
+
+struct ExchangedField {
+    int control;
+    FieldKind kind;
+    QString ClientSettings::*text = nullptr;
+    std::uint32_t ClientSettings::*number = nullptr;
+};
+
+using namespace PreferencesControl;
+
+const std::array kExchange{
+    ExchangedField{FullName, FieldKind::Text, &ClientSettings::FullName},
+    ExchangedField{Email, FieldKind::Text, &ClientSettings::Email},
+    ExchangedField{Nickname, FieldKind::Text, &ClientSettings::Nick},
+    ExchangedField{Username, FieldKind::Text, &ClientSettings::User},
+    ExchangedField{Address, FieldKind::Text, &ClientSettings::Server},
+    ExchangedField{Port, FieldKind::Number, nullptr, &ClientSettings::Port},
+    ExchangedField{Password, FieldKind::Text, &ClientSettings::pwd},
+    ExchangedField{T9, FieldKind::Flag, nullptr, &ClientSettings::T9},
+    ExchangedField{NewMessageSound, FieldKind::Flag, nullptr, &ClientSettings::NewMsgSound},
+    ExchangedField{PreventSuspend, FieldKind::Flag, nullptr, &ClientSettings::PreventSuspend},
+};
+
+template <typename Control> Control* Find(const QWidget& form, int id) {
+    return form.findChild<Control*>(ControlName(id));
+}
+
+// A flag outside 0..2 is shown unticked; 2, the platform's "indeterminate"
+// state of a check box, shows ticked, as it reads back as set.
+bool ShownTicked(std::uint32_t value) {
+    return value == 1 || value == 2;
+}
+
+void ToControl(const ClientSettings& settings, const QWidget& form, const ExchangedField& field) {
+    switch (field.kind) {
+    case FieldKind::Text:
+        Find<QLineEdit>(form, field.control)->setText(settings.*field.text);
+        break;
+    case FieldKind::Number:
+        Find<QLineEdit>(form, field.control)->setText(QString::number(settings.*field.number));
+        break;
+    case FieldKind::Flag:
+        Find<QCheckBox>(form, field.control)->setChecked(ShownTicked(settings.*field.number));
+        break;
+    }
+}
+
+bool FromControl(ClientSettings& settings, const QWidget& form, const ExchangedField& field) {
+    switch (field.kind) {
+    case FieldKind::Text:
+        settings.*field.text = Find<QLineEdit>(form, field.control)->text();
+        return true;
+    case FieldKind::Number: {
+        QLineEdit* edit = Find<QLineEdit>(form, field.control);
+        bool isNumber = false;
+        const std::uint32_t number = edit->text().toUInt(&isNumber, 10);
+        if (!isNumber)
+            return false;
+        settings.*field.number = number;
+        return true;
+    }
+    case FieldKind::Flag:
+        settings.*field.number = Find<QCheckBox>(form, field.control)->isChecked() ? 1 : 0;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void FieldsToControls(const ClientSettings& settings, const QWidget& form) {
+    for (const ExchangedField& field : kExchange)
+        ToControl(settings, form, field);
+}
+
+int ControlsToFields(ClientSettings& settings, const QWidget& form) {
+    for (const ExchangedField& field : kExchange) {
+        if (!FromControl(settings, form, field))
+            return field.control;
+    }
+    return 0;
+}
+
+} // namespace orvex

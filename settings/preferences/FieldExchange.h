@@ -1,0 +1,20 @@
+#pragma once
+
+class QWidget;
+
+namespace orvex {
+
+class ClientSettings;
+
+// Moves the fields the dialog edits between the settings and the controls
+// of `form` (found by number), in this order: FullName, Email, Nick, User,
+// Server, Port, pwd, T9, NewMsgSound, PreventSuspend. The caller holds the
+// settings' connection-field lock.
+void FieldsToControls(const ClientSettings& settings, const QWidget& form);
+
+// 0 when every field was read; otherwise the number of the control that
+// could not be (the Port field, empty or not a 32-bit number), and the
+// fields after it are left as they were.
+int ControlsToFields(ClientSettings& settings, const QWidget& form);
+
+} // namespace orvex

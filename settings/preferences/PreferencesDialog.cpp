@@ -1,0 +1,233 @@
+#include "settings/preferences/PreferencesDialog.h"
+
+#include "platform/shell/BackKey.h"
+#include "platform/shell/CommandChannel.h"
+#include "platform/shell/FullScreenDialog.h"
+#include "platform/shell/SoftKeyBar.h"
+#include "platform/shell/WindowKeyHook.h"
+#include "resources/Dialogs.h"
+#include "settings/ClientSettings.h"
+#include "settings/CodePageTable.h"
+#include "settings/preferences/FieldExchange.h"
+#include "settings/preferences/PreferencesForm.h"
+#include "settings/preferences/ScrolledForm.h"
+#include "settings/preferences/SoundFilePicker.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace orvex {
+namespace {
+
+constexpr int kOkCommand = 1;
+constexpr int kCancelCommand = 2;
+
+int SoftKeyBarOf(DeviceKind kind) {
+    const DialogResource resource = DialogResources(DialogKind::Preferences);
+    return kind == DeviceKind::Smartphone ? resource.smartphoneBar : resource.pocketPcBar;
+}
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(ClientSettings& settings, DeviceKind kind, QWidget* parent)
+    : PreferencesDialog(settings, kind, SoftKeyBarOf(kind), parent) {}
+
+PreferencesDialog::PreferencesDialog(ClientSettings& settings, DeviceKind kind, int softKeyBar,
+                                     QWidget* parent)
+    : QDialog(parent), settings_(settings), kind_(kind),
+      scrollArea_(new ScrolledForm(BuildPreferencesForm(kind, nullptr), this)),
+      form_(scrollArea_->widget()),
+      serverList_(qobject_cast<QComboBox*>(Control(PreferencesControl::ServerList))),
+      codePageList_(qobject_cast<QComboBox*>(Control(PreferencesControl::CodePage))) {
+    setWindowTitle(QStringLiteral("Preferences"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
+    initialised_ = Initialise(softKeyBar);
+}
+
+PreferencesDialog::~PreferencesDialog() {
+    StopSharingSoundFileField();
+}
+
+QWidget* PreferencesDialog::Control(int id) const {
+    return scrollArea_->widget()->findChild<QWidget*>(ControlName(id));
+}
+
+bool PreferencesDialog::Initialise(int softKeyBar) {
+    backup_ = SettingsBackup::Of(settings_);
+    MakeDialogFullScreen(this);
+    CommandChannel* channel = CommandChannel::Of(this);
+    connect(channel, &CommandChannel::command, this, &PreferencesDialog::OnCommand);
+    if (SoftKeyBar::Create(this, softKeyBar) == nullptr)
+        return false;
+    if (kind_ == DeviceKind::Smartphone) {
+        TakeOverBackKey(this, kind_);
+        connect(channel, &CommandChannel::backKey, this, [this] { PassBackKeyOn(this); });
+        new WindowKeyHook(
+            this, [this](QKeyEvent* event) { return MoveFocusWithArrows(event); }, this);
+    }
+    scrollArea_->verticalScrollBar()->setValue(0);
+    ApplyBoldLabels();
+    FillLists();
+    shownSlot_ = settings_.aserv < kServerSlotCount ? static_cast<int>(settings_.aserv) : 0;
+    serverList_->setCurrentIndex(shownSlot_);
+    auto* soundFile = static_cast<QLineEdit*>(Control(PreferencesControl::SoundFile));
+    soundFile->setText(settings_.SndFile);
+    settings_.SetOpenSoundFileField([soundFile] { return soundFile->text(); });
+    sharesSoundFileField_ = true;
+    FieldsToControls(settings_, *form_);
+    connect(serverList_, &QComboBox::currentIndexChanged, this, &PreferencesDialog::SwitchServer);
+    if (auto* pick = qobject_cast<QPushButton*>(Control(PreferencesControl::PickSoundFile)))
+        connect(pick, &QPushButton::clicked, this, &PreferencesDialog::PickSound);
+    return true;
+}
+
+void PreferencesDialog::ApplyBoldLabels() {
+    QFont bold = font();
+    bold.setWeight(QFont::Bold);
+    for (QLabel* label : form_->findChildren<QLabel*>())
+        label->setFont(bold);
+}
+
+void PreferencesDialog::FillLists() {
+    for (const CodePageRow& row : CodePageTable)
+        codePageList_->addItem(CodePageLabel(row), row.codePage);
+    SelectCodePage();
+    if (auto* connections = qobject_cast<QComboBox*>(Control(PreferencesControl::Connection))) {
+        connections->addItem(QStringLiteral("Default Internet Connection"));
+        connections->setCurrentIndex(0);
+    }
+    for (int slot = 0; slot < kServerSlotCount; ++slot)
+        serverList_->addItem(settings_.Servers[slot].address, slot);
+}
+
+// A code page outside the table selects no row, so that reading the list
+// back keeps it.
+void PreferencesDialog::SelectCodePage() {
+    codePageList_->setCurrentIndex(CodePageRowOf(settings_.CodePage));
+}
+
+// Up and Down move between the controls, as the handheld's dialogs do, and
+// the form scrolls to show the control that gets the focus.
+bool PreferencesDialog::MoveFocusWithArrows(const QKeyEvent* event) {
+    const int key = event->key();
+    if ((key != Qt::Key_Up && key != Qt::Key_Down) || event->modifiers() != Qt::NoModifier)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        focusNextPrevChild(key == Qt::Key_Down);
+        if (QWidget* focused = focusWidget(); focused != nullptr && form_->isAncestorOf(focused))
+            scrollArea_->ensureWidgetVisible(focused);
+    }
+    return true;
+}
+
+void PreferencesDialog::OnCommand(int number) {
+    if (number == kOkCommand)
+        accept();
+    else if (number == kCancelCommand)
+        reject();
+}
+
+bool PreferencesDialog::ReadControls() {
+    const int rejected = ControlsToFields(settings_, *form_);
+    if (rejected == 0)
+        return true;
+    QApplication::beep();
+    Control(rejected)->setFocus();
+    emit fieldRejected(rejected);
+    return false;
+}
+
+void PreferencesDialog::TakeSelectedCodePage() {
+    if (codePageList_->currentIndex() >= 0)
+        settings_.CodePage = codePageList_->currentData().toUInt();
+}
+
+void PreferencesDialog::StoreShownSlot() {
+    ServerEntry& slot = settings_.Servers[static_cast<std::size_t>(shownSlot_)];
+    slot.address = settings_.Server;
+    slot.password = settings_.pwd;
+    slot.codePage = settings_.CodePage;
+    slot.port = static_cast<std::uint16_t>(settings_.Port);
+}
+
+void PreferencesDialog::SwitchServer(int index) {
+    if (index < 0 || serverList_->itemData(index).toInt() == shownSlot_)
+        return;
+    auto lock = settings_.LockConnectionFields();
+    // Leaving a slot with an unreadable port would store port 0 in it and
+    // drop the password typed for it: the slot stays shown instead.
+    if (!ReadControls()) {
+        const QSignalBlocker blocker(serverList_);
+        serverList_->setCurrentIndex(serverList_->findData(shownSlot_));
+        return;
+    }
+    const int leaving = serverList_->findData(shownSlot_);
+    if (serverList_->itemText(leaving) != settings_.Server)
+        serverList_->setItemText(leaving, settings_.Server);
+    TakeSelectedCodePage();
+    StoreShownSlot();
+    shownSlot_ = serverList_->itemData(index).toInt();
+    const ServerEntry& shown = settings_.Servers[static_cast<std::size_t>(shownSlot_)];
+    settings_.Server = shown.address;
+    settings_.pwd = shown.password;
+    settings_.CodePage = shown.codePage;
+    settings_.Port = shown.port;
+    SelectCodePage();
+    FieldsToControls(settings_, *form_);
+}
+
+void PreferencesDialog::accept() {
+    // A dialog that never filled its controls would save them empty.
+    if (!initialised_) {
+        reject();
+        return;
+    }
+    auto lock = settings_.LockConnectionFields();
+    TakeSelectedCodePage();
+    if (serverList_->currentIndex() >= 0)
+        settings_.aserv = serverList_->currentData().toUInt();
+    if (!ReadControls())
+        return;
+    StoreShownSlot();
+    lock.unlock();
+    saveFailed_ = !settings_.SaveSettings();
+    End();
+}
+
+void PreferencesDialog::reject() {
+    {
+        auto lock = settings_.LockConnectionFields();
+        backup_.PutBack(settings_);
+    }
+    End();
+}
+
+void PreferencesDialog::End() {
+    StopSharingSoundFileField();
+    QDialog::done(0);
+}
+
+// Saves while the dialog is closed leave "SndFile" and "aserv" as stored.
+void PreferencesDialog::StopSharingSoundFileField() {
+    if (sharesSoundFileField_)
+        settings_.SetOpenSoundFileField({});
+    sharesSoundFileField_ = false;
+}
+
+void PreferencesDialog::PickSound() {
+    const QString path = PickSoundFile(this);
+    if (!path.isEmpty())
+        static_cast<QLineEdit*>(Control(PreferencesControl::SoundFile))->setText(path);
+}
+
+} // namespace orvex

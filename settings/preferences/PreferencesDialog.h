@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/shell/DeviceKind.h"
+#include "settings/preferences/SettingsBackup.h"
+
+#include <QDialog>
+
+class QComboBox;
+
+namespace orvex {
+
+class ClientSettings;
+class ScrolledForm;
+
+// The Preferences dialog, editing the live settings: OK reads the controls
+// back and saves, Cancel puts back what the dialog changed. It always ends
+// with result 0; the caller compares settings to see what changed.
+class PreferencesDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The layout of `kind`, with that layout's soft-key bar.
+    PreferencesDialog(ClientSettings& settings, DeviceKind kind, QWidget* parent = nullptr);
+    // With soft-key bar `softKeyBar` instead. When the bar cannot be created
+    // the dialog shows empty controls, and OK then saves nothing and changes
+    // nothing, like Cancel.
+    PreferencesDialog(ClientSettings& settings, DeviceKind kind, int softKeyBar,
+                      QWidget* parent = nullptr);
+    ~PreferencesDialog() override;
+
+    // Control `id` of the layout, an up-down buddy of a list included; null
+    // when this layout has none of that number.
+    QWidget* Control(int id) const;
+
+    // The server slot whose values the Address, Port, Password and Codepage
+    // controls hold.
+    int ShownSlot() const { return shownSlot_; }
+
+    // Whether the store refused the save of the last OK; the reason is the
+    // settings' LastStoreError().
+    bool SaveFailed() const { return saveFailed_; }
+
+    void accept() override; // OK
+    void reject() override; // Cancel
+
+signals:
+    // Control `id` could not be read back (an empty Port field); the
+    // program beeped and gave it the focus.
+    void fieldRejected(int id);
+
+private:
+    bool Initialise(int softKeyBar);
+    void FillLists();
+    void ApplyBoldLabels();
+    bool MoveFocusWithArrows(const QKeyEvent* event);
+    void OnCommand(int number);
+    void SwitchServer(int index);
+    bool ReadControls();
+    void TakeSelectedCodePage();
+    void StoreShownSlot();
+    void SelectCodePage();
+    void PickSound();
+    void End();
+    void StopSharingSoundFileField();
+
+    ClientSettings& settings_;
+    DeviceKind kind_;
+    ScrolledForm* scrollArea_;
+    QWidget* form_;
+    QComboBox* serverList_;
+    QComboBox* codePageList_;
+    SettingsBackup backup_;
+    int shownSlot_ = 0;
+    bool initialised_ = false;
+    bool saveFailed_ = false;
+    bool sharesSoundFileField_ = false;
+};
+
+} // namespace orvex

@@ -1,0 +1,189 @@
+#include "settings/preferences/PreferencesForm.h"
+
+#include "settings/preferences/SpinnerList.h"
+#include "settings/preferences/WrappingCheckBox.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace orvex {
+namespace {
+
+enum class Kind {
+    Absent,
+    Edit,
+    DigitsEdit,
+    MaskedEdit,
+    Spinner,
+    DropDown,
+    CheckBox,
+    HiddenCheckBox,
+    Button,
+    Dashes,
+};
+
+struct FormRow {
+    int id; // 0 for a line of dashes
+    Kind smartphone;
+    Kind pocketPc;
+    // The label above the control; for a check box or button, its caption.
+    const char* smartphoneText;
+    const char* pocketPcText;
+    int spinButtons = 0;         // the Smartphone list's up-down buddy
+    bool besidePrevious = false; // on the same line as the control before it
+};
+
+using namespace PreferencesControl;
+using enum Kind;
+
+constexpr std::array kForm{
+    FormRow{Nickname, Edit, Edit, "Nickname:", "Nickname:"},
+    FormRow{Username, Edit, Edit, "Username:", "Username:"},
+    FormRow{FullName, Edit, Edit, "Full Name:", "Full Name:"},
+    FormRow{Email, Edit, Edit, "E-Mail:", "E-Mail:"},
+    FormRow{0, Dashes, Dashes, nullptr, nullptr},
+    FormRow{ServerList, Spinner, DropDown, "Server Name:", "Server:", 1034},
+    FormRow{Address, Edit, Edit, "Address:", "Address:"},
+    FormRow{Port, DigitsEdit, DigitsEdit, "Port:", "Port:"},
+    FormRow{Password, MaskedEdit, MaskedEdit, "Password:", "Password:"},
+    FormRow{CodePage, Spinner, DropDown, "Codepage:", "Codepage:", 1010},
+    FormRow{Connection, Spinner, Absent, "Internet Connection:", nullptr, 1009},
+    FormRow{0, Dashes, Dashes, nullptr, nullptr},
+    FormRow{T9, CheckBox, HiddenCheckBox, "Set T9 as default input mode",
+            "Set T9 as default input mode"},
+    FormRow{NewMessageSound, CheckBox, CheckBox,
+            "Play sound on new message:", "Play sound on new message:"},
+    FormRow{SoundFile, Edit, Edit, nullptr, nullptr},
+    FormRow{PickSoundFile, Absent, Button, nullptr, "...", 0, true},
+    FormRow{PreventSuspend, HiddenCheckBox, CheckBox,
+            "Don't allow device to go to suspended mode when connected",
+            "Don't allow device to go to suspended mode when connected"},
+};
+
+constexpr int kDashCount = 120;
+
+bool IsLabelled(Kind kind) {
+    return kind == Edit || kind == DigitsEdit || kind == MaskedEdit || kind == Spinner ||
+           kind == DropDown;
+}
+
+QLineEdit* MakeEdit(Kind kind, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    if (kind == MaskedEdit)
+        edit->setEchoMode(QLineEdit::Password);
+    if (kind == DigitsEdit) {
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        edit->setInputMethodHints(Qt::ImhDigitsOnly);
+    }
+    return edit;
+}
+
+QWidget* MakeControl(Kind kind, const QString& text, QWidget* parent) {
+    switch (kind) {
+    case Edit:
+    case DigitsEdit:
+    case MaskedEdit:
+        return MakeEdit(kind, parent);
+    case Spinner:
+        return new SpinnerList(parent);
+    case DropDown:
+        return new QComboBox(parent);
+    case CheckBox:
+    case HiddenCheckBox:
+        return new WrappingCheckBox(text, parent);
+    case Button: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case Absent:
+    case Dashes:
+        break;
+    }
+    return nullptr;
+}
+
+QLabel* MakeDashes(QWidget* parent) {
+    auto* dashes = new QLabel(QString(kDashCount, u'-'), parent);
+    dashes->setObjectName(QStringLiteral("dashes"));
+    // Cut at the dialog's edge instead of widening the dialog.
+    dashes->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return dashes;
+}
+
+class FormBuilder {
+public:
+    FormBuilder(DeviceKind kind, QWidget* form)
+        : smartphone_(kind == DeviceKind::Smartphone), form_(form), layout_(new QVBoxLayout(form)) {
+        layout_->setContentsMargins(4, 4, 4, 4);
+        layout_->setSpacing(2);
+    }
+
+    void Add(const FormRow& row) {
+        const Kind kind = smartphone_ ? row.smartphone : row.pocketPc;
+        const QString text = QString::fromUtf8(smartphone_ ? row.smartphoneText : row.pocketPcText);
+        if (kind == Absent)
+            return;
+        if (kind == Dashes) {
+            layout_->addWidget(MakeDashes(form_));
+            return;
+        }
+        QWidget* control = MakeControl(kind, text, form_);
+        control->setObjectName(ControlName(row.id));
+        if (IsLabelled(kind) && !text.isEmpty()) {
+            auto* label = new QLabel(text, form_);
+            label->setBuddy(control);
+            layout_->addWidget(label);
+        }
+        AddToLine(control, row.besidePrevious);
+        if (smartphone_ && row.spinButtons != 0) {
+            auto* buttons = new SpinButtons(static_cast<SpinnerList*>(control), form_);
+            buttons->setObjectName(ControlName(row.spinButtons));
+            line_->addWidget(buttons);
+        }
+        if (kind == HiddenCheckBox)
+            control->setVisible(false);
+    }
+
+    void Finish() { layout_->addStretch(); }
+
+private:
+    void AddToLine(QWidget* control, bool besidePrevious) {
+        if (!besidePrevious || line_ == nullptr) {
+            line_ = new QHBoxLayout;
+            line_->setSpacing(2);
+            layout_->addLayout(line_);
+        }
+        line_->addWidget(control, besidePrevious ? 0 : 1);
+    }
+
+    bool smartphone_;
+    QWidget* form_;
+    QVBoxLayout* layout_;
+    QHBoxLayout* line_ = nullptr;
+};
+
+} // namespace
+
+QString ControlName(int id) {
+    return QString::number(id);
+}
+
+QWidget* BuildPreferencesForm(DeviceKind kind, QWidget* parent) {
+    auto* form = new QWidget(parent);
+    FormBuilder builder(kind, form);
+    for (const FormRow& row : kForm)
+        builder.Add(row);
+    builder.Finish();
+    return form;
+}
+
+} // namespace orvex
