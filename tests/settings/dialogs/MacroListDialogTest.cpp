@@ -27,12 +27,12 @@ constexpr int kClose = 40057;
 class MacroListDialogTest : public DialogTest {
 protected:
     HandheldDialog* OpenDialog(DeviceKind kind = DeviceKind::PocketPC) {
-        macros.SetInputLine(&inputLine);
-        return macros.Open(&mainWindow, kind);
+        macros->SetInputLine(&inputLine);
+        return macros->Open(&mainWindow, kind);
     }
 
     QListWidget* List() const {
-        return qobject_cast<QListWidget*>(macros.Window()->Control(kList));
+        return qobject_cast<QListWidget*>(macros->Window()->Control(kList));
     }
 
     QStringList ListTexts() const {
@@ -42,8 +42,8 @@ protected:
         return texts;
     }
 
-    // The label editor the list opened, which has the focus.
-    static QLineEdit* Editor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+    // The label editor the list opened, which has the dialog's focus.
+    QLineEdit* Editor() const { return qobject_cast<QLineEdit*>(macros->Window()->focusWidget()); }
 
     void SelectRow(int row) const { List()->setCurrentRow(row); }
 
@@ -54,7 +54,7 @@ protected:
 
     bool Closed() {
         ProcessEvents();
-        return macros.Window() == nullptr;
+        return macros->Window() == nullptr;
     }
 
     QStringList StoredTexts() {
@@ -63,7 +63,7 @@ protected:
     }
 
     QLineEdit inputLine;
-    MacroListDialog macros{};
+    std::unique_ptr<MacroListDialog> macros = std::make_unique<MacroListDialog>();
 };
 
 TEST_F(MacroListDialogTest, LoadsTheStoredPiecesInStoredOrder) {
@@ -99,15 +99,15 @@ TEST_F(MacroListDialogTest, FirstCloseWritesTheEmptyList) {
 
 TEST_F(MacroListDialogTest, ListIsSortedAndEveryCloseSavesItsOrder) {
     for (const char* text : {"Carol", "alice", "Bob"})
-        macros.AddMacro(QString::fromLatin1(text));
+        macros->AddMacro(QString::fromLatin1(text));
     for (const int closing : {kClose, kCancelCommand, kOkCommand}) {
         OpenDialog();
         EXPECT_EQ(ListTexts(), QStringList({"alice", "Bob", "Carol"}));
         EXPECT_EQ(SelectedText(), "alice");
-        Send(macros.Window(), closing);
+        Send(macros->Window(), closing);
         EXPECT_TRUE(Closed()) << closing;
         EXPECT_EQ(StoredMacrosValue(), u"alice\0Bob\0Carol\0\0\0"s) << closing;
-        EXPECT_EQ(macros.Macros(), QStringList({"alice", "Bob", "Carol"}));
+        EXPECT_EQ(macros->Macros(), QStringList({"alice", "Bob", "Carol"}));
         StoreMacrosValue(u"\0\0"s);
     }
 }
@@ -123,45 +123,65 @@ TEST_F(MacroListDialogTest, AddedItemTakesTheConfirmedTextButNeverAnEmptyOne) {
     };
     for (const auto& row : cases) {
         TemporaryStore fresh;
+        macros = std::make_unique<MacroListDialog>();
         OpenDialog();
-        Send(macros.Window(), kAdd);
+        Send(macros->Window(), kAdd);
         ASSERT_NE(Editor(), nullptr) << row.description;
         EXPECT_EQ(Editor()->text(), "default");
         Editor()->setText(row.typed);
         PressKey(Editor(), Qt::Key_Return);
         ProcessEvents();
         EXPECT_EQ(ListTexts(), QStringList{row.kept}) << row.description;
-        Send(macros.Window(), kClose);
+        Send(macros->Window(), kClose);
         EXPECT_TRUE(Closed());
         EXPECT_EQ(StoredTexts(), QStringList{row.kept}) << row.description;
     }
 }
 
 TEST_F(MacroListDialogTest, DoneWaitsForAnEditButNotForTheLabelOfAnAddedItem) {
-    macros.AddMacro("first");
+    macros->AddMacro("first");
     OpenDialog();
-    Send(macros.Window(), kEdit);
-    EXPECT_TRUE(macros.EditingLabel());
+    Send(macros->Window(), kEdit);
+    EXPECT_TRUE(macros->EditingLabel());
     Editor()->setText("renamed");
-    Send(macros.Window(), kOkCommand);
+    Send(macros->Window(), kOkCommand);
     EXPECT_FALSE(Closed());
     PressKey(Editor(), Qt::Key_Return);
-    EXPECT_FALSE(macros.EditingLabel());
+    ProcessEvents(); // the editor confirms on its next turn
+    EXPECT_FALSE(macros->EditingLabel());
 
-    Send(macros.Window(), kAdd);
+    Send(macros->Window(), kAdd);
     Editor()->setText("typed but not confirmed");
-    Send(macros.Window(), kOkCommand);
+    Send(macros->Window(), kOkCommand);
     EXPECT_TRUE(Closed());
     EXPECT_EQ(StoredTexts(), QStringList({"default", "renamed"}));
 }
 
+TEST_F(MacroListDialogTest, EditEndsWhenAnotherItemIsChosenOrTheItemDeleted) {
+    macros->AddMacro("a");
+    macros->AddMacro("b");
+    OpenDialog();
+    Send(macros->Window(), kEdit);
+    ASSERT_TRUE(macros->EditingLabel());
+    SelectRow(1);
+    EXPECT_FALSE(macros->EditingLabel());
+
+    Send(macros->Window(), kEdit);
+    ASSERT_TRUE(macros->EditingLabel());
+    Send(macros->Window(), kDelete);
+    EXPECT_FALSE(macros->EditingLabel());
+    Send(macros->Window(), kOkCommand);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(StoredTexts(), QStringList{"a"});
+}
+
 TEST_F(MacroListDialogTest, PasteCutsTo254AndReplacesTheInputSelection) {
     const QString longMacro = QString(254, 'a') + QString(46, 'b');
-    macros.AddMacro(longMacro);
+    macros->AddMacro(longMacro);
     inputLine.setText("say world!");
     inputLine.setSelection(4, 5);
     OpenDialog();
-    Send(macros.Window(), kPaste);
+    Send(macros->Window(), kPaste);
     EXPECT_EQ(inputLine.text(), "say " + QString(254, 'a') + "!");
     EXPECT_EQ(inputLine.cursorPosition(), 4 + 254);
     EXPECT_FALSE(inputLine.isUndoAvailable());
@@ -173,46 +193,46 @@ TEST_F(MacroListDialogTest, CommandsNeedingASelectionDoNothingWithoutOne) {
     inputLine.setText("typed");
     OpenDialog();
     for (const int command : {kPaste, kEdit, kDelete})
-        Send(macros.Window(), command);
+        Send(macros->Window(), command);
     EXPECT_FALSE(Closed());
-    EXPECT_FALSE(macros.EditingLabel());
+    EXPECT_FALSE(macros->EditingLabel());
     EXPECT_EQ(inputLine.text(), "typed");
 
-    Send(macros.Window(), kClose);
-    macros.AddMacro("b");
-    macros.AddMacro("a");
+    Send(macros->Window(), kClose);
+    macros->AddMacro("b");
+    macros->AddMacro("a");
     OpenDialog();
     List()->clearSelection();
-    Send(macros.Window(), kDelete);
+    Send(macros->Window(), kDelete);
     EXPECT_EQ(ListTexts().size(), 2);
     SelectRow(0);
-    Send(macros.Window(), kDelete);
+    Send(macros->Window(), kDelete);
     EXPECT_EQ(ListTexts(), QStringList{"b"});
 }
 
 TEST_F(MacroListDialogTest, SavesTheFirstTwentyInListOrder) {
     for (int n = 24; n >= 0; --n)
-        macros.AddMacro(QString::asprintf("m%02d", n));
+        macros->AddMacro(QString::asprintf("m%02d", n));
     OpenDialog();
     EXPECT_EQ(List()->count(), 25);
-    Send(macros.Window(), kClose);
+    Send(macros->Window(), kClose);
     ASSERT_TRUE(Closed());
     QStringList first20;
     for (int n = 0; n < 20; ++n)
         first20.append(QString::asprintf("m%02d", n));
-    EXPECT_EQ(macros.Macros(), first20);
+    EXPECT_EQ(macros->Macros(), first20);
     EXPECT_EQ(StoredTexts(), first20);
 }
 
 TEST_F(MacroListDialogTest, TextAtTheRoomsEndIsCutAndLaterOnesDropped) {
-    macros.AddMacro(QString(4000, 'a'));
-    macros.AddMacro(QString(200, 'b'));
-    macros.AddMacro("c");
+    macros->AddMacro(QString(4000, 'a'));
+    macros->AddMacro(QString(200, 'b'));
+    macros->AddMacro("c");
     OpenDialog();
-    Send(macros.Window(), kClose);
+    Send(macros->Window(), kClose);
     ASSERT_TRUE(Closed());
     const QStringList kept{QString(4000, 'a'), QString(4094 - 4001 - 1, 'b')};
-    EXPECT_EQ(macros.Macros(), kept);
+    EXPECT_EQ(macros->Macros(), kept);
     EXPECT_EQ(StoredMacrosValue()->size(), 4096u);
     EXPECT_EQ(StoredTexts(), kept);
 }
@@ -232,10 +252,10 @@ TEST_F(MacroListDialogTest, DialogWithoutItsSoftKeyBarNeverSaves) {
 }
 
 TEST_F(MacroListDialogTest, PocketPcTapAndHoldOpensTheContextMenuOnTheItem) {
-    macros.AddMacro("a");
-    macros.AddMacro("b");
+    macros->AddMacro("a");
+    macros->AddMacro("b");
     OpenDialog(DeviceKind::PocketPC);
-    EXPECT_EQ(SoftKeyBar::Of(macros.Window())->BarId(), 129);
+    EXPECT_EQ(SoftKeyBar::Of(macros->Window())->BarId(), 129);
     const QPoint onB = List()->visualItemRect(List()->item(1)).center();
     QMouseEvent click(QEvent::MouseButtonPress, onB, List()->viewport()->mapToGlobal(onB),
                       Qt::RightButton, Qt::RightButton, Qt::NoModifier);
@@ -255,13 +275,14 @@ TEST_F(MacroListDialogTest, PocketPcTapAndHoldOpensTheContextMenuOnTheItem) {
 
 TEST_F(MacroListDialogTest, SmartphoneSoftKeysAndBackKeyInTheLabelEditor) {
     OpenDialog(DeviceKind::Smartphone);
-    SoftKeyBar* bar = SoftKeyBar::Of(macros.Window());
+    SoftKeyBar* bar = SoftKeyBar::Of(macros->Window());
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->BarId(), 115);
     EXPECT_EQ(bar->KeyButton(0)->text(), "Paste");
     EXPECT_EQ(bar->KeyButton(1)->text(), "Menu");
     bar->FindAction(kAdd)->trigger();
     ASSERT_NE(Editor(), nullptr);
+    PressKey(Editor(), Qt::Key_End); // the editor starts with its text selected
     PressKey(Editor(), Qt::Key_Escape);
     EXPECT_EQ(Editor()->text(), "defaul");
     EXPECT_FALSE(Closed());

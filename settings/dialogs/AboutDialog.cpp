@@ -1,0 +1,97 @@
+#include "settings/dialogs/AboutDialog.h"
+
+#include "resources/media/MediaResources.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace orvex {
+namespace {
+
+constexpr int kIconSize = 32;
+
+struct ContactRow {
+    int labelControl;
+    const char* label;
+    int lineControl;
+    const char* line;
+};
+
+constexpr std::array kContactRows{
+    ContactRow{AboutDialog::kSupportLabelControl, "Support:", AboutDialog::kSupportContactControl,
+               "support@example.org"},
+    ContactRow{AboutDialog::kWebLabelControl, "Web Site:", AboutDialog::kWebAddressControl,
+               "www.example.org"},
+};
+
+QLabel* MakeLabel(const QString& text, int id, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::number(id));
+    return label;
+}
+
+// Blue text; a label paints no background of its own, so the dialog's
+// shows through.
+void MakeBlue(QLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(palette);
+}
+
+} // namespace
+
+const std::array<CommandEntry<AboutDialog>, 2> AboutDialog::kCommands{{
+    {kOkCommand, &AboutDialog::Close},
+    {kCancelCommand, &AboutDialog::Close},
+}};
+
+AboutDialog::AboutDialog(DeviceKind kind, QWidget* parent)
+    : HandheldDialog(kind, QStringLiteral("About Orvex"), parent) {
+    if (!SetUpShell(SoftKeyBarFor(DialogResources(DialogKind::About), kind)))
+        return;
+    AddContent();
+}
+
+void AboutDialog::AddContent() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(LayoutMargin(), LayoutMargin(), LayoutMargin(), LayoutMargin());
+    layout->setSpacing(LayoutSpacing());
+
+    QLabel* icon = MakeLabel(QString(), kIconControl, this);
+    icon->setPixmap(
+        QPixmap(AppIconPath())
+            .scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
+
+    QLabel* title =
+        MakeLabel(QStringLiteral("Orvex 1.3\n IRC Client for Windows Mobile"), kTitleControl, this);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+
+    auto* contacts = new QGridLayout;
+    contacts->setSpacing(LayoutSpacing());
+    int row = 0;
+    for (const ContactRow& contact : kContactRows) {
+        contacts->addWidget(
+            MakeLabel(QString::fromLatin1(contact.label), contact.labelControl, this), row, 0);
+        QLabel* line = MakeLabel(QString::fromLatin1(contact.line), contact.lineControl, this);
+        MakeBlue(line);
+        contacts->addWidget(line, row, 1);
+        ++row;
+    }
+    contacts->setColumnStretch(1, 1);
+    layout->addLayout(contacts);
+    layout->addStretch();
+}
+
+void AboutDialog::HandleCommand(int number) {
+    RunCommand(kCommands, *this, number);
+}
+
+void AboutDialog::Close() {
+    EndDialog();
+}
+
+} // namespace orvex

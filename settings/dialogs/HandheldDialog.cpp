@@ -1,0 +1,70 @@
+#include "settings/dialogs/HandheldDialog.h"
+
+#include "platform/shell/CommandChannel.h"
+#include "platform/shell/FullScreenDialog.h"
+#include "platform/shell/SoftKeyBar.h"
+
+namespace orvex {
+namespace {
+
+// What tells the two layouts of a dialog apart; the controls are the same.
+struct DeviceLayout {
+    DeviceKind kind;
+    const char* fontFamily;
+    int pointSize;
+    int margin;
+    int spacing;
+};
+
+constexpr std::array kLayouts{
+    DeviceLayout{DeviceKind::Smartphone, "Nina", 9, 4, 2},
+    DeviceLayout{DeviceKind::PocketPC, "Tahoma", 9, 8, 6},
+};
+
+const DeviceLayout& LayoutOf(DeviceKind kind) {
+    for (const DeviceLayout& layout : kLayouts) {
+        if (layout.kind == kind)
+            return layout;
+    }
+    return kLayouts.back();
+}
+
+} // namespace
+
+HandheldDialog::HandheldDialog(DeviceKind kind, const QString& caption, QWidget* parent)
+    : QDialog(parent), kind_(kind) {
+    setWindowTitle(caption);
+    const DeviceLayout& layout = LayoutOf(kind);
+    setFont(QFont(QString::fromLatin1(layout.fontFamily), layout.pointSize));
+    // Connected before the set-up, so that Done and Cancel still end a
+    // dialog whose set-up stopped early.
+    connect(CommandChannel::Of(this), &CommandChannel::command, this,
+            [this](int number) { HandleCommand(number); });
+}
+
+QWidget* HandheldDialog::Control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}
+
+void HandheldDialog::reject() {
+    HandleCommand(kCancelCommand);
+}
+
+bool HandheldDialog::SetUpShell(int barId) {
+    MakeDialogFullScreen(this);
+    return SoftKeyBar::Create(this, barId) != nullptr;
+}
+
+int HandheldDialog::LayoutMargin() const {
+    return LayoutOf(kind_).margin;
+}
+
+int HandheldDialog::LayoutSpacing() const {
+    return LayoutOf(kind_).spacing;
+}
+
+void HandheldDialog::SetControlId(QWidget* control, int id) {
+    control->setObjectName(QString::number(id));
+}
+
+} // namespace orvex

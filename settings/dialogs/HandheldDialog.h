@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/shell/DeviceKind.h"
+#include "resources/Dialogs.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstddef>
+
+namespace orvex {
+
+inline constexpr int kOkCommand = 1;
+inline constexpr int kCancelCommand = 2;
+
+// A modal dialog of the handheld shell in the layout of one device kind:
+// full screen with Done, a soft-key bar, controls known by number (their
+// objectName), and every command, Done and Cancel included, arriving at
+// HandleCommand.
+class HandheldDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The control numbered `id`; null when the dialog has none.
+    QWidget* Control(int id) const;
+    DeviceKind Kind() const { return kind_; }
+
+    // Escape on Pocket PC and the window's close button are Cancel.
+    void reject() override;
+
+protected:
+    HandheldDialog(DeviceKind kind, const QString& caption, QWidget* parent);
+
+    // Full screen with Done, then soft-key bar `barId`. False when the bar
+    // cannot be created; the caller then stops its set-up, so the dialog
+    // shows nothing more.
+    bool SetUpShell(int barId);
+
+    // Margins and spacing of this device kind's layout, for the content's
+    // layouts.
+    int LayoutMargin() const;
+    int LayoutSpacing() const;
+
+    virtual void HandleCommand(int number) = 0;
+
+    // Every dialog ends with result 0.
+    void EndDialog() { done(0); }
+
+    static void SetControlId(QWidget* control, int id);
+
+private:
+    DeviceKind kind_;
+};
+
+// The soft-key bar that `resource` gives the layout of `kind`.
+inline int SoftKeyBarFor(const DialogResource& resource, DeviceKind kind) {
+    return kind == DeviceKind::Smartphone ? resource.smartphoneBar : resource.pocketPcBar;
+}
+
+// One row of a dialog's command table.
+template <class Dialog> struct CommandEntry {
+    int command;
+    void (Dialog::*handler)();
+};
+
+// Runs the handler of `number`; numbers the table does not list do nothing.
+template <class Dialog, std::size_t N>
+void RunCommand(const std::array<CommandEntry<Dialog>, N>& table, Dialog& dialog, int number) {
+    for (const CommandEntry<Dialog>& entry : table) {
+        if (entry.command == number) {
+            (dialog.*entry.handler)();
+            return;
+        }
+    }
+}
+
+} // namespace orvex

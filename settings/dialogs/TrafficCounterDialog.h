@@ -1,0 +1,29 @@
+#pragma once
+
+#include "settings/dialogs/HandheldDialog.h"
+
+#include <cstdint>
+
+namespace orvex {
+
+// The kilobytes sent and received in this run and over all runs, as the
+// counters stood when the dialog opened.
+class TrafficCounterDialog : public HandheldDialog {
+    Q_OBJECT
+public:
+    explicit TrafficCounterDialog(DeviceKind kind, QWidget* parent = nullptr);
+
+    // "%i KB" of a byte count, rounded down.
+    static QString KilobyteText(std::uint32_t bytes);
+
+protected:
+    void HandleCommand(int number) override;
+
+private:
+    void AddCounterGroups();
+    void Close();
+
+    static const std::array<CommandEntry<TrafficCounterDialog>, 2> kCommands;
+};
+
+} // namespace orvex
