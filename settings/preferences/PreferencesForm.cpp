@@ -102,6 +102,9 @@ QWidget* MakeControl(Kind kind, const QString& text, QWidget* parent) {
     case Button: {
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);
+        // As narrow as its caption: the field beside it keeps the room.
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(text) +
+                              4 * button->fontMetrics().averageCharWidth());
         return button;
     }
     case Absent:

@@ -287,17 +287,24 @@ TEST(PreferencesDialog, WithoutItsSoftKeyBarOkSavesNothing) {
     EXPECT_EQ(PreferencesFixture::Reloaded()->SndFile, u"/home/alice/ding.wav"_s);
 }
 
-TEST(PreferencesDialog, TheBackKeyDeletesInTheFocusedFieldOnSmartphone) {
+TEST(PreferencesDialog, SmartphoneKeysEditAndMoveWithoutClosing) {
     PreferencesFixture f(PlantUserSettings);
     f.Open(DeviceKind::Smartphone);
     QLineEdit* nick = f.Edit(Id::Nickname);
     nick->setFocus();
     nick->end(false);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(nick, &escape);
-
-    EXPECT_EQ(nick->text(), u"alic"_s);
+    const auto press = [](QWidget* target, Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    press(nick, Qt::Key_Escape);
+    EXPECT_EQ(nick->text(), u"alic"_s) << "Back deletes before the caret";
     EXPECT_TRUE(f.IsOpen());
+
+    press(nick, Qt::Key_Down);
+    EXPECT_EQ(f.dialog->focusWidget(), f.Edit(Id::Username));
+    press(f.Edit(Id::Username), Qt::Key_Up);
+    EXPECT_EQ(f.dialog->focusWidget(), nick);
 }
 
 } // namespace

@@ -38,10 +38,13 @@ std::set<int> NumberedControls(const PreferencesDialog& dialog) {
     return ids;
 }
 
+// Only when asked for, as the documentation's pictures of both layouts.
 void SaveScreenshot(QWidget& dialog, const char* name) {
     const QByteArray folder = qgetenv("ORVEX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        dialog.grab().save(QFile::decodeName(folder) + u'/' + QLatin1String(name));
+    if (folder.isEmpty())
+        return;
+    QApplication::processEvents();
+    dialog.grab().save(QFile::decodeName(folder) + u'/' + QLatin1String(name));
 }
 
 TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
@@ -60,6 +63,7 @@ TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
         SCOPED_TRACE(KindName(layout.kind));
         PreferencesFixture f;
         PreferencesDialog& dialog = f.Open(layout.kind);
+        SaveScreenshot(dialog, layout.shot);
         std::set<int> expected = common;
         expected.insert(layout.own.begin(), layout.own.end());
         EXPECT_EQ(NumberedControls(dialog), expected);
@@ -102,7 +106,6 @@ TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
         EXPECT_GT(bar->maximum(), 0);
         EXPECT_EQ(bar->pageStep(), bar->maximum() / 10);
         EXPECT_EQ(bar->singleStep(), bar->maximum() / 100);
-        SaveScreenshot(dialog, layout.shot);
     }
 }
 
