@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace orvex {
 namespace {
@@ -89,11 +90,15 @@ TEST_F(MacroListDialogTest, LoadsTheStoredPiecesInStoredOrder) {
 }
 
 TEST_F(MacroListDialogTest, FirstCloseWritesTheEmptyList) {
-    HandheldDialog* dialog = OpenDialog();
-    EXPECT_EQ(dialog->windowTitle(), "Macros List");
-    EXPECT_EQ(StoredMacrosValue(), std::nullopt);
-    Send(dialog, kClose);
-    EXPECT_TRUE(Closed());
+    QString title;
+    QTimer::singleShot(0, [this, &title] {
+        title = macros->Window()->windowTitle();
+        EXPECT_EQ(StoredMacrosValue(), std::nullopt);
+        Send(macros->Window(), kClose);
+    });
+    EXPECT_EQ(macros->Exec(&mainWindow, DeviceKind::Smartphone), 0);
+    EXPECT_EQ(title, "Macros List");
+    EXPECT_EQ(macros->Window(), nullptr);
     EXPECT_EQ(StoredMacrosValue(), u"\0\0"s);
 }
 
