@@ -5,8 +5,9 @@
 #include "platform/net/Tick.h"
 #include "platform/power/KeepAwake.h"
 #include "platform/sound/NewMessageSound.h"
-#include "platform/text/CodePage.h"
 #include "shell/NetworkSide.h"
+#include "shell/input/InputLine.h"
+#include "shell/input/LineOutcome.h"
 
 namespace orvex {
 namespace {
@@ -105,9 +106,7 @@ void ClientWindow::KeepAliveTimer() {
         return;
     }
     if (MillisecondsSinceTraffic() > kPingAfterMs) {
-        const QByteArray server = WideToBytes(Settings().Server, Settings().CodePage);
-        Connection().SendPing(
-            std::string_view(server.constData(), static_cast<std::size_t>(server.size())));
+        Connection().SendPing(Bytes(ConvertToWire(*this, Settings().Server)));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "shell/DisplayMetrics.h"
 #include "shell/NetworkSide.h"
 #include "shell/WelcomeReply.h"
+#include "shell/input/InputLine.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,7 +35,6 @@ constexpr int kWelcomeText = 40059;
 constexpr int kSettingsNotSavedText = 40140;
 constexpr int kSettingsNotReadText = 40141;
 constexpr int kKeepAwakePeriodMs = 20000;
-constexpr int kHistorySize = 10;
 constexpr int kInputFontPixels = 12;
 
 std::unique_ptr<SoundPlayer> OrDefault(std::unique_ptr<SoundPlayer> player) {
@@ -150,6 +150,7 @@ void ClientWindow::CreateInputLine() {
     inputFont.setPixelSize(kInputFontPixels);
     inputFont.setWeight(QFont::Normal);
     inputLine->setFont(inputFont);
+    SetUpInputLine(*this, isSmartphone ? DeviceKind::Smartphone : DeviceKind::PocketPC);
 }
 
 void ClientWindow::CreateStatusTab() {

@@ -101,7 +101,6 @@ private:
     void HandleFocus();
     void HandleEvent(IrcEvent& event);
     bool TranslateAccelerator(int key);
-    void SendKeyTo(QWidget* target, int key);
     void GrayAddToMacros();
     void OpenChatViewMenu(QPoint globalPos);
 
@@ -132,7 +131,7 @@ private:
     bool destroyed_ = false;
     bool networkThreadStarted_ = false;
     bool networkThreadEnded_ = false;
-    bool sendingOwnKey_ = false;
+    bool translatingKey_ = false;
 };
 
 } // namespace orvex

@@ -3,10 +3,11 @@
 #include "shell/ClientWindow.h"
 
 #include "conversation/ChatLineFormat.h"
-#include "platform/text/CodePage.h"
 #include "resources/StringTable.h"
 #include "shell/HelpFile.h"
 #include "shell/NetworkSide.h"
+#include "shell/input/InputLine.h"
+#include "shell/input/LineOutcome.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -16,10 +17,6 @@ namespace {
 
 constexpr char kQuitMessage[] = "Orvex - bye bye!";
 constexpr int kDisconnectedText = 40057;
-
-std::string_view View(const QByteArray& bytes) {
-    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 } // namespace
 
@@ -71,7 +68,7 @@ void ClientWindow::CloseTabSequence() {
         return;
     if (flags.isConnected && name.startsWith(u'#') && !tabs.IsTabKicked(name)) {
         // The tab goes when the server confirms the PART.
-        Connection().SendPart(View(WideToBytes(name, Settings().CodePage)));
+        Connection().SendPart(Bytes(ConvertToWire(*this, name)));
         return;
     }
     tabs.CloseTab(name);

@@ -1,0 +1,164 @@
+// Whole chats through the real main window against a real server.
+#include "irc/TrafficCounters.h"
+#include "tests/shell/WindowFixture.h"
+#include "tests/support/NgircdServer.h"
+#include "tests/support/ScriptedPeer.h"
+
+#include <QElapsedTimer>
+
+namespace orvex::test {
+namespace {
+
+class ChatTest : public WindowFixture {
+protected:
+    void Start(NgircdOptions options = {}) {
+        server = std::make_unique<NgircdServer>(options);
+        ASSERT_TRUE(server->IsRunning()) << server->Log();
+        StoredSettings stored;
+        stored.port = server->port();
+        stored.newMsgSound = 1;
+        Build(DeviceKind::PocketPC, stored);
+    }
+
+    void ConnectAndJoinTest() {
+        window->RunCommand(40020);
+        ASSERT_TRUE(WaitForLine("System", "* Connecting to 127.0.0.1 ..."));
+        ASSERT_TRUE(WaitForLine("System", "* Connected to 127.0.0.1."));
+        Type("/join test");
+        ASSERT_TRUE(WaitForLine("#test", "* Now talking in #test"));
+        ASSERT_TRUE(peer.Register(server->port(), "alice"));
+        peer.Send("JOIN #test");
+        ASSERT_TRUE(WaitForLine("#test", "* alice has joined #test"));
+    }
+
+    // The peer sends a line; the window must show the text in the tab.
+    void PeerSays(const std::string& line, const QString& tab, const QString& shown) {
+        peer.Send(line);
+        EXPECT_TRUE(WaitForLine(tab, shown)) << line << "\n" << TextOf(tab).toStdString();
+    }
+
+    // The window goes on serving the network thread while the peer waits.
+    std::optional<std::string> PeerWaitsFor(std::string_view text, int ms = 5000) {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired()) {
+            if (std::optional<std::string> line = peer.WaitFor(text, std::chrono::milliseconds(20)))
+                return line;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return std::nullopt;
+    }
+
+    std::unique_ptr<NgircdServer> server;
+    ScriptedPeer peer;
+};
+
+TEST_F(ChatTest, ChannelAndPrivateTalkFromConnectToTheServerGoingAway) {
+    Start();
+    ConnectAndJoinTest();
+    EXPECT_TRUE(window->flags.isConnected);
+    EXPECT_FALSE(window->flags.isConnecting);
+    EXPECT_TRUE(window->IsTimerActive(ClientTimer::KeepAlive));
+    EXPECT_EQ(window->TimerInterval(ClientTimer::KeepAlive), 60000);
+    EXPECT_EQ(window->tabs.CurrentTabName(), "#test");
+    EXPECT_TRUE(TabShows("System", "Orvex test server")) << "MOTD";
+
+    Type("hello alice");
+    EXPECT_TRUE(PeerWaitsFor("PRIVMSG #test :hello alice"));
+    EXPECT_TRUE(window->inputLine->text().isEmpty());
+
+    sounds.played.clear();
+    PeerSays("PRIVMSG #test :hi there", "#test", "hi there");
+    EXPECT_FALSE(sounds.played.isEmpty()) << "the new-message sound";
+    PeerSays("PRIVMSG #test :\x01"
+             "ACTION waves\x01",
+             "#test", "* waves");
+    PeerSays("TOPIC #test :fresh topic", "#test", "alice sets topic: fresh topic");
+    PeerSays("NICK alice2", "#test", "* alice changed name to alice2");
+    PeerSays("PART #test :lunch", "#test", "* alice2 has left #test (lunch)");
+    PeerSays("JOIN #test", "#test", "* alice2 has joined #test");
+    Type("/kick #test alice2 :enough");
+    EXPECT_TRUE(WaitForLine("#test", "* me has kicked alice2 (enough)"));
+    PeerSays("JOIN #test", "#test", "* alice2 has joined #test");
+
+    PeerSays("PRIVMSG me :psst", "alice2", "* Now talking with alice2");
+    EXPECT_TRUE(TabShows("alice2", "psst"));
+
+    // A version request is answered once and shows nothing anywhere.
+    const QString systemBefore = TextOf("System");
+    const QString privateBefore = TextOf("alice2");
+    peer.Send("PRIVMSG me :\x01VERSION\x01");
+    EXPECT_TRUE(PeerWaitsFor("NOTICE alice2 :\x01VERSION "));
+    peer.Send("PING :after-version");
+    const std::optional<std::string> next = PeerWaitsFor(" :after-version");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->find("NOTICE"), std::string::npos) << "a second answer: " << *next;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TextOf("System"), systemBefore);
+    EXPECT_EQ(TextOf("alice2"), privateBefore);
+
+    PeerSays("NOTICE me :a notice for you", "System", "a notice for you");
+    Type("/list");
+    EXPECT_TRUE(WaitForLine("System", "- End of channel list"));
+    EXPECT_TRUE(TabShows("System", "* Listing channels :"));
+    Type("/whois alice2");
+    EXPECT_TRUE(WaitForLine("System", "- alice2 is on server"));
+
+    // ngircd quotes the reason it passes on.
+    PeerSays("QUIT :gone home", "#test", "* alice2 has quit IRC (\"gone home\")");
+
+    window->tabs.ActivateTab("#test");
+    Type("/part #test");
+    EXPECT_TRUE(ProcessEventsUntil([&] { return window->tabs.FindTab("#test") < 0; }));
+    EXPECT_EQ(window->tabs.CurrentTabName(), "System");
+
+    server->Stop();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !window->flags.isConnected; }));
+    EXPECT_FALSE(window->flags.isConnecting);
+    EXPECT_FALSE(window->IsTimerActive(ClientTimer::KeepAlive));
+    EXPECT_TRUE(window->IsTimerActive(ClientTimer::Reconnect));
+    EXPECT_EQ(window->TimerInterval(ClientTimer::Reconnect), 6000);
+}
+
+TEST_F(ChatTest, QuitSaysGoodbyeEndsTheThreadAndSavesTheTotals) {
+    Start();
+    ConnectAndJoinTest();
+    const std::uint32_t sent = totalSent;
+    ASSERT_GT(sent, 0u);
+
+    QElapsedTimer clock;
+    clock.start();
+    window->RunCommand(40002);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(window->NetworkThreadJoined());
+    EXPECT_TRUE(window->IsDestroyed());
+    const std::optional<std::string> quit = peer.WaitFor(" QUIT ");
+    ASSERT_TRUE(quit);
+    EXPECT_NE(quit->find("Orvex - bye bye!"), std::string::npos) << *quit;
+
+    RegistryKey key;
+    EXPECT_GE(key.ReadNumber(QStringLiteral("send"), 0), sent);
+    EXPECT_GT(key.ReadNumber(QStringLiteral("recv"), 0), 0u);
+}
+
+// The server answers registration with a PING of its own and takes no JOIN
+// before its welcome: the channels must still be joined again after a
+// reconnect.
+TEST_F(ChatTest, ReconnectRejoinsOnAServerThatRegistersLate) {
+    NgircdOptions options;
+    options.requireAuthPing = true;
+    Start(options);
+    ConnectAndJoinTest();
+
+    window->RunCommand(40021);
+    EXPECT_TRUE(WaitForLine("System", "* You are now disconnected from server"));
+    ASSERT_TRUE(PeerWaitsFor(" QUIT "));
+    ASSERT_GE(window->tabs.FindTab("#test"), 0) << "a disconnect keeps the tabs";
+
+    window->RunCommand(40020);
+    const std::optional<std::string> join = PeerWaitsFor(" JOIN ");
+    ASSERT_TRUE(join) << "no rejoin";
+    EXPECT_NE(join->find("#test"), std::string::npos) << *join;
+}
+
+} // namespace
+} // namespace orvex::test

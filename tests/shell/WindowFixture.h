@@ -1,0 +1,138 @@
+#pragma once
+
+#include "conversation/TabSet.h"
+#include "irc/IrcEvent.h"
+#include "platform/html/HtmlView.h"
+#include "platform/net/Tick.h"
+#include "platform/power/KeepAwake.h"
+#include "platform/sound/SoundPlayer.h"
+#include "platform/store/RegistryKey.h"
+#include "shell/ClientWindow.h"
+#include "shell/DisplayMetrics.h"
+#include "tests/platform/store/TemporaryStore.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace orvex::test {
+
+struct SoundLog {
+    QStringList played; // "file:<path>" or "built-in"
+};
+
+class RecordingSound final : public SoundPlayer {
+public:
+    explicit RecordingSound(SoundLog& log) : log_(log) {}
+    void PlayFile(const QString& path) override { log_.played << QStringLiteral("file:") + path; }
+    void PlayBuiltIn() override { log_.played << QStringLiteral("built-in"); }
+
+private:
+    SoundLog& log_;
+};
+
+class CountingKeepAwake final : public KeepAwake {
+public:
+    explicit CountingKeepAwake(int& count) : count_(count) {}
+    void ResetIdleTime() override { ++count_; }
+
+private:
+    int& count_;
+};
+
+// The tick the keep-alive reads, moved by the tests.
+inline std::atomic<std::uint32_t> testTick{1000};
+inline std::uint32_t TestTick() {
+    return testTick.load();
+}
+
+inline bool ProcessEventsUntil(const std::function<bool()>& done, int ms = 5000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// The values a first start would find, written before the window loads them:
+// slot 0 points at the test's server.
+struct StoredSettings {
+    QString server = QStringLiteral("127.0.0.1");
+    std::uint32_t port = 6667;
+    QString nick = QStringLiteral("me");
+    std::uint32_t newMsgSound = 0;
+    std::uint32_t preventSuspend = 1;
+};
+
+inline void WriteStore(const StoredSettings& stored) {
+    RegistryKey key;
+    key.WriteString(QStringLiteral("Server0"), stored.server);
+    key.WriteNumber(QStringLiteral("Port0"), stored.port);
+    key.WriteNumber(QStringLiteral("CodePage0"), 65001);
+    key.WriteString(QStringLiteral("Nick"), stored.nick);
+    key.WriteNumber(QStringLiteral("NewMsgSound"), stored.newMsgSound);
+    key.WriteNumber(QStringLiteral("PreventSuspend"), stored.preventSuspend);
+    ASSERT_TRUE(key.Commit()) << key.ErrorText().toStdString();
+}
+
+// A real main window on a store of its own, with the sound and the
+// keep-awake recorded instead of played.
+class WindowFixture : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(InitializeHtmlViewClass()); }
+    void TearDown() override { SetTickSource(nullptr); }
+
+    void Build(DeviceKind kind = DeviceKind::PocketPC, StoredSettings stored = {},
+               ClientServices services = {}) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(store.Path() + QStringLiteral("/run")));
+        WriteStore(stored);
+        SetDeviceKind(kind);
+        services.sound = std::make_unique<RecordingSound>(sounds);
+        services.keepAwake = std::make_unique<CountingKeepAwake>(keepAwakeCalls);
+        window = std::make_unique<ClientWindow>(std::move(services));
+        window->resize(240, 320);
+        ASSERT_TRUE(window->Create());
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    // Everything the tab's view shows, as plain text.
+    QString TextOf(const QString& tab) const {
+        const int index = window->tabs.FindTab(tab);
+        if (index < 0)
+            return {};
+        const HtmlView* view = window->tabs.tabs[static_cast<std::size_t>(index)].view.window;
+        return view ? view->toPlainText() : QString();
+    }
+
+    bool TabShows(const QString& tab, const QString& text) const {
+        return TextOf(tab).contains(text);
+    }
+
+    bool WaitForLine(const QString& tab, const QString& text, int ms = 5000) {
+        return ProcessEventsUntil([&] { return TabShows(tab, text); }, ms);
+    }
+
+    void Type(const QString& line) {
+        window->inputLine->setText(line);
+        window->RunCommand(40010);
+    }
+
+    // Sets the tick source once, then moves time.
+    void UseTestTick(std::uint32_t now) {
+        testTick = now;
+        SetTickSource(TestTick);
+    }
+
+    TemporaryStore store;
+    SoundLog sounds;
+    int keepAwakeCalls = 0;
+    std::unique_ptr<ClientWindow> window;
+};
+
+} // namespace orvex::test
