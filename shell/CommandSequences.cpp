@@ -56,8 +56,10 @@ void ClientWindow::DisconnectSequence() {
         network_->thread.RequestDisconnect();
         flags.isConnected = false;
         flags.isConnecting = false;
-        StopTimer(ClientTimer::Reconnect);
     }
+    // A reconnect pending after a lost connection (both flags already clear)
+    // must not bring back what the user has just turned off.
+    StopTimer(ClientTimer::Reconnect);
     tabs.RefreshMenuState();
     tabs.AppendToTab(StatusTabName.toString(), FormatSysLine(LoadText(kDisconnectedText)));
 }

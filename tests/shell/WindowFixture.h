@@ -7,9 +7,11 @@
 #include "platform/power/KeepAwake.h"
 #include "platform/sound/SoundPlayer.h"
 #include "platform/store/RegistryKey.h"
+#include "settings/ClientSettings.h"
 #include "shell/ClientWindow.h"
 #include "shell/DisplayMetrics.h"
 #include "tests/platform/store/TemporaryStore.h"
+#include "tests/support/LineSocket.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -57,6 +59,18 @@ inline bool ProcessEventsUntil(const std::function<bool()>& done, int ms = 5000)
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
+}
+
+// The network thread reports "Connecting" before it connects, so the window
+// must serve it while the stand-in server waits for the connection.
+inline std::optional<LineSocket> AcceptServing(LoopbackListener& listener, int ms = 5000) {
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        if (std::optional<LineSocket> accepted = listener.Accept(std::chrono::milliseconds(20)))
+            return accepted;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return std::nullopt;
 }
 
 // The values a first start would find, written before the window loads them:

@@ -1,0 +1,233 @@
+// The main window on its own: creation, layout, menus and commands.
+#include "conversation/ChatLineFormat.h"
+#include "conversation/TabBar.h"
+#include "platform/shell/MenuBuilder.h"
+#include "platform/shell/SoftKeyBar.h"
+#include "shell/HelpFile.h"
+#include "tests/shell/WindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+namespace orvex::test {
+namespace {
+
+using WindowTest = WindowFixture;
+
+TEST_F(WindowTest, CreationLeavesSystemShownWithTheWelcomeAndTenEmptyHistoryEntries) {
+    Build();
+    EXPECT_EQ(window->windowTitle(), "Orvex");
+    ASSERT_EQ(window->tabs.tabCount, 1u);
+    EXPECT_EQ(window->tabs.CurrentTabName(), "System");
+    EXPECT_EQ(TextOf("System").trimmed(), "Welcome to Orvex!");
+    EXPECT_EQ(window->history, QStringList(10, QString()));
+    for (int command : {40101, 40110, 40107}) {
+        const QAction* item = SoftKeyBar::Of(window.get())->FindAction(command);
+        ASSERT_NE(item, nullptr) << command;
+        EXPECT_EQ(item->text(), "<empty>") << command;
+    }
+    EXPECT_EQ(window->inputLine->font().family(), "Verdana");
+    EXPECT_EQ(window->inputLine->font().pixelSize(), 12);
+    // The totals were read, and written back as they were missing.
+    window.reset();
+    RegistryKey key;
+    EXPECT_EQ(key.ReadNumber(QStringLiteral("send"), 77), 0u);
+    EXPECT_EQ(key.ReadNumber(QStringLiteral("recv"), 77), 0u);
+}
+
+struct LayoutCase {
+    const char* description;
+    DeviceKind kind;
+    int inputHeight;
+    int firstLayoutLoss; // taken off the first size notification's height
+};
+
+TEST_F(WindowTest, BothLayoutsPlaceStripViewAndInputLine) {
+    const LayoutCase cases[] = {
+        {"Smartphone", DeviceKind::Smartphone, 20, 0},
+        {"Pocket PC", DeviceKind::PocketPC, 24, 24},
+    };
+    for (const LayoutCase& row : cases) {
+        SCOPED_TRACE(row.description);
+        Build(row.kind);
+        const auto expectLayout = [&](int clientH) {
+            EXPECT_EQ(clientHeight, clientH);
+            EXPECT_EQ(window->inputLine->geometry(),
+                      QRect(0, clientH - row.inputHeight, 240, row.inputHeight));
+            EXPECT_EQ(window->tabs.strip->geometry(), QRect(0, 0, 240, 19));
+            EXPECT_EQ(window->tabs.CurrentTabView()->geometry(),
+                      QRect(0, 19, 240, clientH - row.inputHeight - 19));
+        };
+        const int contentHeight = window->contentsRect().height();
+        ASSERT_LT(contentHeight, 320) << "the soft keys take the bottom";
+        expectLayout(contentHeight - row.firstLayoutLoss);
+        // Later notifications use the height as given, and new tabs follow.
+        window->resize(240, 400);
+        window->tabs.CreateTab("#later");
+        window->tabs.ActivateTab("#later");
+        expectLayout(window->contentsRect().height());
+        window.reset();
+    }
+}
+
+TEST_F(WindowTest, LastMessagesPutsTheChosenHistoryEntryIntoTheInputLine) {
+    Build();
+    for (int i = 0; i < 10; ++i)
+        window->history[i] = QStringLiteral("line %1").arg(i);
+    const std::pair<int, const char*> cases[] = {
+        {40101, "line 9"}, {40102, "line 8"}, {40110, "line 5"},
+        {40105, "line 4"}, {40112, "line 1"}, {40107, "line 0"},
+    };
+    for (const auto& [command, expected] : cases) {
+        window->RunCommand(command);
+        EXPECT_EQ(window->inputLine->text(), expected) << command;
+    }
+}
+
+TEST_F(WindowTest, ArrowsMoveTheCaretWithTextAndSwitchTabsWithout) {
+    Build();
+    window->tabs.CreateTab("#a");
+    window->tabs.SwitchToTab(0);
+    window->RunCommand(40008);
+    EXPECT_EQ(window->tabs.CurrentTabName(), "System") << "no wrap to the last tab";
+    window->RunCommand(40009);
+    EXPECT_EQ(window->tabs.CurrentTabName(), "#a");
+
+    window->inputLine->setText("abc");
+    window->inputLine->setFocus();
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(window->inputLine, &left);
+    EXPECT_EQ(window->inputLine->cursorPosition(), 2);
+    EXPECT_EQ(window->tabs.CurrentTabName(), "#a");
+}
+
+TEST_F(WindowTest, CloseCurrentTabWhileDisconnectedClosesAnyTabButSystem) {
+    Build();
+    window->RunCommand(40025);
+    EXPECT_EQ(window->tabs.tabCount, 1u) << "System stays";
+    for (const char* name : {"#chan", "bob"}) {
+        window->tabs.CreateTab(name);
+        window->tabs.ActivateTab(name);
+        window->RunCommand(40025);
+        EXPECT_LT(window->tabs.FindTab(name), 0) << name;
+        EXPECT_EQ(window->tabs.CurrentTabName(), "System") << name;
+    }
+}
+
+TEST_F(WindowTest, CloseCurrentTabWhileConnectedPartsChannelsAndClosesTheRest) {
+    LoopbackListener listener;
+    StoredSettings stored;
+    stored.port = listener.port();
+    Build(DeviceKind::PocketPC, stored);
+    window->RunCommand(40020);
+    std::optional<LineSocket> server = AcceptServing(listener);
+    ASSERT_TRUE(server);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+    for (const char* name : {"#chan", "#kicked", "bob"}) {
+        window->tabs.CreateTab(name);
+    }
+    window->tabs.MarkTabKicked("#kicked", true);
+
+    window->tabs.ActivateTab("#chan");
+    window->RunCommand(40025);
+    EXPECT_TRUE(server->WaitForLine("PART #chan"));
+    EXPECT_GE(window->tabs.FindTab("#chan"), 0) << "stays until the server's PART";
+
+    for (const char* name : {"#kicked", "bob"}) {
+        window->tabs.ActivateTab(name);
+        window->RunCommand(40025);
+        EXPECT_LT(window->tabs.FindTab(name), 0) << name;
+        EXPECT_EQ(window->tabs.CurrentTabName(), "System") << name;
+    }
+    EXPECT_FALSE(server->WaitForLine("PART", std::chrono::milliseconds(200)))
+        << "no PART for a kicked channel or a private talk";
+}
+
+TEST_F(WindowTest, DisconnectWhileIdleStillSaysSo) {
+    Build();
+    window->RunCommand(40021);
+    EXPECT_TRUE(TabShows("System", "* You are now disconnected from server"));
+}
+
+// Shows the chat view's menu and reads its items before closing it.
+std::map<int, bool> EnabledItemsOfChatViewMenu(HtmlView* view) {
+    std::map<int, bool> enabled;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        for (int command : {40124, 40125, 40126})
+            enabled[command] = FindCommandAction(menu, command)->isEnabled();
+        menu->close();
+    });
+    emit view->contextMenuRequested(view->mapToGlobal(QPoint(5, 5)));
+    return enabled;
+}
+
+TEST_F(WindowTest, ChatViewMenuGraysCopyAndPasteWithoutASelection) {
+    Build();
+    HtmlView* view = window->tabs.CurrentTabView();
+    ASSERT_NE(view, nullptr);
+    view->moveCursor(QTextCursor::Start);
+    std::map<int, bool> items = EnabledItemsOfChatViewMenu(view);
+    EXPECT_EQ(items, (std::map<int, bool>{{40124, false}, {40125, false}, {40126, true}}));
+
+    window->RunCommand(40126); // Select All
+    items = EnabledItemsOfChatViewMenu(view);
+    EXPECT_EQ(items, (std::map<int, bool>{{40124, true}, {40125, true}, {40126, true}}));
+    window->RunCommand(40125); // Paste to command line
+    EXPECT_TRUE(window->inputLine->text().startsWith("Welcome to Orvex!"))
+        << window->inputLine->text().toStdString();
+}
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+TEST_F(WindowTest, QuickHelpOpensTheInstalledPageWhenNoneIsBesideTheProgram) {
+    const QString dataDir = store.Path() + QStringLiteral("/share");
+    QDir().mkpath(dataDir + QStringLiteral("/orvex"));
+    QFile page(dataDir + QStringLiteral("/orvex/orvex-help.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDir));
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+    Build();
+    window->RunCommand(40114);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened[0].toLocalFile(), page.fileName());
+}
+
+TEST(HelpFile, BesideTheProgramComesFirstAndNothingWhenMissing) {
+    QTemporaryDir root;
+    const QString program = root.filePath(QStringLiteral("bin"));
+    const QString data = root.filePath(QStringLiteral("share"));
+    QDir().mkpath(program);
+    QDir().mkpath(data + QStringLiteral("/orvex"));
+    EXPECT_TRUE(HelpFilePath(program, {data}).isEmpty());
+    for (const QString& path : {data + QStringLiteral("/orvex/orvex-help.htm"),
+                                program + QStringLiteral("/orvex-help.htm")}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(HelpFilePath(program, {data}), path);
+    }
+}
+
+} // namespace
+} // namespace orvex::test
+
+#include "WindowTest.moc"
