@@ -4,6 +4,9 @@
 #include "conversation/ChatView.h"
 #include "platform/html/HtmlView.h"
 #include "resources/Menus.h"
+#include "settings/dialogs/AboutDialog.h"
+#include "settings/dialogs/TrafficCounterDialog.h"
+#include "shell/DisplayMetrics.h"
 #include "shell/input/InputLine.h"
 
 #include <QLineEdit>
@@ -42,11 +45,17 @@ struct CommandTable {
         {40012, [](ClientWindow& w) { w.tabs.SwitchToTab(2); }},
         {40013, [](ClientWindow& w) { w.tabs.SwitchToTab(3); }},
         {40014, [](ClientWindow& w) { w.tabs.SwitchToTab(4); }},
+        {40019, [](ClientWindow& w) { w.PreferencesSequence(); }},
         {40020, [](ClientWindow& w) { w.ConnectCommand(); }},
         {40021, [](ClientWindow& w) { w.DisconnectSequence(); }},
         {40025, [](ClientWindow& w) { w.CloseTabSequence(); }},
+        {40031, [](ClientWindow& w) { w.UsersListCommand(); }},
         {40059, [](ClientWindow& w) { w.tabs.ClearCurrentTab(); }},
         {40064, [](ClientWindow& w) { ToggleAutoScroll(w); }},
+        {40066, [](ClientWindow& w) { AboutDialog(DeviceKindNow(), &w).exec(); }},
+        {40067, [](ClientWindow& w) { w.SelectMacrosCommand(); }},
+        {40093, [](ClientWindow& w) { w.AddToMacrosCommand(); }},
+        {40099, [](ClientWindow& w) { TrafficCounterDialog(DeviceKindNow(), &w).exec(); }},
         {40114, [](ClientWindow& w) { w.QuickHelpSequence(); }},
         {40124, [](ClientWindow& w) { CopySelection(w.tabs.CurrentTabView()); }},
         {40125,

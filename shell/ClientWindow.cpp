@@ -150,7 +150,7 @@ void ClientWindow::CreateInputLine() {
     inputFont.setPixelSize(kInputFontPixels);
     inputFont.setWeight(QFont::Normal);
     inputLine->setFont(inputFont);
-    SetUpInputLine(*this, isSmartphone ? DeviceKind::Smartphone : DeviceKind::PocketPC);
+    SetUpInputLine(*this, DeviceKindNow());
 }
 
 void ClientWindow::CreateStatusTab() {

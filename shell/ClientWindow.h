@@ -3,6 +3,7 @@
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "platform/shell/InputPanel.h"
+#include "settings/dialogs/MacroListDialog.h"
 #include "shell/ClientServices.h"
 #include "shell/TabHost.h"
 
@@ -76,6 +77,7 @@ public:
     QStringList history;
     ConnectionFlags flags;
     QLineEdit* inputLine = nullptr;
+    MacroListDialog macroDialog;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -110,6 +112,10 @@ private:
     void ConnectCommand();
     void CloseTabSequence();
     void QuickHelpSequence();
+    void PreferencesSequence();
+    void UsersListCommand();
+    void AddToMacrosCommand();
+    void SelectMacrosCommand();
     void EndNetworkThread();
     void RejoinChannels();
 

@@ -4,6 +4,9 @@
 
 #include "conversation/ChatLineFormat.h"
 #include "resources/StringTable.h"
+#include "settings/dialogs/UsersListDialog.h"
+#include "settings/preferences/PreferencesDialog.h"
+#include "shell/DisplayMetrics.h"
 #include "shell/HelpFile.h"
 #include "shell/NetworkSide.h"
 #include "shell/input/InputLine.h"
@@ -75,6 +78,44 @@ void ClientWindow::CloseTabSequence() {
     }
     tabs.CloseTab(name);
     tabs.SwitchToTab(0);
+}
+
+void ClientWindow::PreferencesSequence() {
+    ClientSettings& settings = Settings();
+    const QString nickBefore = settings.Nick;
+    PreferencesDialog dialog(settings, DeviceKindNow(), this);
+    dialog.exec();
+    if (flags.isConnected && settings.Nick != nickBefore) {
+        // The nick in use changes when the server confirms it.
+        const QString wanted = settings.Nick;
+        {
+            const auto lock = settings.LockConnectionFields();
+            settings.Nick = nickBefore;
+        }
+        Connection().SendNick(Bytes(ConvertToWire(*this, wanted)));
+    }
+    Connection().SetCodePage(settings.CodePage);
+}
+
+void ClientWindow::UsersListCommand() {
+    const QString channel = tabs.CurrentTabName();
+    if (channel == StatusTabName)
+        return;
+    QStringList names;
+    Connection().NicksInChannel(Bytes(ConvertToWire(*this, channel)), names, Settings().CodePage);
+    UsersListDialog dialog(names, inputLine, DeviceKindNow(), this);
+    dialog.exec();
+}
+
+void ClientWindow::SelectMacrosCommand() {
+    macroDialog.SetInputLine(inputLine);
+    macroDialog.Exec(this, DeviceKindNow());
+}
+
+void ClientWindow::AddToMacrosCommand() {
+    const QString text = MacroTextOf(*inputLine);
+    if (!text.isEmpty())
+        macroDialog.AddMacro(text);
 }
 
 void ClientWindow::QuickHelpSequence() {

@@ -14,4 +14,8 @@ void SetDeviceKind(DeviceKind kind) {
     firstLayoutPending = true;
 }
 
+DeviceKind DeviceKindNow() {
+    return isSmartphone ? DeviceKind::Smartphone : DeviceKind::PocketPC;
+}
+
 } // namespace orvex

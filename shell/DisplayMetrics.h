@@ -17,5 +17,7 @@ extern bool firstLayoutPending;
 // Decides the device kind for the rest of the run (tests call it once per
 // window they build) and arms the first-layout rule again.
 void SetDeviceKind(DeviceKind kind);
+// The kind decided by SetDeviceKind.
+DeviceKind DeviceKindNow();
 
 } // namespace orvex

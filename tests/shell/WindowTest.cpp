@@ -3,12 +3,14 @@
 #include "conversation/TabBar.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/SoftKeyBar.h"
+#include "settings/preferences/PreferencesForm.h"
 #include "shell/HelpFile.h"
 #include "tests/shell/WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
@@ -185,6 +187,48 @@ TEST_F(WindowTest, ChatViewMenuGraysCopyAndPasteWithoutASelection) {
     window->RunCommand(40125); // Paste to command line
     EXPECT_TRUE(window->inputLine->text().startsWith("Welcome to Orvex!"))
         << window->inputLine->text().toStdString();
+}
+
+TEST_F(WindowTest, AddToMacrosIsGrayedWhileTheInputLineIsEmpty) {
+    Build();
+    QMenu* commands = SoftKeyBar::Of(window.get())->KeyMenu(0);
+    QAction* addToMacros = FindCommandAction(commands, 40093);
+    ASSERT_NE(addToMacros, nullptr);
+    for (const char* text : {"", "a macro", ""}) {
+        window->inputLine->setText(text);
+        commands->popup(QPoint(0, 0));
+        EXPECT_EQ(addToMacros->isEnabled(), *text != 0) << '"' << text << '"';
+        commands->close();
+    }
+    window->inputLine->setText("a macro");
+    window->RunCommand(40093);
+    EXPECT_EQ(window->macroDialog.Macros().last(), "a macro");
+}
+
+// A nick changed in Preferences while connected is asked of the server; the
+// setting keeps the nick in use until the server confirms the change.
+TEST_F(WindowTest, PreferencesNickChangeWhileConnectedGoesToTheServer) {
+    LoopbackListener listener;
+    StoredSettings stored;
+    stored.port = listener.port();
+    Build(DeviceKind::PocketPC, stored);
+    window->RunCommand(40020);
+    std::optional<LineSocket> server = AcceptServing(listener);
+    ASSERT_TRUE(server);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+    ASSERT_TRUE(server->WaitForLine("USER"));
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* nick = dialog->findChild<QLineEdit*>(QString::number(PreferencesControl::Nickname));
+        ASSERT_NE(nick, nullptr);
+        nick->setText("newnick");
+        dialog->accept();
+    });
+    window->RunCommand(40019);
+    EXPECT_EQ(window->Settings().Nick, "me");
+    EXPECT_EQ(server->ReadLine(), "NICK newnick");
 }
 
 class UrlRecorder : public QObject {
