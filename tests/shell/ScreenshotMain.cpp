@@ -1,0 +1,83 @@
+// Pictures of the main window in both layouts after a short chat, for the
+// README: orvex_screenshots <folder>. Not a test; run by hand.
+#include "platform/html/HtmlView.h"
+#include "platform/store/RegistryKey.h"
+#include "shell/ClientWindow.h"
+#include "shell/DisplayMetrics.h"
+#include "tests/platform/store/TemporaryStore.h"
+#include "tests/support/NgircdServer.h"
+#include "tests/support/ScriptedPeer.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+
+#include <cstdio>
+
+namespace {
+
+using namespace orvex;
+
+void Serve(int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool Shoot(DeviceKind kind, const QString& file) {
+    TemporaryStore store;
+    test::NgircdServer server;
+    if (!server.IsRunning())
+        return false;
+    {
+        RegistryKey key;
+        key.WriteString(QStringLiteral("Server0"), QStringLiteral("127.0.0.1"));
+        key.WriteNumber(QStringLiteral("Port0"), server.port());
+        key.WriteNumber(QStringLiteral("CodePage0"), 65001);
+        key.WriteString(QStringLiteral("Nick"), QStringLiteral("me"));
+    }
+    SetDeviceKind(kind);
+    ClientWindow window;
+    window.resize(240, 320);
+    if (!window.Create())
+        return false;
+    window.show();
+    window.RunCommand(40020);
+    Serve(500);
+    window.inputLine->setText(QStringLiteral("/join orvex"));
+    window.RunCommand(40010);
+    Serve(300);
+    test::ScriptedPeer alice;
+    if (!alice.Register(server.port(), "alice"))
+        return false;
+    alice.Send("JOIN #orvex");
+    Serve(200);
+    alice.Send("PRIVMSG #orvex :hi, is the new build out?");
+    Serve(200);
+    window.inputLine->setText(QStringLiteral("yes, since this morning"));
+    window.RunCommand(40010);
+    alice.Send("PRIVMSG #orvex :\x01" "ACTION downloads it\x01");
+    alice.Send("PRIVMSG me :thanks!");
+    Serve(400);
+    window.tabs.ActivateTab(QStringLiteral("#orvex"));
+    window.inputLine->setText(QStringLiteral("enjoy"));
+    Serve(1200);
+    const bool saved = window.grab().save(file);
+    window.RunCommand(40002);
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 2 || !InitializeHtmlViewClass()) {
+        std::fprintf(stderr, "usage: orvex_screenshots <folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const bool smartphone =
+        Shoot(DeviceKind::Smartphone, folder + QStringLiteral("/main-smartphone.png"));
+    const bool pocketPc = Shoot(DeviceKind::PocketPC, folder + QStringLiteral("/main-pocketpc.png"));
+    return smartphone && pocketPc ? 0 : 1;
+}
