@@ -56,7 +56,8 @@ bool Shoot(DeviceKind kind, const QString& file) {
     Serve(200);
     window.inputLine->setText(QStringLiteral("yes, since this morning"));
     window.RunCommand(40010);
-    alice.Send("PRIVMSG #orvex :\x01" "ACTION downloads it\x01");
+    alice.Send("PRIVMSG #orvex :\x01"
+               "ACTION downloads it\x01");
     alice.Send("PRIVMSG me :thanks!");
     Serve(400);
     window.tabs.ActivateTab(QStringLiteral("#orvex"));
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const bool smartphone =
         Shoot(DeviceKind::Smartphone, folder + QStringLiteral("/main-smartphone.png"));
-    const bool pocketPc = Shoot(DeviceKind::PocketPC, folder + QStringLiteral("/main-pocketpc.png"));
+    const bool pocketPc =
+        Shoot(DeviceKind::PocketPC, folder + QStringLiteral("/main-pocketpc.png"));
     return smartphone && pocketPc ? 0 : 1;
 }

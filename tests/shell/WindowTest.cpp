@@ -110,6 +110,25 @@ TEST_F(WindowTest, ArrowsMoveTheCaretWithTextAndSwitchTabsWithout) {
     EXPECT_EQ(window->tabs.CurrentTabName(), "#a");
 }
 
+// Keys reach the window's commands wherever the focus is in it.
+TEST_F(WindowTest, SmartphoneBackKeyDeletesACharacterAndEnterSubmits) {
+    Build(DeviceKind::Smartphone);
+    window->tabs.CreateTab("#a");
+    window->tabs.ActivateTab("#a");
+    window->inputLine->setText("hello");
+    window->inputLine->setFocus();
+    const auto press = [&](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(window->inputLine, &event);
+    };
+    press(Qt::Key_Escape);
+    EXPECT_EQ(window->inputLine->text(), "hell");
+    press(Qt::Key_Return);
+    EXPECT_EQ(window->history.last(), "hell");
+    EXPECT_TRUE(window->inputLine->text().isEmpty());
+    EXPECT_FALSE(window->IsDestroyed()) << "Escape closes nothing";
+}
+
 TEST_F(WindowTest, CloseCurrentTabWhileDisconnectedClosesAnyTabButSystem) {
     Build();
     window->RunCommand(40025);
