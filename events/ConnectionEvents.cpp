@@ -46,13 +46,6 @@ void Connected(ClientContext& context, IrcEvent&) {
     ShowInStatusTab(context, FormatSysLine(TextWith(kConnectedText, {context.Settings().Server})));
     context.Beep();
     context.Tabs().RefreshMenuState();
-    IrcConnection& connection = context.Connection();
-    context.Tabs().RejoinChannels(
-        [&connection](const QByteArray& channel) {
-            connection.SendJoin(
-                std::string_view(channel.constData(), static_cast<std::size_t>(channel.size())));
-        },
-        context.Settings().CodePage);
     context.StartTimer(ClientTimer::KeepAlive, kKeepAlivePeriodMs);
 }
 
@@ -65,6 +58,17 @@ void StatusText(ClientContext& context, IrcEvent& event) {
                         context.Settings().CodePage);
         ShowInStatusTab(context, FormatSysLine(text));
     }
+}
+
+void Welcome(ClientContext& context, IrcEvent& event) {
+    StatusText(context, event);
+    IrcConnection& connection = context.Connection();
+    context.Tabs().RejoinChannels(
+        [&connection](const QByteArray& channel) {
+            connection.SendJoin(
+                std::string_view(channel.constData(), static_cast<std::size_t>(channel.size())));
+        },
+        context.Settings().CodePage);
 }
 
 } // namespace orvex::handle

@@ -14,6 +14,10 @@ void ConnectionEnded(ClientContext& context, IrcEvent& event);
 void ThreadStopping(ClientContext& context, IrcEvent& event);
 void Connected(ClientContext& context, IrcEvent& event);
 void StatusText(ClientContext& context, IrcEvent& event);
+// The server has registered us: shown like any status line, and only now are
+// the channels of the open tabs joined again, since a JOIN sent before it may
+// be refused.
+void Welcome(ClientContext& context, IrcEvent& event);
 
 } // namespace handle
 } // namespace orvex

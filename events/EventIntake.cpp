@@ -50,6 +50,7 @@ constexpr DispatchEntry kDispatchTable[] = {
     {IrcEventType::ThreadStopping, handle::ThreadStopping},
     {IrcEventType::Connected, handle::Connected},
     {IrcEventType::StatusText, handle::StatusText},
+    {IrcEventType::Welcome, handle::Welcome},
 };
 
 // A null byte text leaves the field as it is; one whose wide form would not

@@ -2,6 +2,8 @@
 
 #include "irc/IrcConnection.h"
 
+#include <cstring>
+
 namespace orvex {
 namespace {
 
@@ -16,6 +18,17 @@ int SendTypedEvent(const char* params, const MessagePrefix* prefix, IrcConnectio
     event.type = type;
     event.prefix = prefix;
     event.params = params;
+    connection->SendEvent(event);
+    return 0;
+}
+
+// The welcome reply still reads as a status line: its text after the first
+// colon, as for any reply without a handler of its own.
+int SendWelcome(const char* params, const MessagePrefix*, IrcConnection* connection) {
+    const char* colon = params ? std::strchr(params, ':') : nullptr;
+    IrcEvent event;
+    event.type = IrcEventType::Welcome;
+    event.params = colon ? colon + 1 : nullptr;
     connection->SendEvent(event);
     return 0;
 }
@@ -51,6 +64,7 @@ constexpr HandlerRow kHandlerTable[] = {
     {"318", SendTypedEvent<IrcEventType::WhoisEnd>},
     {"319", SendTypedEvent<IrcEventType::WhoisChannels>},
     {"378", SendTypedEvent<IrcEventType::WhoisHost>},
+    {"001", SendWelcome},
 };
 
 } // namespace

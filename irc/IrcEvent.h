@@ -37,7 +37,8 @@ namespace orvex {
     X(WhoisHost, 24)                                                                               \
     X(ThreadStopping, 25)                                                                          \
     X(Connected, 26)                                                                               \
-    X(StatusText, 27)
+    X(StatusText, 27)                                                                              \
+    X(Welcome, 28)
 
 enum class IrcEventType : std::int32_t {
 #define ORVEX_IRC_EVENT_ENUM(label, number) label = number,
@@ -45,7 +46,11 @@ enum class IrcEventType : std::int32_t {
 #undef ORVEX_IRC_EVENT_ENUM
 };
 
-// The label of a type ("Join", "StatusText"), or "" for a number outside 0..27.
+// Welcome (28) is the server's welcome reply: registration is complete, so
+// channels can be joined. Servers that check a client before registering it
+// refuse a JOIN sent any earlier.
+//
+// The label of a type ("Join", "StatusText"), or "" for a number outside 0..28.
 const char* IrcEventLabel(IrcEventType type);
 
 // What the network side tells the UI about one server message. It lives in

@@ -16,7 +16,6 @@
 #include "resources/media/MediaResources.h"
 #include "shell/DisplayMetrics.h"
 #include "shell/NetworkSide.h"
-#include "shell/WelcomeReply.h"
 #include "shell/input/InputLine.h"
 
 #include <QApplication>
@@ -168,7 +167,6 @@ void ClientWindow::LoadSettingsIntoWindow() {
 }
 
 void ClientWindow::StartNetworkThread() {
-    WatchForWelcome(Connection());
     networkThreadStarted_ = network_->thread.Start();
 }
 
@@ -206,18 +204,6 @@ void ClientWindow::closeEvent(QCloseEvent* event) {
 
 void ClientWindow::HandleEvent(IrcEvent& event) {
     HandleIrcEvent(*this, &event);
-    if (TakeWelcomeSeen(event))
-        RejoinChannels();
-}
-
-void ClientWindow::RejoinChannels() {
-    IrcConnection& connection = Connection();
-    tabs.RejoinChannels(
-        [&connection](const QByteArray& channel) {
-            connection.SendJoin(
-                std::string_view(channel.constData(), static_cast<std::size_t>(channel.size())));
-        },
-        Settings().CodePage);
 }
 
 void ClientWindow::Beep() {

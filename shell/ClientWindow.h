@@ -117,7 +117,6 @@ private:
     void AddToMacrosCommand();
     void SelectMacrosCommand();
     void EndNetworkThread();
-    void RejoinChannels();
 
     // Timers.
     void ReconnectTimer();

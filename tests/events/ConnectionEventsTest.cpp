@@ -16,7 +16,7 @@ void Handle(ClientContext& context, IrcEventType type) {
     HandleIrcEvent(context, &event);
 }
 
-TEST_F(ConnectionEventsTest, ConnectedSaysSoBeepsRejoinsAndStartsKeepAlive) {
+TEST_F(ConnectionEventsTest, ConnectedSaysSoBeepsAndStartsKeepAliveButJoinsNothingYet) {
     for (const char* name : {"#chan", "bob"})
         ASSERT_TRUE(context.tabs.CreateTab(name));
     context.tabs.SwitchToTab(0);
@@ -31,8 +31,19 @@ TEST_F(ConnectionEventsTest, ConnectedSaysSoBeepsRejoinsAndStartsKeepAlive) {
     EXPECT_EQ(context.beeps, 1);
     EXPECT_FALSE(context.owner.FindMenuItem(kConnectCommand)->isEnabled());
     EXPECT_TRUE(context.owner.FindMenuItem(kDisconnectCommand)->isEnabled());
-    EXPECT_EQ(Written(), (std::vector<std::string>{"JOIN #chan", "JOIN bob"}));
     EXPECT_EQ(context.started, (std::vector<TimerStart>{{ClientTimer::KeepAlive, 60000}}));
+    EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(ConnectionEventsTest, WelcomeIsShownAndRejoinsEveryTabButSystem) {
+    for (const char* name : {"#chan", "bob"})
+        ASSERT_TRUE(context.tabs.CreateTab(name));
+    context.tabs.SwitchToTab(0);
+    ConnectToServer();
+
+    Feed({":srv 001 me :Welcome to the test net"});
+    EXPECT_EQ(RecentOf("System").last(), FormatSysLine("Welcome to the test net"));
+    EXPECT_EQ(Written(), (std::vector<std::string>{"JOIN #chan", "JOIN bob"}));
 }
 
 // Four endings over the whole run are retried, whatever connections came

@@ -71,7 +71,7 @@ TEST_F(IntakeTest, TheCodePageOfTheMomentDecidesHowBytesRead) {
 TEST_F(IntakeTest, TypesWithoutHandlerChangeNothing) {
     context.tabs.CreateTab("#chan");
     const MessagePrefix prefix{"me", "u", "h", "#chan"};
-    for (int type : {5, 17, 23, 28, -1, 1000}) {
+    for (int type : {5, 17, 23, 29, -1, 1000}) {
         IrcEvent event = EventOf(static_cast<IrcEventType>(type), prefix, ":#chan");
         const std::uint32_t before = LinesOf("System") + LinesOf("#chan");
         HandleIrcEvent(context, &event);

@@ -41,7 +41,8 @@ TEST(IrcEventTest, LabelsFollowTheNumbers) {
     EXPECT_STREQ(IrcEventLabel(IrcEventType{0}), "Join");
     EXPECT_STREQ(IrcEventLabel(IrcEventType{10}), "ConnectionEnded");
     EXPECT_STREQ(IrcEventLabel(IrcEventType{27}), "StatusText");
-    EXPECT_STREQ(IrcEventLabel(IrcEventType{28}), "");
+    EXPECT_STREQ(IrcEventLabel(IrcEventType{28}), "Welcome");
+    EXPECT_STREQ(IrcEventLabel(IrcEventType{29}), "");
 }
 
 } // namespace

@@ -21,6 +21,10 @@ bool IsStatus(const RecordedEvent& e, const std::string& part) {
                                        e.text.contains(QString::fromStdString(part)));
 }
 
+bool IsWelcome(const RecordedEvent& e) {
+    return e.type == T::Welcome;
+}
+
 NgircdOptions Options(std::string password, bool requireAuthPing) {
     NgircdOptions options;
     options.password = std::move(password);
@@ -51,10 +55,10 @@ TEST(NetworkThreadTest, RegistersWithAndWithoutPassword) {
         EXPECT_EQ(connecting->text, "* Connecting to 127.0.0.1 ...") << c.description;
         ASSERT_TRUE(client.WaitFor(T::Connected)) << c.description;
         const auto outcome = client.WaitFor([](const RecordedEvent& e) {
-            return IsStatus(e, "Welcome") || e.type == T::ConnectionEnded;
+            return IsWelcome(e) || e.type == T::ConnectionEnded;
         });
         ASSERT_TRUE(outcome) << c.description;
-        EXPECT_EQ(outcome->type == T::StatusText, c.welcomed) << c.description;
+        EXPECT_EQ(IsWelcome(*outcome), c.welcomed) << c.description;
     }
 }
 
@@ -63,7 +67,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.IsRunning()) << server.Log();
         client.thread.RequestConnect();
-        ASSERT_TRUE(client.WaitFor([](auto& e) { return IsStatus(e, "Welcome"); }));
+        ASSERT_TRUE(client.WaitFor([](auto& e) { return IsWelcome(e); }));
         ASSERT_TRUE(alice.Register(server.port(), "alice"));
     }
 
@@ -147,7 +151,7 @@ TEST_F(ChannelTest, ChannelEventsArriveInOrderWithTheirFields) {
     EXPECT_EQ(quit->text.toStdString(), ":\"gone\"");           // this server quotes quit texts
     EXPECT_THAT(quit->members, ElementsAre("orvex", "alice2")); // removed right after
 
-    EXPECT_THAT(client.SeenTypes({T::StatusText, T::MotdStart, T::MotdLine, T::Connected}),
+    EXPECT_THAT(client.SeenTypes({T::StatusText, T::Welcome, T::MotdStart, T::MotdLine, T::Connected}),
                 ElementsAre(T::Join, T::Join, T::Privmsg, T::Privmsg, T::Notice, T::Topic,
                             T::NickChange, T::Kick, T::Join, T::PartChannel, T::Join,
                             T::QuitInChannel));
@@ -175,7 +179,7 @@ TEST_F(ChannelTest, MotdListAndWhoisRepliesBecomeTheirEvents) {
     ASSERT_TRUE(motd);
     EXPECT_THAT(motd->params, HasSubstr("Orvex test server"));
     EXPECT_THAT(client.SeenTypes({T::StatusText}),
-                ElementsAre(T::Connected, T::MotdStart, T::MotdLine)); // no MotdEnd
+                ElementsAre(T::Connected, T::Welcome, T::MotdStart, T::MotdLine)); // no MotdEnd
 
     alice.Send("JOIN #listed");
     alice.WaitFor("366");
