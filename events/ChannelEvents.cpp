@@ -4,6 +4,7 @@
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
+#include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "irc/IrcEvent.h"
 #include "settings/ClientSettings.h"
@@ -31,7 +32,7 @@ void ShowOwnJoin(ClientContext& context, const QString& channel) {
     // open; those are shown again even when the set is full.
     const bool hasTab = tabs.FindTab(channel) >= 0;
     if (!hasTab && tabs.tabCount >= MaxTabs) {
-        context.Connection().SendPart(ToWire(context, channel));
+        context.Connection().SendPart(Bytes(ConvertToWire(context, channel)));
         ShowInStatusTab(context, FormatSysLine(TextWith(kTooManyChannelsText, {channel})));
         return;
     }
@@ -132,7 +133,7 @@ void NickChange(ClientContext& context, IrcEvent& event) {
     // The member list already knows the new nick; its channels are the
     // only tabs that hear of the change.
     QStringList channels;
-    context.Connection().ChannelsOfNick(ToWire(context, newNick), channels,
+    context.Connection().ChannelsOfNick(Bytes(ConvertToWire(context, newNick)), channels,
                                         context.Settings().CodePage);
     for (const QString& channel : channels)
         ShowInTab(context, channel, line);

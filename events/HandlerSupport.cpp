@@ -37,10 +37,6 @@ void ShowInStatusTab(ClientContext& context, const QString& fragment) {
     context.Tabs().AppendToTab(StatusTabName.toString(), fragment);
 }
 
-std::string ToWire(ClientContext& context, const QString& text) {
-    return WideToBytes(text, context.Settings().CodePage).toStdString();
-}
-
 bool IsOwnNick(ClientContext& context, const QString& nick) {
     return nick == context.Settings().Nick;
 }

@@ -18,9 +18,6 @@ QString TextWith(int textId, std::initializer_list<QString> values);
 void ShowInTab(ClientContext& context, const QString& tabName, const QString& fragment);
 void ShowInStatusTab(ClientContext& context, const QString& fragment);
 
-// The whole text in wire bytes, with the CodePage setting.
-std::string ToWire(ClientContext& context, const QString& text);
-
 // Exact, case-sensitive comparison with the nick in use.
 bool IsOwnNick(ClientContext& context, const QString& nick);
 

@@ -4,6 +4,7 @@
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
+#include "events/WireText.h"
 #include "events/SystemVersion.h"
 #include "irc/IrcConnection.h"
 #include "irc/IrcEvent.h"
@@ -46,8 +47,8 @@ void AnswerVersionRequest(ClientContext& context, const IrcEvent& event) {
     const QString wrapped = kCtcpDelimiter + u"VERSION "_s + VersionAnswerText() + kCtcpDelimiter;
     const std::string sender = event.prefix != nullptr && event.prefix->sourceName != nullptr
                                    ? std::string(event.prefix->sourceName)
-                                   : ToWire(context, event.sourceName);
-    context.Connection().SendNotice(sender, ToWire(context, wrapped));
+                                   : ConvertToWire(context, event.sourceName).toStdString();
+    context.Connection().SendNotice(sender, Bytes(ConvertToWire(context, wrapped)));
 }
 
 // The sender's tab, created and shown on the first message while there is

@@ -1,13 +1,12 @@
 // The four timers of the main window and the new-message sound.
 #include "shell/ClientWindow.h"
 
+#include "events/WireText.h"
 #include "irc/TrafficCounters.h"
 #include "platform/net/Tick.h"
 #include "platform/power/KeepAwake.h"
 #include "platform/sound/NewMessageSound.h"
 #include "shell/NetworkSide.h"
-#include "shell/input/InputLine.h"
-#include "shell/input/LineOutcome.h"
 
 namespace orvex {
 namespace {

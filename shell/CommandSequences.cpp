@@ -3,6 +3,7 @@
 #include "shell/ClientWindow.h"
 
 #include "conversation/ChatLineFormat.h"
+#include "events/WireText.h"
 #include "resources/StringTable.h"
 #include "settings/dialogs/UsersListDialog.h"
 #include "settings/preferences/PreferencesDialog.h"

@@ -25,11 +25,6 @@ inline constexpr qsizetype kMacroTextLength = 254;
 // runs it as a text command ("/", "," or "." first).
 void SubmitInputLine(ClientContext& context);
 
-// The one conversion of outgoing wide text to wire bytes, whole text.
-QByteArray ConvertToWire(std::uint32_t codePage, const QString& text);
-// With the code page of the settings.
-QByteArray ConvertToWire(ClientContext& context, const QString& text);
-
 // Call once after the input line is created: the length limit and, on a
 // Pocket PC, the tap-and-hold that opens the input line's context menu.
 void SetUpInputLine(ClientContext& context, DeviceKind kind);

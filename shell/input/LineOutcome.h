@@ -29,8 +29,4 @@ bool ConnectedOrReported(ClientContext& context);
 
 void AppendSysLine(ClientContext& context, const QString& text);
 
-inline std::string_view Bytes(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
 } // namespace orvex

@@ -3,6 +3,7 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
+#include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "settings/ClientSettings.h"
 #include "shell/input/LineOutcome.h"

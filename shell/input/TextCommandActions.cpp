@@ -4,6 +4,7 @@
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
+#include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "resources/StringTable.h"
 #include "settings/ClientSettings.h"

@@ -1,5 +1,7 @@
 #include "InputLineFixture.h"
 
+#include "events/WireText.h"
+
 #include <QStringList>
 
 namespace orvex {

@@ -1,4 +1,4 @@
-#include "shell/input/InputLine.h"
+#include "events/WireText.h"
 
 #include "events/ClientContext.h"
 #include "platform/text/CodePage.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <string_view>
+
+namespace orvex {
+
+class ClientContext;
+
+// The one conversion of outgoing wide text to wire bytes: the whole text, in
+// the given code page.
+QByteArray ConvertToWire(std::uint32_t codePage, const QString& text);
+// With the CodePage setting.
+QByteArray ConvertToWire(ClientContext& context, const QString& text);
+
+// Converted bytes as the connection's senders take them.
+inline std::string_view Bytes(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+} // namespace orvex
