@@ -4,8 +4,11 @@
 #include "platform/html/HtmlView.h"
 #include "resources/StringTable.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace orvex {
 namespace {
@@ -71,10 +74,17 @@ void CopySelection(HtmlView* window) {
         window->CopySelection();
 }
 
+// A selection spans lines, while the input line holds one: a line break in
+// it would end the line sent to the server and lose the rest, so the lines
+// are joined by blanks.
 void CopySelectionToInput(HtmlView* window, QLineEdit* inputLine) {
     CopySelection(window);
-    if (inputLine)
-        inputLine->paste();
+    if (!inputLine)
+        return;
+    QString text = QGuiApplication::clipboard()->text();
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
+    text.replace(lineBreaks, QStringLiteral(" "));
+    inputLine->insert(text.trimmed());
 }
 
 void SelectAllText(HtmlView* window) {

@@ -3,6 +3,7 @@
 #include "conversation/ChatLineFormat.h"
 #include "platform/html/HtmlView.h"
 
+#include <QRegularExpression>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -156,6 +157,10 @@ TEST_F(ChatViewTest, SelectAllCopyAndPasteToInput) {
     EXPECT_TRUE(copied.startsWith("bob (")) << copied.toStdString();
     EXPECT_TRUE(copied.contains("hello & bye"));
     EXPECT_TRUE(input.text().startsWith("say: bob (")) << input.text().toStdString();
+    // The input line is one line: what was several lines in the view goes in
+    // joined by blanks, so nothing after a line break is lost on sending.
+    EXPECT_FALSE(input.text().contains(QRegularExpression("[\\r\\n\\x{2029}]")));
+    EXPECT_TRUE(input.text().endsWith("hello & bye")) << input.text().toStdString();
 }
 
 } // namespace
