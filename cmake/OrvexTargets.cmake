@@ -7,7 +7,10 @@ function(orvex_warnings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(ORVEX_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    # Without -fno-sanitize-recover a UBSan finding is only printed and the
+    # test still passes.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+                                             -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()

@@ -11,6 +11,7 @@ PACKAGES="
   libsqlite3-dev sqlite3 libsodium-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   ngircd dbus-daemon
+  clang libclang-rt-14-dev
   fonts-dejavu-core
 "
 

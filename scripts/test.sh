@@ -1,9 +1,52 @@
 #!/bin/sh
-# Installs what is missing, builds Orvex and runs every test with CTest.
+# Installs what is missing, builds Orvex and runs every test with CTest. Then
+# two more passes: the fuzz target of the line reader and parser for a bounded
+# time (clang's libFuzzer, build-fuzz/), and the whole test suite again built
+# with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/). Each pass
+# runs even when an earlier one failed; the command fails if any did.
 set -eu
 cd "$(dirname "$0")/.."
+ROOT="$(pwd)"
 sh scripts/setup.sh
 sh scripts/build.sh
 BUILD_DIR="${ORVEX_BUILD_DIR:-build}"
-cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+FUZZ_SECONDS="${ORVEX_FUZZ_SECONDS:-60}"
+status=0
+
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 300 || status=1
+
+# Leaks inside system libraries only; a leak in Orvex's own code still fails.
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1"
+
+# The libraries get coverage instrumentation too, so the fuzzer can steer by
+# what the parser does. New inputs go to build-fuzz/corpus, crashes to
+# build-fuzz/artifacts: a crash input belongs in fuzz/corpus/regress-* once fixed.
+fuzz() {
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+        -DORVEX_SANITIZE=ON -DBUILD_TESTING=OFF -DORVEX_BUILD_BENCH=OFF >/dev/null &&
+        cmake --build build-fuzz --parallel "$(nproc)" --target irc_server_input_fuzzer &&
+        mkdir -p build-fuzz/corpus build-fuzz/artifacts &&
+        build-fuzz/fuzz/irc_server_input_fuzzer -max_total_time="$FUZZ_SECONDS" \
+            -max_len=12000 -timeout=10 -print_final_stats=1 \
+            -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus fuzz/corpus \
+            >build-fuzz/fuzz.log 2>&1
+}
+if fuzz; then
+    grep -e '^Done' -e '^stat::' build-fuzz/fuzz.log
+else
+    echo "test: the fuzz pass failed; the end of build-fuzz/fuzz.log:" >&2
+    grep -v '^QStandardPaths' build-fuzz/fuzz.log 2>/dev/null | tail -n 60 >&2 || true
+    status=1
+fi
+
+# Warnings stay errors in the main build; under the sanitizers GCC also warns
+# falsely (array bounds inside Qt's headers), so here they are only shown.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_SANITIZE=ON \
+    -DORVEX_WERROR=OFF -DORVEX_BUILD_BENCH=OFF >/dev/null &&
+    cmake --build build-asan --parallel "$(nproc)" &&
+    ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 300 ||
+    status=1
+
+exit "$status"
