@@ -18,12 +18,12 @@ void ClientWindow::resizeEvent(QResizeEvent* event) {
     LayOut(contentsRect().width(), contentsRect().height());
 }
 
+// On the handheld the first size notification still counted the room of the
+// menu bar at the bottom, so the first layout took one input line's height
+// off it. The soft-key bar here keeps its own strip outside the client area
+// from the start, so every size is used as given; taking the line off as
+// well would leave an empty band under the input line until the next resize.
 void ClientWindow::LayOut(int width, int height) {
-    // The Pocket PC's first notification still counts the room that its menu
-    // bar takes at the bottom.
-    if (!isSmartphone && firstLayoutPending)
-        height -= inputLineHeight;
-    firstLayoutPending = false;
     clientWidth = width;
     clientHeight = height;
     for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {

@@ -6,12 +6,10 @@ bool isSmartphone = false;
 int inputLineHeight = 24;
 int clientWidth = 0;
 int clientHeight = 0;
-bool firstLayoutPending = true;
 
 void SetDeviceKind(DeviceKind kind) {
     isSmartphone = kind == DeviceKind::Smartphone;
     inputLineHeight = isSmartphone ? 20 : 24;
-    firstLayoutPending = true;
 }
 
 DeviceKind DeviceKindNow() {

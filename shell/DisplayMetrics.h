@@ -11,11 +11,9 @@ extern int inputLineHeight; // 20 on Smartphone, 24 on Pocket PC
 // window's own client area.
 extern int clientWidth;
 extern int clientHeight;
-// Set until the first size notification has been laid out.
-extern bool firstLayoutPending;
 
 // Decides the device kind for the rest of the run (tests call it once per
-// window they build) and arms the first-layout rule again.
+// window they build).
 void SetDeviceKind(DeviceKind kind);
 // The kind decided by SetDeviceKind.
 DeviceKind DeviceKindNow();

@@ -48,13 +48,14 @@ struct LayoutCase {
     const char* description;
     DeviceKind kind;
     int inputHeight;
-    int firstLayoutLoss; // taken off the first size notification's height
 };
 
+// The first layout too puts the input line right above the soft keys: the
+// soft-key bar keeps its own strip, so no band is left free under the line.
 TEST_F(WindowTest, BothLayoutsPlaceStripViewAndInputLine) {
     const LayoutCase cases[] = {
-        {"Smartphone", DeviceKind::Smartphone, 20, 0},
-        {"Pocket PC", DeviceKind::PocketPC, 24, 24},
+        {"Smartphone", DeviceKind::Smartphone, 20},
+        {"Pocket PC", DeviceKind::PocketPC, 24},
     };
     for (const LayoutCase& row : cases) {
         SCOPED_TRACE(row.description);
@@ -69,7 +70,7 @@ TEST_F(WindowTest, BothLayoutsPlaceStripViewAndInputLine) {
         };
         const int contentHeight = window->contentsRect().height();
         ASSERT_LT(contentHeight, 320) << "the soft keys take the bottom";
-        expectLayout(contentHeight - row.firstLayoutLoss);
+        expectLayout(contentHeight);
         // Later notifications use the height as given, and new tabs follow.
         window->resize(240, 400);
         window->tabs.CreateTab("#later");
