@@ -41,6 +41,11 @@ void ThreadStopping(ClientContext& context, IrcEvent&) {
 }
 
 void Connected(ClientContext& context, IrcEvent&) {
+    // A Disconnect made while the attempt was under way has dropped the
+    // connection already, and the network side reports nothing more; taking
+    // the event then would leave the client showing a connection it has not.
+    if (!context.Connection().IsConnected())
+        return;
     context.Flags().isConnected = true;
     context.Flags().isConnecting = false;
     ShowInStatusTab(context, FormatSysLine(TextWith(kConnectedText, {context.Settings().Server})));

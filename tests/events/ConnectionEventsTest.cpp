@@ -52,7 +52,7 @@ TEST_F(ConnectionEventsTest, EndingsAreRetriedFourTimesThenGivenUp) {
     const QString givenUp = FormatSysLine("* Unable to connect to server, given up trying");
     for (int ending = 1; ending <= 6; ++ending) {
         if (ending == 3)
-            Handle(context, IrcEventType::Connected);
+            ConnectToServer();
         context.started.clear();
         context.stopped.clear();
         context.flags.isConnected = context.flags.isConnecting = true;
@@ -72,6 +72,17 @@ TEST_F(ConnectionEventsTest, EndingsAreRetriedFourTimesThenGivenUp) {
             EXPECT_EQ(RecentOf("System").last(), givenUp) << ending;
         }
     }
+}
+
+// The user disconnected while the attempt was being made: the connection is
+// already down when its Connected event is handled.
+TEST_F(ConnectionEventsTest, ConnectedAfterTheUserDisconnectedChangesNothing) {
+    const std::uint32_t before = LinesOf("System");
+    Handle(context, IrcEventType::Connected);
+    EXPECT_FALSE(context.flags.isConnected);
+    EXPECT_EQ(LinesOf("System"), before);
+    EXPECT_EQ(context.beeps, 0);
+    EXPECT_TRUE(context.started.empty());
 }
 
 TEST_F(ConnectionEventsTest, ThreadStoppingClearsTheFlagsAndTheMenusFollow) {
