@@ -1,66 +1,45 @@
 #include "conversation/ChatLineFormat.h"
 
 #include "conversation/TimeFormat.h"
+#include "resources/TextFormat.h"
 
 #include <QDateTime>
 #include <QLocale>
 
-#include <initializer_list>
-
 namespace orvex {
-namespace {
-
-// Each "%s" of the template takes the next value, in one pass, so a "%" inside
-// a value is copied as it is and never read as a placeholder.
-QString FillTemplate(const char* format, std::initializer_list<QString> values) {
-    const QString pattern = QString::fromUtf8(format);
-    QString result;
-    auto next = values.begin();
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == u'%' && i + 1 < pattern.size() && pattern[i + 1] == u's' &&
-            next != values.end()) {
-            result += *next++;
-            ++i;
-        } else {
-            result += pattern[i];
-        }
-    }
-    return result;
-}
-
-} // namespace
 
 QString FormatMessageLine(QString nick, QString text) {
-    return FillTemplate("<span class=\"nick\">%s&nbsp;</span><span class=\"time\">(%s)</span>:"
-                        "<br>%s<br>",
-                        {EscapeHtml(nick), TimeOfDayText(), EscapeHtml(text)});
+    return FillPlaceholders(u"<span class=\"nick\">%s&nbsp;</span><span class=\"time\">(%s)</span>:"
+                            "<br>%s<br>",
+                            {EscapeHtml(nick), TimeOfDayText(), EscapeHtml(text)});
 }
 
 QString FormatActionLine(QString nick, QString text) {
-    return FillTemplate("<span class=\"nick\">%s&nbsp;</span><span class=\"time\">(%s)</span>:"
-                        "<br><span class=\"me\">%s</span><br>",
-                        {EscapeHtml(nick), TimeOfDayText(), EscapeHtml(text)});
+    return FillPlaceholders(u"<span class=\"nick\">%s&nbsp;</span><span class=\"time\">(%s)</span>:"
+                            "<br><span class=\"me\">%s</span><br>",
+                            {EscapeHtml(nick), TimeOfDayText(), EscapeHtml(text)});
 }
 
 QString FormatSysLine(QString text) {
-    return FillTemplate("<span class=\"sys\">%s</span><br>", {EscapeHtml(text)});
+    return FillPlaceholders(u"<span class=\"sys\">%s</span><br>", {EscapeHtml(text)});
 }
 
 QString FormatInfoLine(QString text) {
-    return FillTemplate("<span class=\"info\">%s</span><br>", {EscapeHtml(text)});
+    return FillPlaceholders(u"<span class=\"info\">%s</span><br>", {EscapeHtml(text)});
 }
 
 QString FormatTopicLine(QString text) {
-    return FillTemplate(
-        "<span class=\"time\">(%s)</span>:&nbsp;<span class=\"topic\">%s</span><br>",
+    return FillPlaceholders(
+        u"<span class=\"time\">(%s)</span>:&nbsp;<span class=\"topic\">%s</span><br>",
         {TimeOfDayText(), EscapeHtml(text)});
 }
 
 QString FormatNoticeLine(QString nick, QString text, bool outgoing) {
     const QString arrow = QString::fromUtf8(outgoing ? "-->" : "<--");
-    return FillTemplate("<span class=\"nick\">%s %s&nbsp;</span><span class=\"time\">(%s)</span>:"
-                        "<br><span class=\"notice\">%s</span><br>",
-                        {arrow, EscapeHtml(nick), TimeOfDayText(), EscapeHtml(text)});
+    return FillPlaceholders(
+        u"<span class=\"nick\">%s %s&nbsp;</span><span class=\"time\">(%s)</span>:"
+        "<br><span class=\"notice\">%s</span><br>",
+        {arrow, EscapeHtml(nick), TimeOfDayText(), EscapeHtml(text)});
 }
 
 QString EscapeHtml(const QString& text) {

@@ -8,27 +8,6 @@
 
 namespace orvex {
 
-QString TextWith(int textId, std::initializer_list<QString> values) {
-    const QString format = LoadText(textId);
-    QString result;
-    auto next = values.begin();
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar unit = format[i];
-        const QChar following = i + 1 < format.size() ? format[i + 1] : QChar();
-        if (unit == u'%' && following == u'%') {
-            result += u'%';
-            ++i;
-        } else if (unit == u'%' && (following == u's' || following == u'i') &&
-                   next != values.end()) {
-            result += *next++;
-            ++i;
-        } else {
-            result += unit;
-        }
-    }
-    return result;
-}
-
 void ShowInTab(ClientContext& context, const QString& tabName, const QString& fragment) {
     context.Tabs().AppendToTab(tabName, fragment);
 }

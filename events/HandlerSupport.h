@@ -1,18 +1,13 @@
 #pragma once
 
+#include "resources/TextFormat.h"
+
 #include <QString>
-#include <initializer_list>
 #include <string>
 
 namespace orvex {
 
 class ClientContext;
-
-// The numbered text with each "%s" or "%i" taking the next value, in one
-// pass: values are inserted as they are, so a "%" or "%1" that came from the
-// server is shown and never read as a placeholder. Numbers are passed as
-// text. "%%" is one "%".
-QString TextWith(int textId, std::initializer_list<QString> values);
 
 // Shows a finished fragment in the named tab; dropped when there is none.
 void ShowInTab(ClientContext& context, const QString& tabName, const QString& fragment);

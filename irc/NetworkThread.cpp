@@ -4,7 +4,7 @@
 #include "irc/TrafficCounters.h"
 #include "platform/net/Tick.h"
 #include "platform/text/CodePage.h"
-#include "resources/StringTable.h"
+#include "resources/TextFormat.h"
 
 namespace orvex {
 namespace {
@@ -103,8 +103,7 @@ void NetworkThread::FinishAttempt() {
 void NetworkThread::SendConnectingText(const QString& server) {
     IrcEvent connecting;
     connecting.type = IrcEventType::StatusText;
-    connecting.text = QString::asprintf(LoadText(kConnectingText).toUtf8().constData(),
-                                        server.toUtf8().constData());
+    connecting.text = TextWith(kConnectingText, {server});
     connection_.SendEvent(connecting);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/store/RegistryKey.h"
 #include "resources/Menus.h"
 #include "resources/StringTable.h"
+#include "resources/TextFormat.h"
 #include "resources/media/MediaResources.h"
 #include "shell/DisplayMetrics.h"
 #include "shell/NetworkSide.h"
@@ -171,9 +172,7 @@ void ClientWindow::StartNetworkThread() {
 }
 
 void ClientWindow::ShowStatusError(int textId, const QString& reason) {
-    const QString text =
-        QString::asprintf(LoadText(textId).toUtf8().constData(), reason.toUtf8().constData());
-    tabs.AppendToTab(StatusTabName.toString(), FormatSysLine(text));
+    tabs.AppendToTab(StatusTabName.toString(), FormatSysLine(TextWith(textId, {reason})));
 }
 
 void ClientWindow::SaveSettings() {

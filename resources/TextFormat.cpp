@@ -1,0 +1,32 @@
+#include "resources/TextFormat.h"
+
+#include "resources/StringTable.h"
+
+namespace orvex {
+
+QString FillPlaceholders(QStringView format, std::initializer_list<QString> values) {
+    QString result;
+    result.reserve(format.size());
+    auto next = values.begin();
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar unit = format[i];
+        const QChar following = i + 1 < format.size() ? format[i + 1] : QChar();
+        if (unit == u'%' && following == u'%') {
+            result += u'%';
+            ++i;
+        } else if (unit == u'%' && (following == u's' || following == u'i') &&
+                   next != values.end()) {
+            result += *next++;
+            ++i;
+        } else {
+            result += unit;
+        }
+    }
+    return result;
+}
+
+QString TextWith(int textId, std::initializer_list<QString> values) {
+    return FillPlaceholders(LoadText(textId), values);
+}
+
+} // namespace orvex

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <initializer_list>
+
+namespace orvex {
+
+// Fills a printf-style format: each "%s" or "%i" takes the next value and
+// "%%" is one "%". It runs in one pass over the format, so a value is
+// inserted as it is and a "%" inside it is never read as a placeholder:
+// text from outside never becomes part of the format.
+QString FillPlaceholders(QStringView format, std::initializer_list<QString> values);
+
+// The numbered text `textId` filled with `values`.
+QString TextWith(int textId, std::initializer_list<QString> values);
+
+} // namespace orvex
