@@ -24,6 +24,11 @@ constexpr int kKeepAlivePeriodMs = 60000;
 
 void ConnectionEnded(ClientContext& context, IrcEvent&) {
     ConnectionFlags& flags = context.Flags();
+    // Every attempt has one of the flags set until it ends; with neither, the
+    // user disconnected while this ending was on its way, and a retry would
+    // connect against the user's wish.
+    if (!flags.isConnected && !flags.isConnecting)
+        return;
     flags.isConnected = false;
     flags.isConnecting = false;
     context.StopTimer(ClientTimer::KeepAlive);

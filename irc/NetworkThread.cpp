@@ -33,8 +33,29 @@ bool NetworkThread::Start() {
 }
 
 void NetworkThread::RequestDisconnect() {
-    disconnectRequested = true;
+    {
+        const std::lock_guard lock(attemptMutex_);
+        if (attemptUnderWay_)
+            disconnectRequested = true;
+        else
+            connectRequest.Reset();
+    }
     connection_.Disconnect();
+}
+
+bool NetworkThread::TakeConnectRequest() {
+    const std::lock_guard lock(attemptMutex_);
+    if (!connectRequest.IsSet())
+        return false;
+    connectRequest.Reset();
+    attemptUnderWay_ = true;
+    return true;
+}
+
+bool NetworkThread::EndAttempt() {
+    const std::lock_guard lock(attemptMutex_);
+    attemptUnderWay_ = false;
+    return disconnectRequested.exchange(false);
 }
 
 void NetworkThread::RequestExit() {
@@ -58,7 +79,8 @@ bool NetworkThread::WaitForEnd(std::chrono::milliseconds timeout) {
 void NetworkThread::Run() {
     for (;;) {
         connectRequest.Wait();
-        connectRequest.Reset();
+        if (!TakeConnectRequest() && !exitRequested)
+            continue;
         if (exitRequested)
             break;
         RunAttempt();
@@ -93,7 +115,7 @@ void NetworkThread::RunAttempt() {
 
 void NetworkThread::FinishAttempt() {
     connection_.Disconnect();
-    if (disconnectRequested.exchange(false))
+    if (EndAttempt())
         return;
     IrcEvent ended;
     ended.type = IrcEventType::ConnectionEnded;

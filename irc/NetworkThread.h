@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 namespace orvex {
@@ -31,7 +32,9 @@ public:
     // One attempt; a request made while an attempt runs starts the next one
     // right after it.
     void RequestConnect() { connectRequest.Set(); }
-    // Ends the connection; the thread reports nothing for it.
+    // Ends the connection of the attempt under way, which then reports
+    // nothing; with no attempt under way it withdraws a connect request that
+    // the thread has not taken yet.
     void RequestDisconnect();
     // Ends the thread: wakes it when waiting, ends its connection when reading,
     // and releases a hand-off it is blocked in. Send QUIT before, if wanted.
@@ -40,10 +43,18 @@ public:
     bool WaitForEnd(std::chrono::milliseconds timeout);
 
     ManualResetEvent connectRequest;
+    // Set only while an attempt is under way: a Disconnect made while none
+    // runs has no connection to end, and a flag left over from it would make
+    // the next attempt drop its connection unreported.
     std::atomic<bool> disconnectRequested{false};
     std::atomic<bool> exitRequested{false};
 
 private:
+    // Takes a pending connect request and marks the attempt as under way;
+    // false when the request was withdrawn meanwhile.
+    bool TakeConnectRequest();
+    // Ends the attempt's bookkeeping; true when the UI ended it.
+    bool EndAttempt();
     void Run();
     void RunAttempt();
     void FinishAttempt();
@@ -54,6 +65,11 @@ private:
     EventHandoff& handoff_;
     DataConnection& dataLink_;
     ManualResetEvent ended_;
+    // Keeps "is an attempt under way" and disconnectRequested in step with the
+    // UI's Disconnect, so that a Disconnect either ends the attempt or
+    // withdraws the request, never neither.
+    std::mutex attemptMutex_;
+    bool attemptUnderWay_ = false;
     std::thread networkThreadHandle;
 };
 

@@ -85,6 +85,14 @@ TEST_F(ConnectionEventsTest, ConnectedAfterTheUserDisconnectedChangesNothing) {
     EXPECT_TRUE(context.started.empty());
 }
 
+// The user disconnected while the ending was on its way: it is neither
+// counted nor retried.
+TEST_F(ConnectionEventsTest, AnEndingAfterTheUserDisconnectedIsNotRetried) {
+    Handle(context, IrcEventType::ConnectionEnded);
+    EXPECT_EQ(context.flags.failedAttempts, 0u);
+    EXPECT_TRUE(context.started.empty());
+}
+
 TEST_F(ConnectionEventsTest, ThreadStoppingClearsTheFlagsAndTheMenusFollow) {
     context.flags.isConnected = true;
     context.tabs.RefreshMenuState();

@@ -221,6 +221,33 @@ TEST(NetworkThreadTest, RefusedPortShowsConnectingThenEnded) {
     EXPECT_EQ(client.dataLink.dataConnection(), 0); // brought up and held
 }
 
+// A Disconnect made while no attempt runs has nothing to end: it must not
+// make the next attempt drop its connection unreported.
+TEST(NetworkThreadTest, ADisconnectWhileIdleLeavesTheNextConnectionReading) {
+    NgircdServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.Log();
+    LiveClient client(server.port(), "orvex");
+    client.thread.RequestDisconnect();
+    client.thread.RequestConnect();
+    ASSERT_TRUE(client.WaitFor(T::Connected));
+    EXPECT_TRUE(client.WaitFor([](const RecordedEvent& e) { return IsWelcome(e); }));
+    EXPECT_TRUE(client.connection.IsConnected());
+}
+
+// While an ending is still on its way to the UI, the thread has no attempt
+// under way: a Connect followed by a Disconnect then withdraws the request.
+TEST(NetworkThreadTest, ADisconnectWithdrawsAConnectNotYetTaken) {
+    const RefusingPort refusing;
+    LiveClient client(refusing.port(), "orvex");
+    client.thread.RequestConnect();
+    ASSERT_TRUE(client.WaitFor(T::StatusText));
+    ASSERT_TRUE(client.WaitForParkedEvent()); // the ending, not yet served
+    client.thread.RequestConnect();
+    client.thread.RequestDisconnect();
+    ASSERT_TRUE(client.WaitFor(T::ConnectionEnded));
+    EXPECT_FALSE(client.WaitFor(T::StatusText, 500ms)) << "no second attempt";
+}
+
 TEST(NetworkThreadTest, ExitEndsTheThreadPromptlyInEveryState) {
     NgircdServer server;
     ASSERT_TRUE(server.IsRunning()) << server.Log();
