@@ -7,6 +7,7 @@
 #include "shell/input/InputLine.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -37,6 +38,37 @@ Selection SelectionOf(const QLineEdit& inputLine) {
         return {inputLine.cursorPosition(), inputLine.cursorPosition()};
     return {inputLine.selectionStart(), inputLine.selectionEnd()};
 }
+
+// A press that turns out to be a tap-and-hold has already reached the edit
+// control, which dropped its selection and moved the caret. The selection as
+// it was before the press is put back before the menu reads it, so that Cut,
+// Copy and Delete act on what the user had selected.
+class SelectionBeforePress : public QObject {
+public:
+    explicit SelectionBeforePress(QLineEdit& inputLine) : QObject(&inputLine), line_(inputLine) {}
+
+    // Filters installed later see an event first: this one goes in after the
+    // gesture's, which swallows the presses it takes.
+    void Install() { line_.installEventFilter(this); }
+
+    void Restore() {
+        if (kept_.start != kept_.end)
+            line_.setSelection(kept_.start, kept_.end - kept_.start);
+        else
+            line_.setCursorPosition(kept_.start);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            kept_ = SelectionOf(line_);
+        return false;
+    }
+
+private:
+    QLineEdit& line_;
+    Selection kept_{0, 0};
+};
 
 } // namespace
 
@@ -72,10 +104,14 @@ void SetUpInputLine(ClientContext& context, DeviceKind kind) {
     inputLine.setMaxLength(kInputLineMaxLength);
     if (kind != DeviceKind::PocketPC)
         return;
-    TapAndHold::Watch(&inputLine, [&context, &inputLine](int gesture, QPoint point) {
-        if (gesture == kTapAndHoldGesture)
-            OpenInputLineMenu(context, inputLine.mapToGlobal(point));
+    auto* beforePress = new SelectionBeforePress(inputLine);
+    TapAndHold::Watch(&inputLine, [&context, &inputLine, beforePress](int gesture, QPoint point) {
+        if (gesture != kTapAndHoldGesture)
+            return;
+        beforePress->Restore();
+        OpenInputLineMenu(context, inputLine.mapToGlobal(point));
     });
+    beforePress->Install();
 }
 
 } // namespace orvex

@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTimer>
 
 namespace orvex {
@@ -178,6 +181,42 @@ TEST_F(InputLineEditTest, TapAndHoldOnAPocketPcOpensTheMenuAndSendsTheChoice) {
     EXPECT_EQ(commands, std::vector<int>{40131});
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(window.input.maxLength(), 511);
+}
+
+// The held press reaches the edit control first, which drops the selection;
+// the menu must still offer Cut and Copy for what was selected.
+TEST_F(InputLineEditTest, AHeldPressKeepsTheSelectionForTheMenu) {
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(20);
+    SetUpInputLine(*this, DeviceKind::PocketPC);
+    window.input.setText("some text");
+    window.input.setSelection(0, 4);
+    window.activateWindow();
+
+    bool cutEnabled = false;
+    QString selectedInMenu;
+    QEventLoop waiting;
+    QTimer::singleShot(5000, &waiting, &QEventLoop::quit);
+    const auto inspect = [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        cutEnabled = FindCommandAction(menu, 57635)->isEnabled();
+        selectedInMenu = window.input.selectedText();
+        menu->close();
+        waiting.quit();
+        return true;
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] { inspect(); });
+    poll.start(5);
+    const QPointF at(60, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, at, window.input.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window.input, &press);
+    waiting.exec();
+
+    EXPECT_TRUE(cutEnabled);
+    EXPECT_EQ(selectedInMenu, "some");
 }
 
 TEST_F(InputLineEditTest, EveryDeviceKindGetsTheLengthLimit) {
