@@ -1,5 +1,7 @@
 #include "platform/html/HtmlView.h"
 
+#include "platform/shell/TapAndHold.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -57,9 +59,14 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
     setVisible(false);
     setOpenLinks(false);
     setUndoRedoEnabled(false);
+    // The menu key reaches the view; a held press or a right click lands on
+    // the viewport, where a touch screen has no other way to ask for it.
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { emit contextMenuRequested(viewport()->mapToGlobal(pos)); });
+    TapAndHold::Watch(viewport(), [this](int, QPoint point) {
+        emit contextMenuRequested(viewport()->mapToGlobal(point));
+    });
     defaultPalette_ = palette();
     defaultFont_ = font();
 }

@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,8 @@ const char* const kSheet = ".nick {color: blue;}.sys  {color: red;}.me {color: o
 class HtmlViewTest : public testing::Test {
 protected:
     void SetUp() override {
+        // A short hold, so a held press is seen without a long wait.
+        QGuiApplication::styleHints()->setMousePressAndHoldInterval(20);
         ASSERT_TRUE(InitializeHtmlViewClass());
         view.reset(HtmlView::Create(nullptr, QRect(0, 0, 240, 120)));
         ASSERT_NE(view, nullptr);
@@ -99,16 +105,40 @@ TEST_F(HtmlViewTest, ScrollsToEndAndByOneLine) {
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
+// A right click, a held press (the touch screen's way) and the menu key each
+// ask once, with the point in screen coordinates.
 TEST_F(HtmlViewTest, ContextMenuRequestCarriesTheGlobalPoint) {
     view->show();
     std::vector<QPoint> requests;
     QObject::connect(view.get(), &HtmlView::contextMenuRequested,
                      [&](QPoint at) { requests.push_back(at); });
     const QPoint local(10, 12);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, local, view->viewport()->mapToGlobal(local));
-    QApplication::sendEvent(view->viewport(), &event);
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0], view->viewport()->mapToGlobal(local));
+    const QPoint global = view->viewport()->mapToGlobal(local);
+    const auto press = [&](Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(local), QPointF(global), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+
+    press(Qt::RightButton);
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, local, global);
+    QApplication::sendEvent(view->viewport(), &byMouse);
+    ASSERT_EQ(requests.size(), 1u) << "a right click asks once";
+    EXPECT_EQ(requests[0], global);
+
+    press(Qt::LeftButton);
+    QEventLoop held;
+    QTimer::singleShot(200, &held, &QEventLoop::quit);
+    held.exec();
+    ASSERT_EQ(requests.size(), 2u) << "a held press asks";
+    EXPECT_EQ(requests[1], global);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), QPointF(global), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &release);
+
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, local, global);
+    QApplication::sendEvent(view.get(), &byKey);
+    EXPECT_EQ(requests.size(), 3u) << "the menu key asks";
 }
 
 } // namespace
