@@ -81,7 +81,10 @@ bool ClientWindow::Create() {
     new WindowKeyHook(
         this,
         [this](QKeyEvent* event) {
-            return event->type() == QEvent::KeyPress && event->modifiers() == Qt::NoModifier &&
+            // Plain keys only; the keypad's Enter and arrows carry the keypad
+            // flag and still count as plain.
+            const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+            return event->type() == QEvent::KeyPress && modifiers == Qt::NoModifier &&
                    TranslateAccelerator(event->key());
         },
         this);

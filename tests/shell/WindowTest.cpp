@@ -128,6 +128,12 @@ TEST_F(WindowTest, SmartphoneBackKeyDeletesACharacterAndEnterSubmits) {
     EXPECT_EQ(window->history.last(), "hell");
     EXPECT_TRUE(window->inputLine->text().isEmpty());
     EXPECT_FALSE(window->IsDestroyed()) << "Escape closes nothing";
+
+    // The keypad's Enter carries the keypad flag and submits as well.
+    window->inputLine->setText("again");
+    QKeyEvent keypadEnter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+    QApplication::sendEvent(window->inputLine, &keypadEnter);
+    EXPECT_EQ(window->history.last(), "again");
 }
 
 TEST_F(WindowTest, CloseCurrentTabWhileDisconnectedClosesAnyTabButSystem) {
