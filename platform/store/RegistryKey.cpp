@@ -75,6 +75,8 @@ QString RegistryKey::ReadSecret(const QString& name, const QString& defaultValue
     if (stored && stored->type == ValueType::String)
         return stored->text;
     if (stored && stored->type == ValueType::Binary) {
+        if (SecretBox::HoldsEmpty(stored->bytes))
+            return QString();
         SecretBox* secrets = Secrets();
         const std::optional<QString> secret = secrets ? secrets->Open(stored->bytes) : std::nullopt;
         return secret.value_or(QString());
@@ -105,13 +107,26 @@ bool RegistryKey::WriteMultiString(const QString& name, const char16_t* buffer, 
 }
 
 bool RegistryKey::WriteSecret(const QString& name, const QString& secret) {
+    if (secret.isEmpty())
+        return RemoveSecret(name);
     SecretBox* secrets = Secrets();
     if (!secrets)
         return false;
     return Stage(name, BinaryValue(secrets->Seal(secret)));
 }
 
-bool RegistryKey::Stage(const QString& name, StoredValue value) {
+// Without the key, a stored password reads as empty whatever it holds; saving
+// that empty password back must not destroy one the key would open again.
+bool RegistryKey::RemoveSecret(const QString& name) {
+    const std::optional<StoredValue> stored = Find(name);
+    const bool mayHoldPassword =
+        stored && stored->type == ValueType::Binary && !SecretBox::HoldsEmpty(stored->bytes);
+    if (mayHoldPassword && !Secrets())
+        return false;
+    return Stage(name, std::nullopt);
+}
+
+bool RegistryKey::Stage(const QString& name, std::optional<StoredValue> value) {
     if (!IsOpen())
         return Refuse(error_.isEmpty() ? QStringLiteral("the settings store is not open") : error_);
     pending_.insert(name.toLower(), {name, std::move(value)});
@@ -138,7 +153,7 @@ SecretBox* RegistryKey::Secrets() {
 
 bool RegistryKey::Commit() {
     const bool refused = refused_;
-    std::vector<SettingsDatabase::NamedValue> values;
+    std::vector<SettingsDatabase::Change> values;
     for (const auto& [name, value] : std::as_const(pending_))
         values.emplace_back(name, value);
     pending_.clear();

@@ -39,13 +39,17 @@ public:
     // The password stored under name: a protected (binary) value is opened,
     // and reads as empty when it does not open with this user's key; a plain
     // string left by an earlier version is returned as it is. A missing value
-    // is written, protected, with the default.
+    // is written with the default as WriteSecret does, so reads as empty when
+    // the default is empty.
     QString ReadSecret(const QString& name, const QString& defaultValue);
 
     // Each replaces any previous value of that name. False when the store is
     // not open (or, for a secret, cannot be protected); the commit then fails.
     bool WriteString(const QString& name, const QString& text);
     bool WriteNumber(const QString& name, std::uint32_t number);
+    // An empty secret is stored as no value at all: it removes whatever was
+    // stored under name and needs no key, unless what it would remove is a
+    // protected password that cannot be opened because the key is unavailable.
     bool WriteSecret(const QString& name, const QString& secret);
     // length characters of buffer, its zero terminators included.
     bool WriteMultiString(const QString& name, const char16_t* buffer, qsizetype length);
@@ -65,14 +69,16 @@ public:
 
 private:
     std::optional<StoredValue> Find(const QString& name);
-    bool Stage(const QString& name, StoredValue value);
+    bool Stage(const QString& name, std::optional<StoredValue> value);
+    bool RemoveSecret(const QString& name);
     bool Refuse(const QString& reason);
     SecretBox* Secrets();
 
     QString keyPath_;
     std::unique_ptr<SettingsDatabase> database_;
     std::unique_ptr<SecretBox> secrets_;
-    QMap<QString, std::pair<QString, StoredValue>> pending_; // by lower-case name
+    // By lower-case name; nothing for a value to be removed.
+    QMap<QString, std::pair<QString, std::optional<StoredValue>>> pending_;
     bool refused_ = false;
     QString error_;
 };

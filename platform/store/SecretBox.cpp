@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sodium.h>
 #include <unistd.h>
@@ -22,27 +23,43 @@ bool SodiumReady() {
     return ready;
 }
 
-// Reads exactly size bytes; false for a shorter or longer file.
-bool ReadKeyFile(const QByteArray& path, unsigned char* key, std::size_t size) {
+enum class KeyFile { Read, WrongSize, Missing, Unreadable };
+
+struct KeyFileRead {
+    KeyFile result;
+    int error = 0; // errno, for Unreadable
+};
+
+// Read only when the file holds exactly size bytes. A file that is longer has
+// shown enough to be WrongSize; any error on the way makes it Unreadable, since
+// a key that cannot be read now may well be intact.
+KeyFileRead ReadKeyFile(const QByteArray& path, unsigned char* key, std::size_t size) {
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return {errno == ENOENT ? KeyFile::Missing : KeyFile::Unreadable, errno};
     unsigned char buffer[crypto_secretbox_KEYBYTES + 1];
     std::size_t total = 0;
+    int error = 0;
     while (total < sizeof buffer) {
         const ssize_t got = ::read(fd, buffer + total, sizeof buffer - total);
         if (got < 0 && errno == EINTR)
             continue;
+        if (got < 0)
+            error = errno;
         if (got <= 0)
             break;
         total += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    const bool whole = total == size;
-    if (whole)
+    KeyFileRead read{KeyFile::WrongSize};
+    if (error != 0)
+        read = {KeyFile::Unreadable, error};
+    else if (total == size) {
         std::copy(buffer, buffer + size, key);
+        read = {KeyFile::Read};
+    }
     sodium_memzero(buffer, sizeof buffer);
-    return whole;
+    return read;
 }
 
 bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
@@ -95,9 +112,15 @@ std::unique_ptr<SecretBox> SecretBox::ForCurrentUser(QString* problem) {
     std::unique_ptr<SecretBox> box(new SecretBox);
     const QByteArray file = QFile::encodeName(path);
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (ReadKeyFile(file, box->key_.data(), box->key_.size()))
+        const KeyFileRead read = ReadKeyFile(file, box->key_.data(), box->key_.size());
+        if (read.result == KeyFile::Read)
             return box;
-        if (QFileInfo::exists(path)) {
+        if (read.result == KeyFile::Unreadable) {
+            *problem = QStringLiteral("cannot read the key file %1: %2")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(read.error)));
+            return nullptr;
+        }
+        if (read.result == KeyFile::WrongSize) {
             SetAsideDamagedKey(path);
             continue;
         }
@@ -127,6 +150,11 @@ QByteArray SecretBox::Seal(const QString& secret) const {
                           nonce, key_.data());
     sodium_memzero(plain.data(), plain.size());
     return sealed;
+}
+
+bool SecretBox::HoldsEmpty(const QByteArray& sealed) {
+    return sealed.size() == 1 + crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES &&
+           sealed[0] == kFormatSecretBox;
 }
 
 std::optional<QString> SecretBox::Open(const QByteArray& sealed) const {

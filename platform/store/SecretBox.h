@@ -15,7 +15,8 @@ namespace orvex {
 class SecretBox {
 public:
     // Null, with the reason in *problem, when the key can be neither read
-    // nor created.
+    // nor created. Only a key file that was read whole and has the wrong size
+    // is set aside for a new key; one that cannot be read is left as it is.
     static std::unique_ptr<SecretBox> ForCurrentUser(QString* problem);
     ~SecretBox();
     SecretBox(const SecretBox&) = delete;
@@ -24,6 +25,9 @@ public:
     QByteArray Seal(const QString& secret) const;
     // Nothing when the value was sealed with another key or was altered.
     std::optional<QString> Open(const QByteArray& sealed) const;
+    // Whether sealed can hold only an empty secret; its length tells that
+    // without the key.
+    static bool HoldsEmpty(const QByteArray& sealed);
 
 private:
     SecretBox() = default;

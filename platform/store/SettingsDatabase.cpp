@@ -34,6 +34,7 @@ constexpr const char* kSelect =
 constexpr const char* kUpsert =
     "INSERT INTO registry_value (key_path, name, type, data) VALUES (?1, ?2, ?3, ?4) "
     "ON CONFLICT (key_path, name) DO UPDATE SET type = excluded.type, data = excluded.data";
+constexpr const char* kDelete = "DELETE FROM registry_value WHERE key_path = ?1 AND name = ?2";
 
 class Statement {
 public:
@@ -260,7 +261,7 @@ std::optional<StoredValue> SettingsDatabase::Read(const QString& keyPath, const 
     return ValueFromRow(select.get());
 }
 
-bool SettingsDatabase::WriteAll(const QString& keyPath, const std::vector<NamedValue>& values) {
+bool SettingsDatabase::WriteAll(const QString& keyPath, const std::vector<Change>& changes) {
     if (!db_)
         return false;
     if (!Execute("BEGIN IMMEDIATE")) {
@@ -268,14 +269,19 @@ bool SettingsDatabase::WriteAll(const QString& keyPath, const std::vector<NamedV
         return false;
     }
     Statement upsert(db_, kUpsert);
-    bool ok = static_cast<bool>(upsert);
-    for (auto it = values.begin(); ok && it != values.end(); ++it) {
-        upsert.BindText(1, keyPath.toUtf8());
-        upsert.BindText(2, it->first.toUtf8());
-        sqlite3_bind_int(upsert.get(), 3, static_cast<int>(it->second.type));
-        BindValue(upsert, 4, it->second);
-        ok = sqlite3_step(upsert.get()) == SQLITE_DONE;
-        sqlite3_reset(upsert.get());
+    Statement remove(db_, kDelete);
+    bool ok = upsert && remove;
+    for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
+        const auto& [name, value] = *it;
+        Statement& statement = value ? upsert : remove;
+        statement.BindText(1, keyPath.toUtf8());
+        statement.BindText(2, name.toUtf8());
+        if (value) {
+            sqlite3_bind_int(statement.get(), 3, static_cast<int>(value->type));
+            BindValue(statement, 4, *value);
+        }
+        ok = sqlite3_step(statement.get()) == SQLITE_DONE;
+        sqlite3_reset(statement.get());
     }
     if (ok && Execute("COMMIT"))
         return true;

@@ -30,9 +30,10 @@ public:
     // Nothing when the value is missing or its stored form does not match its type.
     std::optional<StoredValue> Read(const QString& keyPath, const QString& name);
 
-    using NamedValue = std::pair<QString, StoredValue>;
+    // A value to store under the name, or nothing to remove the value of that name.
+    using Change = std::pair<QString, std::optional<StoredValue>>;
     // All of them or none; false with Problem() set on failure.
-    bool WriteAll(const QString& keyPath, const std::vector<NamedValue>& values);
+    bool WriteAll(const QString& keyPath, const std::vector<Change>& changes);
 
 private:
     enum class OpenResult { Usable, Damaged, Failed };

@@ -52,11 +52,11 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
         {"Port", std::nullopt},
         {"CodePage", std::nullopt},
         {"Server0", 1},
-        {"pwd0", 3},
+        {"pwd0", std::nullopt}, // an empty password is no value
         {"Port0", 4},
         {"CodePage0", 4},
         {"Server4", 1},
-        {"pwd4", 3},
+        {"pwd4", std::nullopt},
         {"Port4", 4},
         {"CodePage4", 4},
     };
@@ -193,6 +193,29 @@ TEST(ClientSettings, AFailedSaveIsReportedAndStoresNothing) {
     EXPECT_FALSE(unreadable.LoadSettings());
     EXPECT_FALSE(unreadable.LastStoreError().isEmpty());
     EXPECT_EQ(unreadable.Nick, u"orvex"_s);
+}
+
+TEST(ClientSettings, WithoutAPasswordKeySettingsWithEmptyPasswordsStillSaveAndLoad) {
+    TemporaryStore store;
+    QFile blocker(store.Path() + u"/blocked"_s);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    store.UseDataHome(blocker.fileName());
+
+    ClientSettings settings;
+    ASSERT_TRUE(settings.LoadSettings()) << settings.LastStoreError().toStdString();
+    EXPECT_EQ(RawStore(store.SettingsFile()).TypeOf("Nick"), 1) << "the defaults are created";
+    settings.Nick = u"renamed"_s;
+    ASSERT_TRUE(settings.SaveSettings()) << settings.LastStoreError().toStdString();
+    ClientSettings reloaded;
+    ASSERT_TRUE(reloaded.LoadSettings()) << reloaded.LastStoreError().toStdString();
+    EXPECT_EQ(reloaded.Nick, u"renamed"_s);
+
+    settings.Nick = u"unsaved"_s;
+    settings.Servers[4].password = u"needs-a-key"_s;
+    EXPECT_FALSE(settings.SaveSettings());
+    EXPECT_FALSE(settings.LastStoreError().isEmpty());
+    EXPECT_EQ(RegistryKey().ReadString(u"Nick"_s, u"x"_s), u"renamed"_s);
+    EXPECT_EQ(RawStore(store.SettingsFile()).TypeOf("pwd4"), std::nullopt);
 }
 
 TEST(ClientSettings, TheNetworkThreadCopiesTheActiveConnectionUnderTheLock) {

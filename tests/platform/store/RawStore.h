@@ -38,18 +38,30 @@ public:
     }
 
     void PutString(const char* name, const char* text) {
+        Put(name, 1,
+            [&](sqlite3_stmt* stmt) { sqlite3_bind_text(stmt, 2, text, -1, SQLITE_TRANSIENT); });
+    }
+
+    void PutBinary(const char* name, const QByteArray& bytes) {
+        Put(name, 3, [&](sqlite3_stmt* stmt) {
+            sqlite3_bind_blob(stmt, 2, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        });
+    }
+
+private:
+    template <typename BindData> void Put(const char* name, int type, const BindData& bindData) {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db_,
                            "INSERT OR REPLACE INTO registry_value (key_path, name, type, data) "
-                           "VALUES ('Software\\Orvex', ?1, 1, ?2)",
+                           "VALUES ('Software\\Orvex', ?1, ?3, ?2)",
                            -1, &stmt, nullptr);
         sqlite3_bind_text(stmt, 1, name, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(stmt, 2, text, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(stmt, 3, type);
+        bindData(stmt);
         sqlite3_step(stmt);
         sqlite3_finalize(stmt);
     }
 
-private:
     sqlite3* db_ = nullptr;
 };
 
