@@ -68,7 +68,9 @@ bool SoftKeyBar::AddKeys() {
     return true;
 }
 
-int SoftKeyBar::KeyCount() const { return static_cast<int>(keys_.size()); }
+int SoftKeyBar::KeyCount() const {
+    return static_cast<int>(keys_.size());
+}
 
 QPushButton* SoftKeyBar::KeyButton(int index) const {
     if (index < 0 || index >= KeyCount())

@@ -3,7 +3,6 @@
 #include "conversation/ChatLineFormat.h"
 #include "platform/html/HtmlView.h"
 
-#include <QRegularExpression>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>

@@ -54,9 +54,8 @@ TEST(NetworkThreadTest, RegistersWithAndWithoutPassword) {
         ASSERT_TRUE(connecting) << c.description;
         EXPECT_EQ(connecting->text, "* Connecting to 127.0.0.1 ...") << c.description;
         ASSERT_TRUE(client.WaitFor(T::Connected)) << c.description;
-        const auto outcome = client.WaitFor([](const RecordedEvent& e) {
-            return IsWelcome(e) || e.type == T::ConnectionEnded;
-        });
+        const auto outcome = client.WaitFor(
+            [](const RecordedEvent& e) { return IsWelcome(e) || e.type == T::ConnectionEnded; });
         ASSERT_TRUE(outcome) << c.description;
         EXPECT_EQ(IsWelcome(*outcome), c.welcomed) << c.description;
     }
@@ -151,10 +150,10 @@ TEST_F(ChannelTest, ChannelEventsArriveInOrderWithTheirFields) {
     EXPECT_EQ(quit->text.toStdString(), ":\"gone\"");           // this server quotes quit texts
     EXPECT_THAT(quit->members, ElementsAre("orvex", "alice2")); // removed right after
 
-    EXPECT_THAT(client.SeenTypes({T::StatusText, T::Welcome, T::MotdStart, T::MotdLine, T::Connected}),
-                ElementsAre(T::Join, T::Join, T::Privmsg, T::Privmsg, T::Notice, T::Topic,
-                            T::NickChange, T::Kick, T::Join, T::PartChannel, T::Join,
-                            T::QuitInChannel));
+    EXPECT_THAT(
+        client.SeenTypes({T::StatusText, T::Welcome, T::MotdStart, T::MotdLine, T::Connected}),
+        ElementsAre(T::Join, T::Join, T::Privmsg, T::Privmsg, T::Notice, T::Topic, T::NickChange,
+                    T::Kick, T::Join, T::PartChannel, T::Join, T::QuitInChannel));
 }
 
 TEST_F(ChannelTest, JoiningAnInhabitedChannelFillsTheListAndShowsTheTopic) {
