@@ -3,101 +3,25 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabBar.h"
 #include "conversation/TabSet.h"
-#include "conversation/TabSetOwner.h"
 #include "events/ClientContext.h"
 #include "events/EventIntake.h"
 #include "irc/CommandHandlers.h"
 #include "irc/IrcConnection.h"
 #include "platform/html/HtmlView.h"
-#include "platform/shell/MenuBuilder.h"
 #include "settings/ClientSettings.h"
-#include "tests/platform/store/TemporaryStore.h"
 #include "tests/support/LineSocket.h"
+#include "tests/support/TestContext.h"
 
 #include <QLineEdit>
-#include <QMenu>
 #include <QRegularExpression>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace orvex::test {
-
-// The part of the main window the tabs see: a 240x320 client area, the real
-// soft-key menus and the connection flags of the test context.
-class TestTabOwner : public QWidget, public TabSetOwner {
-public:
-    explicit TestTabOwner(const ConnectionFlags& flags) : flags_(flags) {
-        resize(240, 320);
-        input.setGeometry(0, 296, 240, 24);
-    }
-
-    QWidget* ViewParent() override { return this; }
-    QSize ClientSize() const override { return size(); }
-    QLineEdit* InputLine() override { return &input; }
-    int InputLineHeight() const override { return 24; }
-    bool AutoScroll() const override { return true; }
-    bool IsConnected() const override { return flags_.isConnected; }
-    bool IsConnecting() const override { return flags_.isConnecting; }
-    void StartTimer(int, int) override {}
-    QAction* FindMenuItem(int command) override {
-        if (QAction* item = FindCommandAction(commands.get(), command))
-            return item;
-        return FindCommandAction(menu.get(), command);
-    }
-    QStringList History() const override { return QStringList(10, QString()); }
-
-    QLineEdit input{this};
-    std::unique_ptr<QMenu> commands = BuildPopupMenu(101, 0, this);
-    std::unique_ptr<QMenu> menu = BuildPopupMenu(101, 1, this);
-
-private:
-    const ConnectionFlags& flags_;
-};
-
-struct TimerStart {
-    ClientTimer timer;
-    int periodMs;
-    bool operator==(const TimerStart&) const = default;
-};
-
-// Stands in for the main window: real tabs, connection and settings (on a
-// store of its own), and a record of timers, beeps and sounds.
-class TestContext : public ClientContext {
-public:
-    TabSet& Tabs() override { return tabs; }
-    IrcConnection& Connection() override { return connection; }
-    ClientSettings& Settings() override { return settings; }
-    ConnectionFlags& Flags() override { return flags; }
-    QLineEdit& InputLine() override { return owner.input; }
-    QStringList& History() override { return history; }
-    void StartTimer(ClientTimer timer, int periodMs) override {
-        started.push_back({timer, periodMs});
-    }
-    void StopTimer(ClientTimer timer) override { stopped.push_back(timer); }
-    void Beep() override { ++beeps; }
-    void PlayNewMessageSound() override { ++sounds; }
-    void SaveSettings() override { saved += settings.SaveSettings(); }
-
-    TemporaryStore store;
-    ClientSettings settings;
-    ConnectionFlags flags;
-    TestTabOwner owner{flags};
-    TabSet tabs{owner};
-    IrcConnection connection;
-    QStringList history = QStringList(10, QString());
-    std::vector<TimerStart> started;
-    std::vector<ClientTimer> stopped;
-    int beeps = 0;
-    int sounds = 0;
-    int saved = 0;
-};
 
 // The hand-off of the main window, served at once on the parsing thread.
 class IntakeSink : public EventSink {

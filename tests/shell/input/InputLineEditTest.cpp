@@ -24,7 +24,7 @@ TEST_F(InputLineEditTest, LastMessagesPutTheirHistoryEntryIntoTheLine) {
         {40101, "entry 9"}, {40110, "entry 5"}, {40105, "entry 4"}, {40107, "entry 0"}};
     for (const auto& [command, entry] : rows) {
         window.input.setText("typed");
-        EXPECT_TRUE(RunInputLineCommand(*this, command));
+        EXPECT_TRUE(RunInputLineCommand(context, command));
         EXPECT_EQ(window.input.text().toStdString(), entry) << command;
     }
 }
@@ -32,66 +32,66 @@ TEST_F(InputLineEditTest, LastMessagesPutTheirHistoryEntryIntoTheLine) {
 TEST_F(InputLineEditTest, InsertsReplaceTheSelectionAndCanBeUndone) {
     window.input.setText("say hello");
     window.input.setSelection(0, 4);
-    ASSERT_TRUE(RunInputLineCommand(*this, 40016));
+    ASSERT_TRUE(RunInputLineCommand(context, 40016));
     EXPECT_EQ(window.input.text(), "/me hello");
-    ASSERT_TRUE(RunInputLineCommand(*this, 57643));
+    ASSERT_TRUE(RunInputLineCommand(context, 57643));
     EXPECT_EQ(window.input.text(), "say hello");
 
     window.input.clear();
     for (int command : {40060, 40029})
-        RunInputLineCommand(*this, command);
+        RunInputLineCommand(context, command);
     EXPECT_EQ(window.input.text(), "/nick /notice ") << "at the caret, each ending in a space";
 }
 
 TEST_F(InputLineEditTest, DeleteTakesOnlyTheSelection) {
     window.input.setText("abcdef");
     window.input.setCursorPosition(2);
-    RunInputLineCommand(*this, 40130);
+    RunInputLineCommand(context, 40130);
     EXPECT_EQ(window.input.text(), "abcdef") << "no selection, nothing deleted";
 
     window.input.setSelection(1, 3);
-    RunInputLineCommand(*this, 40130);
+    RunInputLineCommand(context, 40130);
     EXPECT_EQ(window.input.text(), "aef");
-    RunInputLineCommand(*this, 57643);
+    RunInputLineCommand(context, 57643);
     EXPECT_EQ(window.input.text(), "abcdef");
 }
 
 TEST_F(InputLineEditTest, CutPasteAndSelectAll) {
     window.input.setText("one two");
-    RunInputLineCommand(*this, 40131);
+    RunInputLineCommand(context, 40131);
     EXPECT_EQ(window.input.selectedText(), "one two");
     window.input.setSelection(3, 4);
-    RunInputLineCommand(*this, 57635);
+    RunInputLineCommand(context, 57635);
     EXPECT_EQ(window.input.text(), "one");
-    RunInputLineCommand(*this, 57637);
-    RunInputLineCommand(*this, 57637);
+    RunInputLineCommand(context, 57637);
+    RunInputLineCommand(context, 57637);
     EXPECT_EQ(window.input.text(), "one two two");
 }
 
 TEST_F(InputLineEditTest, ArrowsMoveTheCaretOrTheTabs) {
     tabs.CreateTab("#a");
     window.input.setText("abc");
-    RunInputLineCommand(*this, 40008);
+    RunInputLineCommand(context, 40008);
     EXPECT_EQ(window.input.cursorPosition(), 2);
-    RunInputLineCommand(*this, 40009);
+    RunInputLineCommand(context, 40009);
     EXPECT_EQ(window.input.cursorPosition(), 3);
     EXPECT_EQ(tabs.CurrentTabName(), "System");
 
     window.input.clear();
-    RunInputLineCommand(*this, 40009);
+    RunInputLineCommand(context, 40009);
     EXPECT_EQ(tabs.CurrentTabName(), "#a");
-    RunInputLineCommand(*this, 40008);
+    RunInputLineCommand(context, 40008);
     EXPECT_EQ(tabs.CurrentTabName(), "System");
 }
 
 TEST_F(InputLineEditTest, EnterSubmitsAndOtherNumbersAreNotOurs) {
     Show("#chan");
     window.input.setText("hi");
-    EXPECT_TRUE(RunInputLineCommand(*this, 40010));
+    EXPECT_TRUE(RunInputLineCommand(context, 40010));
     EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG #chan :hi"});
     window.input.setText("kept");
     for (int command : {0, 40011, 40025, 40093, 40124, 57636})
-        EXPECT_FALSE(RunInputLineCommand(*this, command)) << command;
+        EXPECT_FALSE(RunInputLineCommand(context, command)) << command;
     EXPECT_EQ(window.input.text(), "kept");
 }
 
@@ -160,7 +160,7 @@ void ChooseInOpenMenu(int command) {
 }
 
 TEST_F(InputLineEditTest, TapAndHoldOnAPocketPcOpensTheMenuAndSendsTheChoice) {
-    SetUpInputLine(*this, DeviceKind::PocketPC);
+    SetUpInputLine(context, DeviceKind::PocketPC);
     std::vector<int> commands;
     QObject::connect(CommandChannel::Of(&window), &CommandChannel::command,
                      [&](int number) { commands.push_back(number); });
@@ -187,7 +187,7 @@ TEST_F(InputLineEditTest, TapAndHoldOnAPocketPcOpensTheMenuAndSendsTheChoice) {
 // the menu must still offer Cut and Copy for what was selected.
 TEST_F(InputLineEditTest, AHeldPressKeepsTheSelectionForTheMenu) {
     QGuiApplication::styleHints()->setMousePressAndHoldInterval(20);
-    SetUpInputLine(*this, DeviceKind::PocketPC);
+    SetUpInputLine(context, DeviceKind::PocketPC);
     window.input.setText("some text");
     window.input.setSelection(0, 4);
     window.activateWindow();
@@ -220,7 +220,7 @@ TEST_F(InputLineEditTest, AHeldPressKeepsTheSelectionForTheMenu) {
 }
 
 TEST_F(InputLineEditTest, EveryDeviceKindGetsTheLengthLimit) {
-    SetUpInputLine(*this, DeviceKind::Smartphone);
+    SetUpInputLine(context, DeviceKind::Smartphone);
     window.input.setText(QString(600, u'x'));
     EXPECT_EQ(window.input.text().size(), 511);
 }

@@ -2,58 +2,24 @@
 
 #include "conversation/TabBar.h"
 #include "conversation/TabSet.h"
-#include "conversation/TabSetOwner.h"
 #include "events/ClientContext.h"
 #include "irc/EventSink.h"
 #include "irc/IrcConnection.h"
 #include "platform/html/HtmlView.h"
-#include "platform/shell/MenuBuilder.h"
 #include "settings/ClientSettings.h"
 #include "shell/input/InputLine.h"
-#include "tests/platform/store/TemporaryStore.h"
 #include "tests/support/LineSocket.h"
+#include "tests/support/TestContext.h"
 
 #include <QLineEdit>
-#include <QMenu>
 #include <QTextDocument>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace orvex {
-
-// The main window as far as the tabs see it: a client area, the input line
-// and the real menu 101, whose "Last Messages" items show the history.
-class TestWindow : public QWidget, public TabSetOwner {
-public:
-    explicit TestWindow(const QStringList& history) : history_(history) {
-        resize(240, 320);
-        input.setGeometry(0, 296, 240, 24);
-    }
-
-    QWidget* ViewParent() override { return this; }
-    QSize ClientSize() const override { return size(); }
-    QLineEdit* InputLine() override { return &input; }
-    int InputLineHeight() const override { return 24; }
-    bool AutoScroll() const override { return true; }
-    bool IsConnected() const override { return false; }
-    bool IsConnecting() const override { return false; }
-    void StartTimer(int, int) override {}
-    QAction* FindMenuItem(int command) override {
-        return FindCommandAction(commands.get(), command);
-    }
-    QStringList History() const override { return history_; }
-
-    QLineEdit input{this};
-    std::unique_ptr<QMenu> commands = BuildPopupMenu(101, 0, this);
-
-private:
-    const QStringList& history_;
-};
 
 // Events of the connection are of no interest here.
 class IgnoringSink : public EventSink {
@@ -63,7 +29,7 @@ public:
 
 // A client with real tabs, real settings on a throw-away store, and a real
 // connection to a stand-in server on loopback that reads what is sent.
-class InputLineFixture : public testing::Test, public ClientContext {
+class InputLineFixture : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(InitializeHtmlViewClass());
@@ -85,21 +51,9 @@ protected:
         flags.isConnected = true;
     }
 
-    TabSet& Tabs() override { return tabs; }
-    IrcConnection& Connection() override { return connection; }
-    ClientSettings& Settings() override { return settings; }
-    ConnectionFlags& Flags() override { return flags; }
-    QLineEdit& InputLine() override { return window.input; }
-    QStringList& History() override { return history; }
-    void StartTimer(ClientTimer, int) override {}
-    void StopTimer(ClientTimer) override {}
-    void Beep() override { ++beeps; }
-    void PlayNewMessageSound() override {}
-    void SaveSettings() override {}
-
     void Submit(const QString& text) {
         window.input.setText(text);
-        SubmitInputLine(*this);
+        SubmitInputLine(context);
     }
 
     // Opens a tab and shows it, as the server's JOIN would.
@@ -134,17 +88,18 @@ protected:
             .toStdString();
     }
 
-    TemporaryStore store;
-    QStringList history = QStringList(kHistorySize, QString());
-    TestWindow window{history};
-    TabSet tabs{window};
-    ClientSettings settings;
-    ConnectionFlags flags;
+    test::TestContext context;
+    // The parts the tests use most, by short names.
+    test::TestTabOwner& window = context.owner;
+    TabSet& tabs = context.tabs;
+    ClientSettings& settings = context.settings;
+    ConnectionFlags& flags = context.flags;
+    QStringList& history = context.history;
+    IrcConnection& connection = context.connection;
+    const int& beeps = context.beeps;
     IgnoringSink sink;
-    IrcConnection connection;
     test::LoopbackListener listener;
     test::LineSocket server;
-    int beeps = 0;
 };
 
 } // namespace orvex

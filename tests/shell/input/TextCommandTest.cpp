@@ -197,12 +197,12 @@ TEST_F(TextCommandTest, HistoryKeepsTheLastTenLinesWhateverBecameOfThem) {
     EXPECT_EQ(window.FindMenuItem(40101)->text(), "eleven") << "the menu follows each change";
 
     window.input.clear();
-    SubmitInputLine(*this);
+    SubmitInputLine(context);
     EXPECT_EQ(history, lines.mid(1)) << "an empty line is not a line";
 }
 
 TEST_F(TextCommandTest, ALongLineIsCutTo510Characters) {
-    SetUpInputLine(*this, DeviceKind::PocketPC);
+    SetUpInputLine(context, DeviceKind::PocketPC);
     Show("#chan");
     Submit(QString(600, u'x'));
     EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG #chan :" + std::string(510, 'x')});

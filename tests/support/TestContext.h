@@ -1,0 +1,60 @@
+#pragma once
+
+#include "conversation/TabSet.h"
+#include "events/ClientContext.h"
+#include "irc/IrcConnection.h"
+#include "settings/ClientSettings.h"
+#include "tests/platform/store/TemporaryStore.h"
+#include "tests/support/TestTabOwner.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace orvex::test {
+
+struct TimerStart {
+    ClientTimer timer;
+    int periodMs;
+    bool operator==(const TimerStart&) const = default;
+};
+
+// Stands in for the main window as the handlers and the input line see it:
+// real tabs, a real connection and real settings on a store of its own, and a
+// record of timers, beeps, sounds and saves.
+class TestContext : public ClientContext {
+public:
+    TestContext() {
+        owner.flags = &flags;
+        owner.historySource = &history;
+    }
+
+    TabSet& Tabs() override { return tabs; }
+    IrcConnection& Connection() override { return connection; }
+    ClientSettings& Settings() override { return settings; }
+    ConnectionFlags& Flags() override { return flags; }
+    QLineEdit& InputLine() override { return owner.input; }
+    QStringList& History() override { return history; }
+    void StartTimer(ClientTimer timer, int periodMs) override {
+        started.push_back({timer, periodMs});
+    }
+    void StopTimer(ClientTimer timer) override { stopped.push_back(timer); }
+    void Beep() override { ++beeps; }
+    void PlayNewMessageSound() override { ++sounds; }
+    void SaveSettings() override { saved += settings.SaveSettings(); }
+
+    TemporaryStore store;
+    ClientSettings settings;
+    ConnectionFlags flags;
+    QStringList history = QStringList(10, QString());
+    TestTabOwner owner;
+    TabSet tabs{owner};
+    IrcConnection connection;
+    std::vector<TimerStart> started;
+    std::vector<ClientTimer> stopped;
+    int beeps = 0;
+    int sounds = 0;
+    int saved = 0;
+};
+
+} // namespace orvex::test
