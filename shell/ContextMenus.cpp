@@ -17,11 +17,6 @@ constexpr int kAddToMacros = 40093;
 constexpr int kPasteToInput = 40125;
 constexpr int kCopy = 40124;
 
-void Gray(const QMenu& menu, int command, bool grayed) {
-    if (QAction* item = FindCommandAction(&menu, command))
-        item->setEnabled(!grayed);
-}
-
 } // namespace
 
 void ClientWindow::GrayAddToMacros() {
@@ -36,8 +31,8 @@ void ClientWindow::OpenChatViewMenu(QPoint globalPos) {
     if (menu == nullptr)
         return;
     const bool nothingSelected = !HasSelection(tabs.CurrentTabView());
-    Gray(*menu, kPasteToInput, nothingSelected);
-    Gray(*menu, kCopy, nothingSelected);
+    GrayCommand(*menu, kPasteToInput, nothingSelected);
+    GrayCommand(*menu, kCopy, nothingSelected);
     if (const int command = CommandOf(menu->exec(globalPos)))
         RunCommand(command);
 }

@@ -54,6 +54,11 @@ QAction* FindCommandAction(const QMenu* menu, int command) {
     return nullptr;
 }
 
+void GrayCommand(const QMenu& menu, int command, bool grayed) {
+    if (QAction* item = FindCommandAction(&menu, command))
+        item->setEnabled(!grayed);
+}
+
 int CommandOf(const QAction* action) {
     if (action == nullptr || action->isSeparator() || QMenu::menuInAction(action) != nullptr)
         return 0;

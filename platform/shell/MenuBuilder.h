@@ -20,6 +20,8 @@ std::unique_ptr<QMenu> BuildPopupMenu(int menuId, int popupIndex, QWidget* paren
 // The action of `command` anywhere in `menu` and its sub-menus; null when
 // there is none. Menu code grays, checks and renames items through it.
 QAction* FindCommandAction(const QMenu* menu, int command);
+// Grays (or enables) the item of `command`; nothing when the menu has none.
+void GrayCommand(const QMenu& menu, int command, bool grayed);
 
 // The command number a chosen action stands for; 0 for none (a menu closed
 // without a choice, a separator or a sub-menu entry).

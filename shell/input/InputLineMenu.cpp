@@ -22,11 +22,6 @@ constexpr int kCopy = 57634;
 constexpr int kDelete = 40130;
 constexpr int kSelectAll = 40131;
 
-void Gray(const QMenu& menu, int command, bool grayed) {
-    if (QAction* item = FindCommandAction(&menu, command))
-        item->setEnabled(!grayed);
-}
-
 struct Selection {
     int start;
     int end;
@@ -78,10 +73,11 @@ std::unique_ptr<QMenu> BuildInputLineMenu(const QLineEdit& inputLine, QWidget* o
         return menu;
     const Selection selection = SelectionOf(inputLine);
     const bool nothingSelected = selection.start == selection.end;
-    Gray(*menu, kUndo, !inputLine.isUndoAvailable());
-    Gray(*menu, kSelectAll, selection.start == 0 && selection.end == inputLine.text().size());
+    GrayCommand(*menu, kUndo, !inputLine.isUndoAvailable());
+    GrayCommand(*menu, kSelectAll,
+                selection.start == 0 && selection.end == inputLine.text().size());
     for (int command : {kDelete, kCut, kCopy})
-        Gray(*menu, command, nothingSelected);
+        GrayCommand(*menu, command, nothingSelected);
     return menu;
 }
 
