@@ -1,10 +1,16 @@
 // Whole chats through the real main window against a real server.
 #include "irc/TrafficCounters.h"
+#include "settings/preferences/PreferencesForm.h"
 #include "tests/shell/WindowFixture.h"
 #include "tests/support/NgircdServer.h"
 #include "tests/support/ScriptedPeer.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace orvex::test {
 namespace {
@@ -117,6 +123,36 @@ TEST_F(ChatTest, ChannelAndPrivateTalkFromConnectToTheServerGoingAway) {
     EXPECT_FALSE(window->IsTimerActive(ClientTimer::KeepAlive));
     EXPECT_TRUE(window->IsTimerActive(ClientTimer::Reconnect));
     EXPECT_EQ(window->TimerInterval(ClientTimer::Reconnect), 6000);
+}
+
+// What a person does on a first start: pick a server slot in Preferences,
+// give it the address and port, OK, then Connect. The next attempt uses it.
+TEST_F(ChatTest, AServerSetInPreferencesIsTheOneConnectUses) {
+    server = std::make_unique<NgircdServer>();
+    ASSERT_TRUE(server->IsRunning()) << server->Log();
+    Build(DeviceKind::PocketPC); // slot 0 points at port 6667, where nothing listens here
+    const auto port = QString::number(server->port());
+    QTimer::singleShot(0, [&port] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* serverList =
+            dialog->findChild<QComboBox*>(QString::number(PreferencesControl::ServerList));
+        ASSERT_NE(serverList, nullptr);
+        serverList->setCurrentIndex(2);
+        dialog->findChild<QLineEdit*>(QString::number(PreferencesControl::Address))
+            ->setText("127.0.0.1");
+        dialog->findChild<QLineEdit*>(QString::number(PreferencesControl::Port))->setText(port);
+        dialog->accept();
+    });
+    window->RunCommand(40019);
+
+    window->RunCommand(40020);
+    ASSERT_TRUE(WaitForLine("System", "* Connected to 127.0.0.1."));
+    EXPECT_TRUE(WaitForLine("System", "Orvex test server")) << "the server's MOTD";
+    RegistryKey key;
+    EXPECT_EQ(key.ReadNumber(QStringLiteral("aserv"), 9), 2u);
+    EXPECT_EQ(key.ReadNumber(QStringLiteral("Port2"), 0), server->port());
+    EXPECT_EQ(key.ReadString(QStringLiteral("Server2"), QStringLiteral("none")), "127.0.0.1");
 }
 
 TEST_F(ChatTest, QuitSaysGoodbyeEndsTheThreadAndSavesTheTotals) {
