@@ -1,8 +1,14 @@
 // The main window on its own: creation, layout, menus and commands.
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabBar.h"
+#include "irc/IrcConnection.h"
+#include "platform/shell/CommandChannel.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/SoftKeyBar.h"
+#include "settings/dialogs/AboutDialog.h"
+#include "settings/dialogs/HandheldDialog.h"
+#include "settings/dialogs/TrafficCounterDialog.h"
+#include "settings/dialogs/UsersListDialog.h"
 #include "settings/preferences/PreferencesForm.h"
 #include "shell/HelpFile.h"
 #include "tests/shell/WindowFixture.h"
@@ -13,6 +19,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -255,6 +262,78 @@ TEST_F(WindowTest, PreferencesNickChangeWhileConnectedGoesToTheServer) {
     window->RunCommand(40019);
     EXPECT_EQ(window->Settings().Nick, "me");
     EXPECT_EQ(server->ReadLine(), "NICK newnick");
+}
+
+// The dialog that is open when the command runs its modal loop.
+template <typename Dialog> Dialog* OpenDialog() {
+    return qobject_cast<Dialog*>(QApplication::activeModalWidget());
+}
+
+QString TextOfControl(const HandheldDialog* dialog, int id) {
+    const QWidget* control = dialog ? dialog->Control(id) : nullptr;
+    return control ? control->property("text").toString() : QStringLiteral("<none>");
+}
+
+// The dialog commands of the soft-key menus open their dialogs over the main
+// window, with what the window holds: the channel's members, the counters,
+// the macros.
+TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
+    LoopbackListener listener;
+    StoredSettings stored;
+    stored.port = listener.port();
+    Build(DeviceKind::PocketPC, stored);
+    window->RunCommand(40020);
+    std::optional<LineSocket> server = AcceptServing(listener);
+    ASSERT_TRUE(server);
+    ASSERT_TRUE(server->WaitForLine("USER"));
+    server->SendLine(":me!u@h JOIN :#chan");
+    server->SendLine(":srv 353 me = #chan :me @alice +Bob");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->tabs.CurrentTabName() == "#chan"; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->Connection().Members().size() == 3; }));
+
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = OpenDialog<UsersListDialog>();
+        ASSERT_NE(dialog, nullptr);
+        auto* list = qobject_cast<QListWidget*>(dialog->Control(UsersListDialog::kListControl));
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        CommandChannel::Of(dialog)->Send(1); // Done pastes the selected, first name
+    });
+    window->RunCommand(40031);
+    EXPECT_EQ(listed, (QStringList{"alice", "Bob", "me"}));
+    EXPECT_EQ(window->inputLine->text(), "alice");
+
+    QString sessionSent;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = OpenDialog<TrafficCounterDialog>();
+        sessionSent = TextOfControl(dialog, 1026);
+        if (dialog)
+            dialog->reject();
+    });
+    window->RunCommand(40099);
+    EXPECT_TRUE(sessionSent.endsWith(" KB")) << sessionSent.toStdString();
+
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = OpenDialog<AboutDialog>();
+        title = TextOfControl(dialog, AboutDialog::kTitleControl);
+        if (dialog)
+            dialog->reject();
+    });
+    window->RunCommand(40066);
+    EXPECT_EQ(title, "Orvex 1.3\n IRC Client for Windows Mobile");
+
+    window->inputLine->setText("a macro");
+    window->RunCommand(40093);
+    window->inputLine->clear();
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = OpenDialog<HandheldDialog>())
+            CommandChannel::Of(dialog)->Send(1); // Done saves and closes
+    });
+    window->RunCommand(40067);
+    EXPECT_EQ(window->macroDialog.Macros(), QStringList{"a macro"});
 }
 
 class UrlRecorder : public QObject {
