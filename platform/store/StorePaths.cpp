@@ -9,7 +9,7 @@
 namespace orvex {
 namespace {
 
-// The base directory spec: an unset, empty or relative value means the default.
+// The XDG base directory rule: an unset, empty or relative value means the default.
 QString XdgBase(const char* variable, const char* defaultUnderHome) {
     const QString value = qEnvironmentVariable(variable);
     if (!value.isEmpty() && QDir::isAbsolutePath(value))
