@@ -4,12 +4,11 @@
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
+#include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "irc/IrcEvent.h"
 #include "platform/text/CodePage.h"
 #include "settings/ClientSettings.h"
-
-#include <cstring>
 
 namespace orvex::handle {
 namespace {
@@ -63,10 +62,8 @@ void StatusText(ClientContext& context, IrcEvent& event) {
     if (!event.text.isEmpty()) {
         ShowInStatusTab(context, FormatSysLine(event.text));
     } else if (event.params != nullptr) {
-        const QString text =
-            BytesToWide(event.params, static_cast<qsizetype>(std::strlen(event.params)),
-                        context.Settings().CodePage);
-        ShowInStatusTab(context, FormatSysLine(text));
+        ShowInStatusTab(context,
+                        FormatSysLine(BytesToWide(event.params, context.Settings().CodePage)));
     }
 }
 
@@ -74,10 +71,7 @@ void Welcome(ClientContext& context, IrcEvent& event) {
     StatusText(context, event);
     IrcConnection& connection = context.Connection();
     context.Tabs().RejoinChannels(
-        [&connection](const QByteArray& channel) {
-            connection.SendJoin(
-                std::string_view(channel.constData(), static_cast<std::size_t>(channel.size())));
-        },
+        [&connection](const QByteArray& channel) { connection.SendJoin(Bytes(channel)); },
         context.Settings().CodePage);
 }
 

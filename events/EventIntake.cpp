@@ -9,7 +9,6 @@
 #include "platform/text/CodePage.h"
 #include "settings/ClientSettings.h"
 
-#include <cstring>
 #include <thread>
 
 namespace orvex {
@@ -58,7 +57,7 @@ constexpr DispatchEntry kDispatchTable[] = {
 void ConvertInto(QString& field, const char* bytes, std::uint32_t codePage) {
     if (bytes == nullptr)
         return;
-    QString wide = BytesToWide(bytes, static_cast<qsizetype>(std::strlen(bytes)), codePage);
+    QString wide = BytesToWide(bytes, codePage);
     field = wide.size() < ConversionLimit ? std::move(wide) : QString();
 }
 

@@ -2,7 +2,6 @@
 
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
-#include "platform/text/CodePage.h"
 #include "resources/StringTable.h"
 #include "settings/ClientSettings.h"
 

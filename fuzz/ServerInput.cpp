@@ -22,10 +22,6 @@ constexpr std::uint32_t kCodePage = 65001;
 constexpr std::size_t kLargestReceive = 1023;
 constexpr std::size_t kWorkingCopyLength = 254;
 
-QString Wide(const char* bytes) {
-    return BytesToWide(bytes, static_cast<qsizetype>(std::strlen(bytes)), kCodePage);
-}
-
 // Reads every field of every event and queries the member list while the
 // event is handled, as the window does, so that a field pointing outside the
 // line or a lock held across the hand-off shows up.
@@ -39,7 +35,7 @@ public:
         for (const char* field : {prefix.sourceName, prefix.sourceUser, prefix.sourceHost,
                                   prefix.target, event.params}) {
             if (field != nullptr)
-                Wide(field);
+                BytesToWide(field, kCodePage);
         }
         QStringList channels;
         if (prefix.sourceName != nullptr)

@@ -64,9 +64,4 @@ void EventHandoff::Cancel() {
     changed_.notify_all();
 }
 
-bool EventHandoff::IsCancelled() const {
-    std::lock_guard lock(mutex_);
-    return cancelled_;
-}
-
 } // namespace orvex

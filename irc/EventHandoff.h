@@ -30,7 +30,6 @@ public:
     // UI thread: handles the parked event, if any. Returns true when it did.
     bool ServePending();
     void Cancel();
-    bool IsCancelled() const;
 
 private:
     mutable std::mutex mutex_;

@@ -5,14 +5,8 @@
 #include <algorithm>
 
 namespace orvex {
-namespace {
 
-// Entries are at most 254 bytes long, which bounds the converted texts too.
-QString QueryText(const std::string& bytes, std::uint32_t codePage) {
-    return BytesToWide(bytes.data(), static_cast<qsizetype>(bytes.size()), codePage);
-}
-
-} // namespace
+// Entries are at most 254 bytes long, which bounds the converted query texts too.
 
 void MemberList::Add(std::string_view nick, std::string_view channel) {
     std::lock_guard lock(mutex_);
@@ -71,7 +65,7 @@ void MemberList::NicksInChannel(std::string_view channel, QStringList& result,
     std::lock_guard lock(mutex_);
     for (const MemberEntry& entry : entries_) {
         if (entry.channel == channel)
-            result.append(QueryText(entry.nick, codePage));
+            result.append(BytesToWide(entry.nick, codePage));
     }
 }
 
@@ -80,7 +74,7 @@ void MemberList::ChannelsOfNick(std::string_view nick, QStringList& result,
     std::lock_guard lock(mutex_);
     for (const MemberEntry& entry : entries_) {
         if (entry.nick == nick)
-            result.append(QueryText(entry.channel, codePage));
+            result.append(BytesToWide(entry.channel, codePage));
     }
 }
 

@@ -32,10 +32,6 @@ std::string_view FirstWord(std::string_view text) {
     return text.substr(0, text.find(' '));
 }
 
-QString Wide(std::string_view bytes, std::uint32_t codePage) {
-    return BytesToWide(bytes.data(), static_cast<qsizetype>(bytes.size()), codePage);
-}
-
 MessagePrefix SplitPrefix(char* text) {
     MessagePrefix prefix;
     prefix.sourceName = text;
@@ -148,13 +144,15 @@ bool IrcConnection::ShapeQuit(ParsedLine& line) {
     const std::string_view nick = WorkingCopy(line.prefix.sourceName);
     const char* text = line.params != nullptr ? line.params : "";
     const std::uint32_t page = codePage;
+    const QString quitter = BytesToWide(nick, page);
+    const QString quitText = BytesToWide(text, page);
     // The handler of each event still finds the entry; it goes right after.
     while (const std::optional<MemberEntry> entry = members.FirstOfNick(nick)) {
         IrcEvent event;
         event.type = IrcEventType::QuitInChannel;
-        event.sourceName = Wide(entry->nick, page);
-        event.target = Wide(entry->channel, page);
-        event.text = Wide(text, page);
+        event.sourceName = quitter;
+        event.target = BytesToWide(entry->channel, page);
+        event.text = quitText;
         SendEvent(event);
         members.Remove(entry->nick, entry->channel);
     }

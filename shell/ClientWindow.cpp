@@ -116,10 +116,7 @@ void ClientWindow::LoadTrafficTotals() {
 }
 
 void ClientWindow::SaveTrafficTotals() {
-    RegistryKey key;
-    key.WriteNumber(QStringLiteral("send"), totalSent);
-    key.WriteNumber(QStringLiteral("recv"), totalReceived);
-    key.Commit();
+    Settings().SaveTrafficTotals(totalSent, totalReceived);
 }
 
 bool ClientWindow::CreateSoftKeys() {

@@ -45,18 +45,14 @@ QByteArray LocaleCodesetName() {
 // character set ever used, a handful at most.
 class CodecCache {
 public:
+    // Every number is resolved once, 0 included: the locale's codeset is set
+    // when the application starts, before any text is converted.
     const Codec& For(std::uint32_t codePage) {
         std::lock_guard lock(mutex_);
-        if (codePage == 0)
-            return ByName(LocaleCodesetName());
         const auto known = byNumber_.find(codePage);
         if (known != byNumber_.end())
             return *known->second;
-        const Codec* codec = nullptr;
-        for (const QByteArray& name : CandidateNames(codePage)) {
-            if ((codec = Lookup(name)))
-                break;
-        }
+        const Codec* codec = codePage == 0 ? &ByName(LocaleCodesetName()) : FirstKnown(codePage);
         if (!codec)
             codec = &ByName("UTF-8");
         byNumber_.emplace(codePage, codec);
@@ -64,6 +60,14 @@ public:
     }
 
 private:
+    const Codec* FirstKnown(std::uint32_t codePage) {
+        for (const QByteArray& name : CandidateNames(codePage)) {
+            if (const Codec* codec = Lookup(name))
+                return codec;
+        }
+        return nullptr;
+    }
+
     const Codec& ByName(const QByteArray& name) {
         const Codec* codec = Lookup(name);
         return codec ? *codec : *Lookup("UTF-8");

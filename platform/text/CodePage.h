@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <string_view>
 
 namespace orvex {
 
@@ -16,6 +17,13 @@ namespace orvex {
 QString BytesToWide(const char* bytes, qsizetype length, std::uint32_t codePage);
 inline QString BytesToWide(const QByteArray& bytes, std::uint32_t codePage) {
     return BytesToWide(bytes.constData(), bytes.size(), codePage);
+}
+inline QString BytesToWide(std::string_view bytes, std::uint32_t codePage) {
+    return BytesToWide(bytes.data(), static_cast<qsizetype>(bytes.size()), codePage);
+}
+// A zero-terminated text.
+inline QString BytesToWide(const char* text, std::uint32_t codePage) {
+    return BytesToWide(std::string_view(text), codePage);
 }
 QByteArray WideToBytes(const QString& text, std::uint32_t codePage);
 
