@@ -82,11 +82,13 @@ public:
     std::array<ConversationTab, MaxTabs> tabs;
     std::uint32_t tabCount = 0;
 
+    // Where every chat view goes: below the strip, above the input line.
+    QRect ViewGeometry() const;
+
 private:
     void InvalidateStrip();
     void ScrollToEnd(const ConversationTab& tab);
     int CaptionWidthOf(const QString& name) const;
-    QRect ViewGeometry() const;
     ConversationTab* FirstCurrentTab();
 
     TabSetOwner& owner_;

@@ -28,7 +28,7 @@ void ClientWindow::LayOut(int width, int height) {
     clientHeight = height;
     for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
         if (HtmlView* view = tabs.TabViewAt(i))
-            view->setGeometry(0, StripHeight, width, height - inputLineHeight - StripHeight);
+            view->setGeometry(tabs.ViewGeometry());
     }
     if (inputLine != nullptr) {
         inputLine->setGeometry(0, height - inputLineHeight, width, inputLineHeight);

@@ -3,6 +3,7 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabBar.h"
 #include "events/EventIntake.h"
+#include "events/HandlerSupport.h"
 #include "irc/TrafficCounters.h"
 #include "platform/power/ScreenSaverKeepAwake.h"
 #include "platform/shell/BackKey.h"
@@ -11,7 +12,6 @@
 #include "platform/shell/WindowKeyHook.h"
 #include "platform/sound/SoundEffectPlayer.h"
 #include "platform/store/RegistryKey.h"
-#include "resources/Menus.h"
 #include "resources/StringTable.h"
 #include "resources/TextFormat.h"
 #include "resources/media/MediaResources.h"
@@ -24,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 
 namespace orvex {
 namespace {
@@ -157,7 +156,7 @@ void ClientWindow::CreateStatusTab() {
     CreateTabBar(tabs, this, kTabStripControl);
     tabs.CreateTab(StatusTabName.toString());
     tabs.SwitchToTab(0);
-    tabs.AppendToTab(StatusTabName.toString(), FormatInfoLine(LoadText(kWelcomeText)));
+    ShowInStatusTab(*this, FormatInfoLine(LoadText(kWelcomeText)));
 }
 
 void ClientWindow::LoadSettingsIntoWindow() {
@@ -172,7 +171,7 @@ void ClientWindow::StartNetworkThread() {
 }
 
 void ClientWindow::ShowStatusError(int textId, const QString& reason) {
-    tabs.AppendToTab(StatusTabName.toString(), FormatSysLine(TextWith(textId, {reason})));
+    ShowInStatusTab(*this, FormatSysLine(TextWith(textId, {reason})));
 }
 
 void ClientWindow::SaveSettings() {

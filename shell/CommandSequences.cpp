@@ -3,6 +3,7 @@
 #include "shell/ClientWindow.h"
 
 #include "conversation/ChatLineFormat.h"
+#include "events/HandlerSupport.h"
 #include "events/WireText.h"
 #include "resources/StringTable.h"
 #include "settings/dialogs/UsersListDialog.h"
@@ -11,7 +12,6 @@
 #include "shell/HelpFile.h"
 #include "shell/NetworkSide.h"
 #include "shell/input/InputLine.h"
-#include "shell/input/LineOutcome.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -65,7 +65,7 @@ void ClientWindow::DisconnectSequence() {
     // must not bring back what the user has just turned off.
     StopTimer(ClientTimer::Reconnect);
     tabs.RefreshMenuState();
-    tabs.AppendToTab(StatusTabName.toString(), FormatSysLine(LoadText(kDisconnectedText)));
+    ShowInStatusTab(*this, FormatSysLine(LoadText(kDisconnectedText)));
 }
 
 void ClientWindow::CloseTabSequence() {

@@ -24,9 +24,4 @@ QString AppIconPath() {
     return QStringLiteral(":/orvex/orvex.png");
 }
 
-QString AppIconSvgPath() {
-    RegisterMediaResources();
-    return QStringLiteral(":/orvex/orvex.svg");
-}
-
 } // namespace orvex

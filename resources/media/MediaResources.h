@@ -9,6 +9,5 @@ namespace orvex {
 // spell the paths themselves.
 QString BuiltInSoundPath(); // the new-message chime, a PCM WAVE file
 QString AppIconPath();      // the application icon, 64x64 PNG
-QString AppIconSvgPath();   // the same icon as SVG, for when an SVG image plugin is present
 
 } // namespace orvex

@@ -3,6 +3,7 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
+#include "events/HandlerSupport.h"
 #include "irc/IrcConnection.h"
 #include "resources/StringTable.h"
 
@@ -30,7 +31,7 @@ bool ConnectedOrReported(ClientContext& context) {
 }
 
 void AppendSysLine(ClientContext& context, const QString& text) {
-    context.Tabs().AppendToTab(StatusTabName.utf16(), FormatSysLine(text));
+    ShowInStatusTab(context, FormatSysLine(text));
 }
 
 } // namespace orvex
