@@ -3,6 +3,7 @@
 #include "conversation/TabSet.h"
 
 #include "conversation/TabSetOwner.h"
+#include "resources/Menus.h"
 
 #include <QAction>
 
@@ -16,11 +17,6 @@ constexpr int kCloseCurrentTab = 40025;
 constexpr int kConnect = 40020;
 constexpr int kDisconnect = 40021;
 constexpr int kAutoScroll = 40064;
-// "Switch to Tab" items for tabs 0 to 4.
-constexpr std::array kSwitchToTab{40011, 40018, 40012, 40013, 40014};
-// "Last Messages" items top to bottom; item k shows history entry 9 - k.
-constexpr std::array kLastMessages{40101, 40102, 40103, 40104, 40110,
-                                   40105, 40111, 40106, 40112, 40107};
 constexpr qsizetype kMenuTextLength = 20;
 
 void SetEnabled(QAction* item, bool enabled) {
@@ -44,8 +40,8 @@ void TabSet::RefreshMenuState() {
     const bool onStatusTab = CurrentTabName() == StatusTabName;
     SetEnabled(owner_.FindMenuItem(kUsersList), owner_.IsConnected() && !onStatusTab);
     SetEnabled(owner_.FindMenuItem(kCloseCurrentTab), !onStatusTab);
-    for (std::uint32_t i = 0; i < kSwitchToTab.size(); ++i)
-        ShowTextOrEmpty(owner_.FindMenuItem(kSwitchToTab[i]), TabNameAt(i));
+    for (std::uint32_t i = 0; i < kSwitchToTabCommands.size(); ++i)
+        ShowTextOrEmpty(owner_.FindMenuItem(kSwitchToTabCommands[i]), TabNameAt(i));
 
     const bool linked = owner_.IsConnecting() || owner_.IsConnected();
     SetEnabled(owner_.FindMenuItem(kConnect), !linked);
@@ -58,10 +54,10 @@ void TabSet::RefreshMenuState() {
 
 void TabSet::RefreshLastMessagesMenu() {
     const QStringList history = owner_.History();
-    const qsizetype newest = static_cast<qsizetype>(kLastMessages.size()) - 1;
+    const qsizetype newest = static_cast<qsizetype>(kLastMessagesCommands.size()) - 1;
     for (qsizetype k = 0; k <= newest; ++k) {
         const qsizetype entry = newest - k;
-        ShowTextOrEmpty(owner_.FindMenuItem(kLastMessages[static_cast<std::size_t>(k)]),
+        ShowTextOrEmpty(owner_.FindMenuItem(kLastMessagesCommands[static_cast<std::size_t>(k)]),
                         entry < history.size() ? history[entry] : QString());
     }
 }

@@ -25,16 +25,18 @@ constexpr std::array kTextCommands{
     Item(40062, "/topic"), Item(40063, "/query"),  Item(40065, "/away"),
 };
 
-// Position k stands for history entry 9 - k, so the numbers are not in
-// ascending order; the captions are replaced at run time.
+// The captions of these two are replaced at run time.
+constexpr auto& kLast = kLastMessagesCommands;
 constexpr std::array kLastMessages{
-    Item(40101, "0"), Item(40102, "1"), Item(40103, "2"), Item(40104, "3"), Item(40110, "4"),
-    Item(40105, "5"), Item(40111, "6"), Item(40106, "7"), Item(40112, "8"), Item(40107, "9"),
+    Item(kLast[0], "0"), Item(kLast[1], "1"), Item(kLast[2], "2"), Item(kLast[3], "3"),
+    Item(kLast[4], "4"), Item(kLast[5], "5"), Item(kLast[6], "6"), Item(kLast[7], "7"),
+    Item(kLast[8], "8"), Item(kLast[9], "9"),
 };
 
 constexpr std::array kSwitchToTab{
-    Item(40011, "Tab1"), Item(40018, "Tab2"), Item(40012, "Tab3"),
-    Item(40013, "Tab4"), Item(40014, "Tab5"),
+    Item(kSwitchToTabCommands[0], "Tab1"), Item(kSwitchToTabCommands[1], "Tab2"),
+    Item(kSwitchToTabCommands[2], "Tab3"), Item(kSwitchToTabCommands[3], "Tab4"),
+    Item(kSwitchToTabCommands[4], "Tab5"),
 };
 
 constexpr std::array kCommandsPopup{

@@ -2,6 +2,7 @@
 
 #include <QtCore/qnamespace.h>
 
+#include <array>
 #include <span>
 
 namespace orvex {
@@ -22,6 +23,14 @@ struct MenuItem {
 // menu, 134 the chat view and input line context menus). Empty when there
 // is no such menu.
 std::span<const MenuItem> MenuPopups(int menuId);
+
+// Items of menu 101 whose place carries meaning. "Last Messages", top to
+// bottom: item k stands for history entry 9 - k, so the newest line is on
+// top and the numbers are not in ascending order.
+inline constexpr std::array<int, 10> kLastMessagesCommands{40101, 40102, 40103, 40104, 40110,
+                                                           40105, 40111, 40106, 40112, 40107};
+// "Switch to Tab": item i shows tab i.
+inline constexpr std::array<int, 5> kSwitchToTabCommands{40011, 40018, 40012, 40013, 40014};
 
 struct Accelerator {
     Qt::Key key; // plain key, no modifiers

@@ -2,11 +2,13 @@
 
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
+#include "resources/Menus.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -27,19 +29,6 @@ constexpr std::array kTextCommandInserts{
     InsertRow{40015, u"/join "},  InsertRow{40016, u"/me "},     InsertRow{40017, u"/mode "},
     InsertRow{40027, u"/part "},  InsertRow{40029, u"/notice "}, InsertRow{40060, u"/nick "},
     InsertRow{40062, u"/topic "}, InsertRow{40063, u"/query "},  InsertRow{40065, u"/away "},
-};
-
-struct RecallRow {
-    int command;
-    qsizetype historyEntry;
-};
-
-// The "Last Messages" items top to bottom, newest line first. Their command
-// numbers are not in ascending order.
-constexpr std::array kLastMessages{
-    RecallRow{40101, 9}, RecallRow{40102, 8}, RecallRow{40103, 7}, RecallRow{40104, 6},
-    RecallRow{40110, 5}, RecallRow{40105, 4}, RecallRow{40111, 3}, RecallRow{40106, 2},
-    RecallRow{40112, 1}, RecallRow{40107, 0},
 };
 
 // Replacing the selection by nothing is one undoable edit; without a
@@ -109,8 +98,11 @@ bool RunInputLineCommand(ClientContext& context, int command) {
             QString::fromUtf16(insert->text.data(), static_cast<qsizetype>(insert->text.size())));
         return true;
     }
-    if (const RecallRow* recall = FindRow(kLastMessages, command)) {
-        RecallHistoryEntry(context, recall->historyEntry);
+    const auto recall =
+        std::find(kLastMessagesCommands.begin(), kLastMessagesCommands.end(), command);
+    if (recall != kLastMessagesCommands.end()) {
+        const qsizetype newest = static_cast<qsizetype>(kLastMessagesCommands.size()) - 1;
+        RecallHistoryEntry(context, newest - (recall - kLastMessagesCommands.begin()));
         return true;
     }
     if (const EditRow* edit = FindRow(kEditCommands, command)) {
