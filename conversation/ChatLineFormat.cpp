@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <optional>
+
 namespace orvex {
 
 QString FormatMessageLine(QString nick, QString text) {
@@ -68,9 +70,18 @@ QString EscapeHtml(const QString& text) {
 
 QString TimeOfDayText() {
     constexpr qsizetype kMaxTimeChars = 19;
+    // Every timed line asks for the time; the 24-hour form of the locale's
+    // format is derived again only when the locale changes.
+    struct DerivedFormat {
+        QLocale locale;
+        QString format;
+    };
+    thread_local std::optional<DerivedFormat> derived;
     const QLocale locale;
-    const QString format = TwentyFourHourFormat(locale.timeFormat(QLocale::ShortFormat));
-    const QString text = locale.toString(QTime::currentTime(), format);
+    if (!derived || derived->locale != locale)
+        derived =
+            DerivedFormat{locale, TwentyFourHourFormat(locale.timeFormat(QLocale::ShortFormat))};
+    const QString text = locale.toString(QTime::currentTime(), derived->format);
     return text.size() <= kMaxTimeChars ? text : QString();
 }
 
