@@ -11,8 +11,6 @@
 namespace orvex {
 namespace {
 
-constexpr int kDoneCommand = 1;
-
 QRect CoveredArea(const QDialog* dialog) {
     if (const QWidget* parent = dialog->parentWidget())
         return parent->window()->geometry();
@@ -30,7 +28,7 @@ QWidget* MakeDoneStrip(QDialog* dialog) {
     done->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(done);
     QObject::connect(done, &QPushButton::clicked, dialog,
-                     [dialog] { CommandChannel::Of(dialog)->Send(kDoneCommand); });
+                     [dialog] { CommandChannel::Of(dialog)->Send(kOkCommand); });
     return strip;
 }
 

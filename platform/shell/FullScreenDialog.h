@@ -1,8 +1,20 @@
 #pragma once
 
+#include "platform/shell/DeviceKind.h"
+#include "resources/Dialogs.h"
+
 class QDialog;
 
 namespace orvex {
+
+// The commands every dialog knows: OK (also the Done button) and Cancel.
+inline constexpr int kOkCommand = 1;
+inline constexpr int kCancelCommand = 2;
+
+// The soft-key bar that `resource` gives the layout of `kind`.
+inline int SoftKeyBarFor(const DialogResource& resource, DeviceKind kind) {
+    return kind == DeviceKind::Smartphone ? resource.smartphoneBar : resource.pocketPcBar;
+}
 
 // Makes `dialog` cover the window it belongs to (its parent's window: the
 // main window on a desktop, which stands in for the handheld's screen), or

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/shell/DeviceKind.h"
+#include "platform/shell/FullScreenDialog.h"
 #include "resources/Dialogs.h"
 
 #include <QDialog>
@@ -9,9 +10,6 @@
 #include <cstddef>
 
 namespace orvex {
-
-inline constexpr int kOkCommand = 1;
-inline constexpr int kCancelCommand = 2;
 
 // A modal dialog of the handheld shell in the layout of one device kind:
 // full screen with Done, a soft-key bar, controls known by number (their
@@ -50,11 +48,6 @@ protected:
 private:
     DeviceKind kind_;
 };
-
-// The soft-key bar that `resource` gives the layout of `kind`.
-inline int SoftKeyBarFor(const DialogResource& resource, DeviceKind kind) {
-    return kind == DeviceKind::Smartphone ? resource.smartphoneBar : resource.pocketPcBar;
-}
 
 // One row of a dialog's command table.
 template <class Dialog> struct CommandEntry {

@@ -27,12 +27,8 @@
 namespace orvex {
 namespace {
 
-constexpr int kOkCommand = 1;
-constexpr int kCancelCommand = 2;
-
 int SoftKeyBarOf(DeviceKind kind) {
-    const DialogResource resource = DialogResources(DialogKind::Preferences);
-    return kind == DeviceKind::Smartphone ? resource.smartphoneBar : resource.pocketPcBar;
+    return SoftKeyBarFor(DialogResources(DialogKind::Preferences), kind);
 }
 
 } // namespace
