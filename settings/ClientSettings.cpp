@@ -60,7 +60,7 @@ bool ClientSettings::LoadSettings() {
     aserv = key.ReadNumber(u"aserv"_s, aserv);
     if (aserv >= kServerSlotCount)
         aserv = 0;
-    MakeActiveSlotCurrent();
+    MakeSlotCurrent(aserv);
     T9 = key.ReadNumber(u"T9"_s, T9);
     NewMsgSound = key.ReadNumber(u"NewMsgSound"_s, NewMsgSound);
     const bool stored = key.Commit() && key.IsOpen();
@@ -70,12 +70,21 @@ bool ClientSettings::LoadSettings() {
 
 // The single "Server", "pwd", "Port" and "CodePage" values are never read: the
 // active server always comes from the slot "aserv" names.
-void ClientSettings::MakeActiveSlotCurrent() {
-    const ServerEntry& active = Servers[aserv];
-    Server = active.address;
-    CodePage = active.codePage;
-    Port = active.port;
-    pwd = active.password;
+void ClientSettings::MakeSlotCurrent(std::size_t slot) {
+    const ServerEntry& entry = Servers[slot];
+    Server = entry.address;
+    CodePage = entry.codePage;
+    Port = entry.port;
+    pwd = entry.password;
+}
+
+// A port typed above 65535 keeps its low 16 bits in the slot.
+void ClientSettings::StoreCurrentInSlot(std::size_t slot) {
+    ServerEntry& entry = Servers[slot];
+    entry.address = Server;
+    entry.password = pwd;
+    entry.codePage = CodePage;
+    entry.port = static_cast<std::uint16_t>(Port);
 }
 
 bool ClientSettings::SaveSettings() {

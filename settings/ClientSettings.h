@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -59,12 +60,16 @@ public:
 
     [[nodiscard]] std::unique_lock<std::mutex> LockConnectionFields() const;
 
+    // The four fields of the current server (Server, pwd, Port, CodePage)
+    // taken from, and put into, server slot `slot`. The caller holds the
+    // connection-field lock.
+    void MakeSlotCurrent(std::size_t slot);
+    void StoreCurrentInSlot(std::size_t slot);
+
     ConnectionParameters CurrentConnectionParameters() const override;
     bool SaveTrafficTotals(std::uint32_t totalSent, std::uint32_t totalReceived) override;
 
 private:
-    void MakeActiveSlotCurrent();
-
     mutable std::mutex connectionFieldsMutex_;
     std::function<QString()> soundFileField_;
     QString lastStoreError_;

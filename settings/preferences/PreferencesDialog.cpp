@@ -149,11 +149,7 @@ void PreferencesDialog::TakeSelectedCodePage() {
 }
 
 void PreferencesDialog::StoreShownSlot() {
-    ServerEntry& slot = settings_.Servers[static_cast<std::size_t>(shownSlot_)];
-    slot.address = settings_.Server;
-    slot.password = settings_.pwd;
-    slot.codePage = settings_.CodePage;
-    slot.port = static_cast<std::uint16_t>(settings_.Port);
+    settings_.StoreCurrentInSlot(static_cast<std::size_t>(shownSlot_));
 }
 
 void PreferencesDialog::SwitchServer(int index) {
@@ -173,11 +169,7 @@ void PreferencesDialog::SwitchServer(int index) {
     TakeSelectedCodePage();
     StoreShownSlot();
     shownSlot_ = serverList_->itemData(index).toInt();
-    const ServerEntry& shown = settings_.Servers[static_cast<std::size_t>(shownSlot_)];
-    settings_.Server = shown.address;
-    settings_.pwd = shown.password;
-    settings_.CodePage = shown.codePage;
-    settings_.Port = shown.port;
+    settings_.MakeSlotCurrent(static_cast<std::size_t>(shownSlot_));
     SelectCodePage();
     FieldsToControls(settings_, *form_);
 }
