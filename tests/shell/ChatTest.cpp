@@ -30,6 +30,9 @@ protected:
         window->RunCommand(40020);
         ASSERT_TRUE(WaitForLine("System", "* Connecting to 127.0.0.1 ..."));
         ASSERT_TRUE(WaitForLine("System", "* Connected to 127.0.0.1."));
+        // A server that registers late takes a JOIN only after its welcome,
+        // which the message of the day follows.
+        ASSERT_TRUE(WaitForLine("System", "Orvex test server"));
         Type("/join test");
         ASSERT_TRUE(WaitForLine("#test", "* Now talking in #test"));
         ASSERT_TRUE(peer.Register(server->port(), "alice"));
