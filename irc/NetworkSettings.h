@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -15,6 +16,10 @@ struct ConnectionParameters {
     QString fullName;
     QString password; // empty: no PASS line
     std::uint32_t codePage = 0;
+    bool tls = false;
+    // The SHA-256 of the one certificate the user chose to trust for this
+    // server, lower-case hex without separators; empty: none.
+    QByteArray trustedFingerprint;
 };
 
 // The network thread's only view of the settings. The settings subsystem
