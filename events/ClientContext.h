@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/TimerId.h"
+
 #include <QStringList>
 #include <cstdint>
 
@@ -20,13 +22,8 @@ struct ConnectionFlags {
     std::uint32_t failedAttempts = 0;
 };
 
-// The main window's timers, by their numbers.
-enum class ClientTimer : int {
-    Reconnect = 434,      // one-shot, 6000 ms
-    DeferredScroll = 435, // one-shot, 1000 ms
-    KeepAlive = 436,      // repeating, 60000 ms
-    KeepAwake = 437,      // repeating, 20000 ms
-};
+// Until every caller says TimerId.
+using ClientTimer = TimerId;
 
 // What the event handlers and the input line need of the main window. The
 // main window implements it; tests give a small one of their own with real

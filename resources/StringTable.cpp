@@ -1,75 +1,90 @@
 #include "resources/StringTable.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace orvex {
 namespace {
 
 struct TextEntry {
-    int id;
-    const char* text; // UTF-8
+    TextId id;
+    const char* text; // UTF-8, the source text of the translation
 };
 
-// String numbers are their own namespace: 40059 here is the welcome line,
-// while command 40059 is "Clear Current Tab". Menu captions live with the
-// menus, not here.
+// The translation context of every numbered text; the rows spell it out
+// for lupdate.
+constexpr char kContext[] = "Texts";
+
+// Menu captions live with the menus, not here.
 constexpr std::array kTexts{
-    TextEntry{40004, "Commands"},
-    TextEntry{40005, "Menu"},
-    TextEntry{40022, "OK"},
-    TextEntry{40023, "Cancel"},
-    TextEntry{40024, "Active Code Page"},
-    TextEntry{40026, "1251 Windows Cyrillic"},
-    TextEntry{40028, "866 MS-DOS Russian"},
-    TextEntry{40030, "UTF-8 (Unicode)"},
-    TextEntry{40032, "1252 Windows US"},
-    TextEntry{40033, "1253 Windows Greek"},
-    TextEntry{40034, "1254 Windows Turkish"},
-    TextEntry{40035, "1257 Baltic"},
-    TextEntry{40036, "Ukranian - KOI8-U"},
-    TextEntry{40037, "Close"},
-    TextEntry{40038, "21866 Urkanian - KOI8"},
-    TextEntry{40040, "28592 ISO 8859-2 Eastern European"},
-    TextEntry{40042, "28593 ISO 8859-3 Turkish"},
-    TextEntry{40043, "28594 ISO 8859-4 Baltic"},
-    TextEntry{40044, "28595 ISO 8859-5 Cyrillic"},
-    TextEntry{40045, "28597 ISO 8859-7 Greek"},
-    TextEntry{40046, "* Unable to connect to server, given up trying"},
-    TextEntry{40047, "* Connected to %s."},
-    TextEntry{40048, "* Connecting to %s ..."},
-    TextEntry{40049, "* %s has joined %s"},
-    TextEntry{40050, "* Now talking in %s"},
-    TextEntry{40051, "* %s has left %s"},
-    TextEntry{40056, "Paste"},
-    TextEntry{40057, "* You are now disconnected from server"},
-    TextEntry{40058, "Current tab has been cleared."},
-    TextEntry{40059, "Welcome to Orvex!"},
-    TextEntry{40061, "* %s has kicked %s (%s)"},
-    TextEntry{40062, "* Failed to join %s, too many channels created"},
-    TextEntry{40063, "* %s changed name to %s"},
-    TextEntry{40064, "%s sets topic: %s"},
-    TextEntry{40065, "* Requesting channel topic"},
-    TextEntry{40066, "* Current topic is %s"},
-    TextEntry{40067, "* Now talking with %s"},
-    TextEntry{40068, "* %s has quit IRC (%s)"},
-    TextEntry{40069, "Orvex for Windows Mobile, running on Windows CE %i.%i (%s)"},
-    TextEntry{40070, "Menu"},
-    TextEntry{40071, "* %s is using: %s"},
-    TextEntry{40076, "* Requesting version of %s"},
-    TextEntry{40077, "* Not connected to a server"},
-    TextEntry{40095, "OK"},
-    TextEntry{40099, "* Chat window has been automatically cleared"},
-    TextEntry{40100, "* Listing channels :"},
-    TextEntry{40101, "- End of channel list"},
+    TextEntry{TextId::CommandsSoftKey, QT_TRANSLATE_NOOP("Texts", "Commands")},
+    TextEntry{TextId::MenuSoftKey, QT_TRANSLATE_NOOP("Texts", "Menu")},
+    TextEntry{TextId::OkSoftKey, QT_TRANSLATE_NOOP("Texts", "OK")},
+    TextEntry{TextId::CancelSoftKey, QT_TRANSLATE_NOOP("Texts", "Cancel")},
+    TextEntry{TextId::CodePageActive, QT_TRANSLATE_NOOP("Texts", "Active Code Page")},
+    TextEntry{TextId::CodePage1251Cyrillic, QT_TRANSLATE_NOOP("Texts", "1251 Windows Cyrillic")},
+    TextEntry{TextId::CodePage866Russian, QT_TRANSLATE_NOOP("Texts", "866 MS-DOS Russian")},
+    TextEntry{TextId::CodePageUtf8, QT_TRANSLATE_NOOP("Texts", "UTF-8 (Unicode)")},
+    TextEntry{TextId::CodePage1252Us, QT_TRANSLATE_NOOP("Texts", "1252 Windows US")},
+    TextEntry{TextId::CodePage1253Greek, QT_TRANSLATE_NOOP("Texts", "1253 Windows Greek")},
+    TextEntry{TextId::CodePage1254Turkish, QT_TRANSLATE_NOOP("Texts", "1254 Windows Turkish")},
+    TextEntry{TextId::CodePage1257Baltic, QT_TRANSLATE_NOOP("Texts", "1257 Baltic")},
+    TextEntry{TextId::CodePageKoi8U, QT_TRANSLATE_NOOP("Texts", "Ukranian - KOI8-U")},
+    TextEntry{TextId::CloseSoftKey, QT_TRANSLATE_NOOP("Texts", "Close")},
+    TextEntry{TextId::CodePage21866Koi8, QT_TRANSLATE_NOOP("Texts", "21866 Urkanian - KOI8")},
+    TextEntry{TextId::CodePage28592EasternEuropean,
+              QT_TRANSLATE_NOOP("Texts", "28592 ISO 8859-2 Eastern European")},
+    TextEntry{TextId::CodePage28593Turkish, QT_TRANSLATE_NOOP("Texts", "28593 ISO 8859-3 Turkish")},
+    TextEntry{TextId::CodePage28594Baltic, QT_TRANSLATE_NOOP("Texts", "28594 ISO 8859-4 Baltic")},
+    TextEntry{TextId::CodePage28595Cyrillic,
+              QT_TRANSLATE_NOOP("Texts", "28595 ISO 8859-5 Cyrillic")},
+    TextEntry{TextId::CodePage28597Greek, QT_TRANSLATE_NOOP("Texts", "28597 ISO 8859-7 Greek")},
+    TextEntry{TextId::ConnectGivenUp,
+              QT_TRANSLATE_NOOP("Texts", "* Unable to connect to server, given up trying")},
+    TextEntry{TextId::ConnectedTo, QT_TRANSLATE_NOOP("Texts", "* Connected to %s.")},
+    TextEntry{TextId::ConnectingTo, QT_TRANSLATE_NOOP("Texts", "* Connecting to %s ...")},
+    TextEntry{TextId::Joined, QT_TRANSLATE_NOOP("Texts", "* %s has joined %s")},
+    TextEntry{TextId::NowTalkingIn, QT_TRANSLATE_NOOP("Texts", "* Now talking in %s")},
+    TextEntry{TextId::Left, QT_TRANSLATE_NOOP("Texts", "* %s has left %s")},
+    TextEntry{TextId::PasteSoftKey, QT_TRANSLATE_NOOP("Texts", "Paste")},
+    TextEntry{TextId::Disconnected,
+              QT_TRANSLATE_NOOP("Texts", "* You are now disconnected from server")},
+    TextEntry{TextId::TabCleared, QT_TRANSLATE_NOOP("Texts", "Current tab has been cleared.")},
+    TextEntry{TextId::Welcome, QT_TRANSLATE_NOOP("Texts", "Welcome to Orvex!")},
+    TextEntry{TextId::Kicked, QT_TRANSLATE_NOOP("Texts", "* %s has kicked %s (%s)")},
+    TextEntry{TextId::TooManyChannels,
+              QT_TRANSLATE_NOOP("Texts", "* Failed to join %s, too many channels created")},
+    TextEntry{TextId::NickChanged, QT_TRANSLATE_NOOP("Texts", "* %s changed name to %s")},
+    TextEntry{TextId::SetsTopic, QT_TRANSLATE_NOOP("Texts", "%s sets topic: %s")},
+    TextEntry{TextId::RequestingTopic, QT_TRANSLATE_NOOP("Texts", "* Requesting channel topic")},
+    TextEntry{TextId::CurrentTopic, QT_TRANSLATE_NOOP("Texts", "* Current topic is %s")},
+    TextEntry{TextId::NowTalkingWith, QT_TRANSLATE_NOOP("Texts", "* Now talking with %s")},
+    TextEntry{TextId::QuitIrc, QT_TRANSLATE_NOOP("Texts", "* %s has quit IRC (%s)")},
+    TextEntry{
+        TextId::VersionReply,
+        QT_TRANSLATE_NOOP("Texts", "Orvex for Windows Mobile, running on Windows CE %i.%i (%s)")},
+    TextEntry{TextId::MacrosMenuSoftKey, QT_TRANSLATE_NOOP("Texts", "Menu")},
+    TextEntry{TextId::IsUsing, QT_TRANSLATE_NOOP("Texts", "* %s is using: %s")},
+    TextEntry{TextId::RequestingVersion, QT_TRANSLATE_NOOP("Texts", "* Requesting version of %s")},
+    TextEntry{TextId::NotConnected, QT_TRANSLATE_NOOP("Texts", "* Not connected to a server")},
+    TextEntry{TextId::AboutOkSoftKey, QT_TRANSLATE_NOOP("Texts", "OK")},
+    TextEntry{TextId::AutoCleared,
+              QT_TRANSLATE_NOOP("Texts", "* Chat window has been automatically cleared")},
+    TextEntry{TextId::ListingChannels, QT_TRANSLATE_NOOP("Texts", "* Listing channels :")},
+    TextEntry{TextId::EndOfChannelList, QT_TRANSLATE_NOOP("Texts", "- End of channel list")},
     // The file dialog's filter list: each "#" becomes a zero character.
-    TextEntry{40121, "(*.wav)#*.wav#(*.*)#*.*##"},
-    TextEntry{40122, "- %s is idle for %s, signon time %s."},
-    TextEntry{40124, "- %s is %s %s (%s)."},
-    TextEntry{40125, "- %s is joined to: %s."},
-    TextEntry{40127, "- %s - %s."},
-    TextEntry{40128, "- %s is on server %s(%s)."},
-    TextEntry{40140, "* Settings could not be saved (%s)"},
-    TextEntry{40141, "* Settings could not be read (%s)"},
+    TextEntry{TextId::SoundFileFilters, QT_TRANSLATE_NOOP("Texts", "(*.wav)#*.wav#(*.*)#*.*##")},
+    TextEntry{TextId::WhoisIdle,
+              QT_TRANSLATE_NOOP("Texts", "- %s is idle for %s, signon time %s.")},
+    TextEntry{TextId::WhoisUser, QT_TRANSLATE_NOOP("Texts", "- %s is %s %s (%s).")},
+    TextEntry{TextId::WhoisChannels, QT_TRANSLATE_NOOP("Texts", "- %s is joined to: %s.")},
+    TextEntry{TextId::WhoisHost, QT_TRANSLATE_NOOP("Texts", "- %s - %s.")},
+    TextEntry{TextId::WhoisServer, QT_TRANSLATE_NOOP("Texts", "- %s is on server %s(%s).")},
+    TextEntry{TextId::SettingsNotSaved,
+              QT_TRANSLATE_NOOP("Texts", "* Settings could not be saved (%s)")},
+    TextEntry{TextId::SettingsNotRead,
+              QT_TRANSLATE_NOOP("Texts", "* Settings could not be read (%s)")},
 };
 
 constexpr bool AscendingAndUnique() {
@@ -83,12 +98,16 @@ static_assert(AscendingAndUnique(), "one text per number, kept in order");
 
 } // namespace
 
-QString LoadText(int id) {
+QString LoadText(TextId id) {
     for (const TextEntry& entry : kTexts) {
         if (entry.id == id)
-            return QString::fromUtf8(entry.text);
+            return QCoreApplication::translate(kContext, entry.text);
     }
     return QString();
+}
+
+QString LoadText(int id) {
+    return LoadText(static_cast<TextId>(id));
 }
 
 } // namespace orvex

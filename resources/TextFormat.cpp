@@ -25,8 +25,12 @@ QString FillPlaceholders(QStringView format, std::initializer_list<QString> valu
     return result;
 }
 
+QString TextWith(TextId id, std::initializer_list<QString> values) {
+    return FillPlaceholders(LoadText(id), values);
+}
+
 QString TextWith(int textId, std::initializer_list<QString> values) {
-    return FillPlaceholders(LoadText(textId), values);
+    return TextWith(static_cast<TextId>(textId), values);
 }
 
 } // namespace orvex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/TextId.h"
+
 #include <QString>
 #include <QStringView>
 #include <initializer_list>
@@ -12,7 +14,7 @@ namespace orvex {
 // text from outside never becomes part of the format.
 QString FillPlaceholders(QStringView format, std::initializer_list<QString> values);
 
-// The numbered text `textId` filled with `values`.
+// By bare number, for callers not yet converted to TextId.
 QString TextWith(int textId, std::initializer_list<QString> values);
 
 } // namespace orvex

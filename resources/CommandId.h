@@ -1,0 +1,83 @@
+#pragma once
+
+namespace orvex {
+
+// The numbered commands of menus, soft keys, accelerators and dialogs.
+// They are a namespace of their own, apart from the text numbers (40059
+// is "Clear Current Tab" here and the welcome line as a text). A number
+// that names no command does nothing wherever it arrives.
+enum class CommandId : int {
+    // A soft-key button that only opens its pop-up sends nothing of its own.
+    None = 0,
+    // The standard dialog results, sent by OK, Done and Cancel.
+    DialogOk = 1,
+    DialogCancel = 2,
+
+    MenuSoftKey = 40001,
+    Quit = 40002,
+    CommandsSoftKey = 40003,
+    ScrollUp = 40006,
+    ScrollDown = 40007,
+    // Caret left or right while the input line holds text, else the tab
+    // before or after.
+    Left = 40008,
+    Right = 40009,
+    SubmitInput = 40010,
+    // The "Switch to Tab" items are not numbered in their order.
+    SwitchToTab1 = 40011,
+    SwitchToTab3 = 40012,
+    SwitchToTab4 = 40013,
+    SwitchToTab5 = 40014,
+    InsertJoin = 40015,
+    InsertMe = 40016,
+    InsertMode = 40017,
+    SwitchToTab2 = 40018,
+    Preferences = 40019,
+    Connect = 40020,
+    Disconnect = 40021,
+    CloseCurrentTab = 40025,
+    InsertPart = 40027,
+    InsertNotice = 40029,
+    UsersList = 40031,
+    // Paste into the input line, from the Users List or the macros list.
+    PasteToInput = 40054,
+    CloseDialog = 40057,
+    ClearCurrentTab = 40059,
+    InsertNick = 40060,
+    InsertTopic = 40062,
+    InsertQuery = 40063,
+    ToggleAutoScroll = 40064,
+    InsertAway = 40065,
+    About = 40066,
+    SelectMacros = 40067,
+    MacrosMenuSoftKey = 40070,
+    EditMacro = 40074,
+    DeleteMacro = 40075,
+    AddMacro = 40082,
+    AddToMacros = 40093,
+    TrafficCounter = 40099,
+    // "Last Messages" item k (top to bottom) is LastMessage<k>; the
+    // numbers are not in ascending order.
+    LastMessage0 = 40101,
+    LastMessage1 = 40102,
+    LastMessage2 = 40103,
+    LastMessage3 = 40104,
+    LastMessage5 = 40105,
+    LastMessage7 = 40106,
+    LastMessage9 = 40107,
+    LastMessage4 = 40110,
+    LastMessage6 = 40111,
+    LastMessage8 = 40112,
+    QuickHelp = 40114,
+    CopyFromView = 40124,
+    PasteViewToInput = 40125,
+    SelectAllInView = 40126,
+    DeleteSelection = 40130,
+    SelectAllInput = 40131,
+    Copy = 57634,
+    Cut = 57635,
+    Paste = 57637,
+    Undo = 57643,
+};
+
+} // namespace orvex

@@ -1,0 +1,46 @@
+#pragma once
+
+namespace orvex {
+
+// The numbered controls of the dialogs; a control's number is its object
+// name (ControlName), the same in both layouts of a dialog.
+enum class ControlId : int {
+    // Preferences
+    FullName = 1000,
+    Email = 1001,
+    Nickname = 1002,
+    Username = 1003,
+    Address = 1004,
+    Connection = 1005, // Smartphone only
+    Port = 1006,
+    Password = 1007,
+    CodePage = 1008,
+    // The up-down buttons of the Smartphone spinner lists.
+    ConnectionUpDown = 1009,
+    CodePageUpDown = 1010,
+    // Users List and macros list
+    UsersList = 1011,
+    MacrosList = 1012,
+    // About
+    AboutIcon = 1017,
+    AboutWebAddress = 1018,
+    AboutSupportContact = 1019,
+    AboutTitle = 1020,
+    AboutSupportLabel = 1021,
+    AboutWebLabel = 1022,
+    // Traffic Counter
+    SessionSent = 1026,
+    SessionReceived = 1027,
+    TotalSent = 1028,
+    TotalReceived = 1029,
+    // Preferences, continued
+    T9 = 1030,
+    NewMessageSound = 1031,
+    SoundFile = 1032,
+    ServerList = 1033,
+    ServerListUpDown = 1034,
+    PickSoundFile = 1035, // Pocket PC only
+    PreventSuspend = 1038,
+};
+
+} // namespace orvex

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+namespace orvex {
+
+// The numbered texts of the program. The numbers are those of the string
+// table the help page and the tests know; they are a namespace of their
+// own, apart from the command numbers (40059 is the welcome line here and
+// "Clear Current Tab" as a command).
+enum class TextId : int {
+    CommandsSoftKey = 40004,
+    MenuSoftKey = 40005,
+    OkSoftKey = 40022,
+    CancelSoftKey = 40023,
+    CodePageActive = 40024,
+    CodePage1251Cyrillic = 40026,
+    CodePage866Russian = 40028,
+    CodePageUtf8 = 40030,
+    CodePage1252Us = 40032,
+    CodePage1253Greek = 40033,
+    CodePage1254Turkish = 40034,
+    CodePage1257Baltic = 40035,
+    CodePageKoi8U = 40036,
+    CloseSoftKey = 40037,
+    CodePage21866Koi8 = 40038,
+    CodePage28592EasternEuropean = 40040,
+    CodePage28593Turkish = 40042,
+    CodePage28594Baltic = 40043,
+    CodePage28595Cyrillic = 40044,
+    CodePage28597Greek = 40045,
+    ConnectGivenUp = 40046,
+    ConnectedTo = 40047,
+    ConnectingTo = 40048,
+    Joined = 40049,
+    NowTalkingIn = 40050,
+    Left = 40051,
+    PasteSoftKey = 40056,
+    Disconnected = 40057,
+    TabCleared = 40058,
+    Welcome = 40059,
+    Kicked = 40061,
+    TooManyChannels = 40062,
+    NickChanged = 40063,
+    SetsTopic = 40064,
+    RequestingTopic = 40065,
+    CurrentTopic = 40066,
+    NowTalkingWith = 40067,
+    QuitIrc = 40068,
+    VersionReply = 40069,
+    MacrosMenuSoftKey = 40070,
+    IsUsing = 40071,
+    RequestingVersion = 40076,
+    NotConnected = 40077,
+    AboutOkSoftKey = 40095,
+    AutoCleared = 40099,
+    ListingChannels = 40100,
+    EndOfChannelList = 40101,
+    SoundFileFilters = 40121,
+    WhoisIdle = 40122,
+    WhoisUser = 40124,
+    WhoisChannels = 40125,
+    WhoisHost = 40127,
+    WhoisServer = 40128,
+    SettingsNotSaved = 40140,
+    SettingsNotRead = 40141,
+};
+
+// Text `id` in the user's language, a printf-style format ("%s", "%i").
+// An id without a text gives the empty string.
+QString LoadText(TextId id);
+
+// Text `id` with each "%s" or "%i" filled by the next of `values`
+// (FillPlaceholders).
+QString TextWith(TextId id, std::initializer_list<QString> values);
+
+} // namespace orvex
