@@ -1,4 +1,8 @@
 #include "resources/StringTable.h"
+#include "resources/TextFormat.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,32 @@ TEST(StringTableTest, UnknownNumbersGiveTheEmptyText) {
     // Command numbers without a text of the same number, and out-of-range ids.
     for (int id : {0, -1, 40010, 40031, 40131, 57634, 1000000})
         EXPECT_TRUE(LoadText(id).isEmpty()) << "string " << id;
+}
+
+// Stands for a translation file: every numbered text in brackets.
+class BracketTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override {
+        if (QByteArrayView(context) != "Texts")
+            return QString();
+        return u'[' + QString::fromUtf8(sourceText) + u']';
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(StringTableTest, TextsGoThroughTheInstalledTranslation) {
+    int argc = 1;
+    char name[] = "resources_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    BracketTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    EXPECT_EQ(LoadText(TextId::Welcome), "[Welcome to Orvex!]");
+    // The placeholders survive translation and are still filled.
+    EXPECT_EQ(TextWith(TextId::Joined, {"ann", "#c"}), "[* ann has joined #c]");
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(LoadText(TextId::Welcome), "Welcome to Orvex!");
 }
 
 } // namespace
