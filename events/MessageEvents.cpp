@@ -8,6 +8,7 @@
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "irc/IrcEvent.h"
+#include "resources/Version.h"
 #include "settings/ClientSettings.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -83,8 +84,9 @@ QString NoticeText(const IrcEvent& event) {
 
 QString VersionAnswerText() {
     const SystemVersion version = ReadSystemVersion();
-    return TextWith(kVersionText, {QString::number(version.major), QString::number(version.minor),
-                                   version.platformName});
+    return TextWith(kVersionText,
+                    {QString::fromLatin1(ProgramVersion), QString::number(version.major),
+                     QString::number(version.minor), version.platformName});
 }
 
 namespace handle {

@@ -28,6 +28,7 @@ enum class ControlId : int {
     AboutTitle = 1020,
     AboutSupportLabel = 1021,
     AboutWebLabel = 1022,
+    AboutLicense = 1023,
     // Traffic Counter
     SessionSent = 1026,
     SessionReceived = 1027,

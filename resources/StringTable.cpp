@@ -61,9 +61,9 @@ constexpr std::array kTexts{
     TextEntry{TextId::CurrentTopic, QT_TRANSLATE_NOOP("Texts", "* Current topic is %s")},
     TextEntry{TextId::NowTalkingWith, QT_TRANSLATE_NOOP("Texts", "* Now talking with %s")},
     TextEntry{TextId::QuitIrc, QT_TRANSLATE_NOOP("Texts", "* %s has quit IRC (%s)")},
-    TextEntry{
-        TextId::VersionReply,
-        QT_TRANSLATE_NOOP("Texts", "Orvex for Windows Mobile, running on Windows CE %i.%i (%s)")},
+    TextEntry{TextId::VersionReply,
+              QT_TRANSLATE_NOOP("Texts",
+                                "Orvex %s for Windows Mobile, running on Windows CE %i.%i (%s)")},
     TextEntry{TextId::MacrosMenuSoftKey, QT_TRANSLATE_NOOP("Texts", "Menu")},
     TextEntry{TextId::IsUsing, QT_TRANSLATE_NOOP("Texts", "* %s is using: %s")},
     TextEntry{TextId::RequestingVersion, QT_TRANSLATE_NOOP("Texts", "* Requesting version of %s")},

@@ -1,22 +1,34 @@
 #!/bin/sh
-# Installs what building, running and testing Orvex needs on Debian 12.
-# Idempotent: packages already present are not touched, and apt is not
-# called at all when nothing is missing.
+# Installs what building and running Orvex needs on Debian 12; with --test,
+# also what the test command needs. Idempotent: packages already present are
+# not touched, and apt is not called at all when nothing is missing.
 set -eu
 
-PACKAGES="
+# The compiler, CMake and the libraries the program is built on.
+RUN_PACKAGES="
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev
   libgl-dev
-  libsqlite3-dev sqlite3 libsodium-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  ngircd dbus-daemon
-  clang libclang-rt-14-dev
+  libsqlite3-dev libsodium-dev
   fonts-dejavu-core
 "
 
+# The test and benchmark libraries, clang's libFuzzer, the IRC server and the
+# private D-Bus of the tests, and the checkers of the desktop files.
+TEST_PACKAGES="
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  ngircd dbus-daemon sqlite3
+  desktop-file-utils appstream groff-base
+"
+
+packages="$RUN_PACKAGES"
+if [ "${1:-}" = "--test" ]; then
+  packages="$RUN_PACKAGES $TEST_PACKAGES"
+fi
+
 missing=""
-for p in $PACKAGES; do
+for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing="$missing $p"
   fi
@@ -35,6 +47,6 @@ fi
 
 # ngircd's package starts a system daemon on port 6667; the tests start
 # their own servers on free ports and do not need it.
-if command -v systemctl >/dev/null 2>&1; then
+if [ "${1:-}" = "--test" ] && command -v systemctl >/dev/null 2>&1; then
   systemctl disable --now ngircd >/dev/null 2>&1 || true
 fi

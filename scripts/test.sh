@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds Orvex and runs every test with CTest. Then
+# Installs what is missing (the test tools too), builds Orvex with its tests
+# and benchmarks, warnings as errors, and runs every test with CTest. Then
 # two more passes: the fuzz target of the line reader and parser for a bounded
 # time (clang's libFuzzer, build-fuzz/), and the whole test suite again built
 # with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/). Each pass
@@ -7,8 +8,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 ROOT="$(pwd)"
-sh scripts/setup.sh
-sh scripts/build.sh
+sh scripts/setup.sh --test
+sh scripts/build.sh -DBUILD_TESTING=ON -DORVEX_BUILD_BENCH=ON -DORVEX_WERROR=ON
 BUILD_DIR="${ORVEX_BUILD_DIR:-build}"
 FUZZ_SECONDS="${ORVEX_FUZZ_SECONDS:-60}"
 status=0
@@ -25,7 +26,7 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 fuzz() {
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
-        -DORVEX_SANITIZE=ON -DBUILD_TESTING=OFF -DORVEX_BUILD_BENCH=OFF >/dev/null &&
+        -DORVEX_SANITIZE=ON -DORVEX_BUILD_FUZZ=ON -DBUILD_TESTING=OFF -DORVEX_BUILD_BENCH=OFF >/dev/null &&
         cmake --build build-fuzz --parallel "$(nproc)" --target irc_server_input_fuzzer &&
         mkdir -p build-fuzz/corpus build-fuzz/artifacts &&
         build-fuzz/fuzz/irc_server_input_fuzzer -max_total_time="$FUZZ_SECONDS" \
@@ -44,7 +45,7 @@ fi
 # Warnings stay errors in the main build; under the sanitizers GCC also warns
 # falsely (array bounds inside Qt's headers), so here they are only shown.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_SANITIZE=ON \
-    -DORVEX_WERROR=OFF -DORVEX_BUILD_BENCH=OFF >/dev/null &&
+    -DBUILD_TESTING=ON -DORVEX_WERROR=OFF -DORVEX_BUILD_BENCH=OFF >/dev/null &&
     cmake --build build-asan --parallel "$(nproc)" &&
     ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 300 ||
     status=1

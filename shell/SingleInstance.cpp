@@ -1,35 +1,40 @@
 #include "shell/SingleInstance.h"
 
-#include <QDir>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
+
+#include <algorithm>
+#include <optional>
 
 namespace orvex {
 namespace {
 
 constexpr int kRounds = 5;
 constexpr int kAnswerWaitMs = 1000;
+// A request is one or two short lines; more from a local peer is no request.
+constexpr qsizetype kRequestLimit = 4096;
 constexpr char kRaiseRequest[] = "raise ";
+// "open <title>", then the handed-over text on a line of its own.
+constexpr char kOpenRequest[] = "open ";
 constexpr char kRaised[] = "raised\n";
 constexpr char kNoWindow[] = "none\n";
+constexpr char kLockSuffix[] = ".lock";
+constexpr char kSocketSuffix[] = ".socket";
 
-QString RuntimeFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    QDir().mkpath(folder);
-    return folder;
+QByteArray RequestBytes(const QString& title, const QString& request) {
+    if (request.isEmpty())
+        return kRaiseRequest + title.toUtf8() + '\n';
+    return kOpenRequest + title.toUtf8() + '\n' + request.toUtf8() + '\n';
 }
 
 // Asks the running instance for its window; true when it raised one.
-bool AskToRaise(const QString& serverPath, const QString& title) {
+bool AskToRaise(const QString& serverPath, const QByteArray& request) {
     QLocalSocket socket;
     socket.connectToServer(serverPath);
     if (!socket.waitForConnected(kAnswerWaitMs))
         return false;
-    socket.write(kRaiseRequest + title.toUtf8() + '\n');
+    socket.write(request);
     if (!socket.waitForBytesWritten(kAnswerWaitMs))
         return false;
     while (!socket.canReadLine()) {
@@ -39,14 +44,40 @@ bool AskToRaise(const QString& serverPath, const QString& title) {
     return socket.readLine() == kRaised;
 }
 
-} // namespace
+// A whole request: its title, and the handed-over text of an "open".
+struct Request {
+    QByteArray title;
+    QString handedOver;
+};
 
-QString InstanceLockPath(const QString& name) {
-    return RuntimeFolder() + u'/' + name + QStringLiteral(".lock");
+// The request once all its lines are in; nothing while more are to come.
+std::optional<Request> CompleteRequest(const QByteArray& data) {
+    const QList<QByteArray> lines = data.split('\n');
+    if (lines.size() < 2) // no line ended yet
+        return std::nullopt;
+    const QByteArray& first = lines.front();
+    if (first.startsWith(kOpenRequest)) {
+        if (lines.size() < 3)
+            return std::nullopt;
+        return Request{first.mid(sizeof kOpenRequest - 1), QString::fromUtf8(lines[1])};
+    }
+    if (first.startsWith(kRaiseRequest))
+        return Request{first.mid(sizeof kRaiseRequest - 1), QString()};
+    return Request{};
 }
 
-QString InstanceServerPath(const QString& name) {
-    return RuntimeFolder() + u'/' + name + QStringLiteral(".socket");
+} // namespace
+
+QString InstanceLockPath(const QString& folder, const QString& name) {
+    return folder + u'/' + name + QLatin1StringView(kLockSuffix);
+}
+
+QString InstanceServerPath(const QString& folder, const QString& name) {
+    return folder + u'/' + name + QLatin1StringView(kSocketSuffix);
+}
+
+qsizetype LongestInstanceFileName(const QString& name) {
+    return name.toUtf8().size() + std::max(sizeof kLockSuffix, sizeof kSocketSuffix) - 1;
 }
 
 InstanceGuard::InstanceGuard(std::unique_ptr<QLockFile> lock, const QString& serverPath)
@@ -62,24 +93,30 @@ InstanceGuard::~InstanceGuard() {
     server_.close();
 }
 
-void InstanceGuard::SetWindow(QWidget* window, const QString& title) {
+void InstanceGuard::SetWindow(QWidget* window, const QString& title,
+                              InstanceRequestHandler handler) {
     window_ = window;
     title_ = title;
+    handler_ = std::move(handler);
 }
 
 void InstanceGuard::Answer() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            if (!socket->canReadLine())
+            const QByteArray data = socket->peek(kRequestLimit + 1);
+            const std::optional<Request> request = CompleteRequest(data);
+            if (!request && data.size() <= kRequestLimit)
                 return;
-            const QByteArray request = socket->readLine().trimmed();
-            const bool match = window_ != nullptr && request == kRaiseRequest + title_.toUtf8() &&
+            socket->readAll();
+            const bool match = request && window_ != nullptr && request->title == title_.toUtf8() &&
                                window_->windowTitle() == title_;
             if (match) {
                 window_->showNormal();
                 window_->raise();
                 window_->activateWindow();
+                if (!request->handedOver.isEmpty() && handler_)
+                    handler_(request->handedOver);
             }
             socket->write(match ? kRaised : kNoWindow);
             socket->disconnectFromServer();
@@ -87,28 +124,38 @@ void InstanceGuard::Answer() {
     }
 }
 
-InstanceCheck SingleInstanceCheck(const QString& name, const QString& title,
-                                  std::chrono::milliseconds retryWait) {
-    const QString serverPath = InstanceServerPath(name);
+InstanceCheck SingleInstanceCheck(const QString& folder, const QString& name, const QString& title,
+                                  const QString& request, std::chrono::milliseconds retryWait) {
+    const QString serverPath = InstanceServerPath(folder, name);
+    const QByteArray requestBytes = RequestBytes(title, request);
+    InstanceCheck failed;
+    failed.error = QStringLiteral("an instance holds %1 but its window does not answer")
+                       .arg(InstanceLockPath(folder, name));
     for (int round = 0; round < kRounds; ++round) {
-        auto lock = std::make_unique<QLockFile>(InstanceLockPath(name));
+        auto lock = std::make_unique<QLockFile>(InstanceLockPath(folder, name));
         // Age alone never makes the lock stale; a dead holder still does.
         lock->setStaleLockTime(0);
         if (lock->tryLock(0)) {
             auto guard = std::make_unique<InstanceGuard>(std::move(lock), serverPath);
-            if (!guard->IsListening())
-                return {};
-            return {InstanceCheckResult::FirstInstance, std::move(guard)};
+            if (!guard->IsListening()) {
+                failed.error =
+                    QStringLiteral("cannot listen on %1: %2").arg(serverPath, guard->ListenError());
+                return failed;
+            }
+            return {InstanceCheckResult::FirstInstance, std::move(guard), QString()};
         }
-        if (lock->error() != QLockFile::LockFailedError)
-            return {};
-        if (AskToRaise(serverPath, title))
-            return {InstanceCheckResult::OtherRaised, nullptr};
+        if (lock->error() != QLockFile::LockFailedError) {
+            failed.error =
+                QStringLiteral("cannot make the lock %1").arg(InstanceLockPath(folder, name));
+            return failed;
+        }
+        if (AskToRaise(serverPath, requestBytes))
+            return {InstanceCheckResult::OtherRaised, nullptr, QString()};
         QThread::msleep(static_cast<unsigned long>(retryWait.count()));
-        if (AskToRaise(serverPath, title))
-            return {InstanceCheckResult::OtherRaised, nullptr};
+        if (AskToRaise(serverPath, requestBytes))
+            return {InstanceCheckResult::OtherRaised, nullptr, QString()};
     }
-    return {};
+    return failed;
 }
 
 } // namespace orvex

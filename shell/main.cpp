@@ -1,6 +1,8 @@
 #include "platform/html/HtmlView.h"
+#include "resources/Version.h"
 #include "shell/ClientWindow.h"
 #include "shell/DisplayMetrics.h"
+#include "shell/RuntimeFolder.h"
 #include "shell/SingleInstance.h"
 #include "shell/TerminationSignals.h"
 
@@ -8,10 +10,19 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cstdio>
+
 namespace {
 
 constexpr char kTitle[] = "Orvex";
+constexpr char kDesktopId[] = "org.orvex.Orvex";
 constexpr int kQuitCommand = 40002;
+constexpr int kStartFailedExitCode = 1;
+
+int StartFailed(const QString& why) {
+    std::fprintf(stderr, "orvex: %s\n", qPrintable(why));
+    return kStartFailedExitCode;
+}
 
 } // namespace
 
@@ -19,12 +30,22 @@ int main(int argc, char* argv[]) {
     using namespace orvex;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvex"));
+    QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 
     SetDeviceKind(DetectDeviceKind());
-    InstanceCheck instance =
-        SingleInstanceCheck(QString::fromLatin1(InstanceName), QString::fromLatin1(kTitle));
-    if (instance.result != InstanceCheckResult::FirstInstance)
+    const QString name = QString::fromLatin1(InstanceName);
+    const RuntimeFolder folder =
+        FindRuntimeFolder(UserRuntimeFolderPlaces(LongestInstanceFileName(name)));
+    if (folder.path.isEmpty())
+        return StartFailed(
+            QStringLiteral("no private folder for the instance lock and socket:\n  ") +
+            folder.problems.join(QStringLiteral("\n  ")));
+    InstanceCheck instance = SingleInstanceCheck(folder.path, name, QString::fromLatin1(kTitle));
+    if (instance.result == InstanceCheckResult::OtherRaised)
         return 0;
+    if (instance.result == InstanceCheckResult::Failed)
+        return StartFailed(instance.error);
 
     ClientWindow window;
     const QRect workArea = QApplication::primaryScreen()->availableGeometry();

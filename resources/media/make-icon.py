@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the application icon as orvex.svg and orvex.png from one list of shapes.
+"""Writes the application icon as orvex.svg and orvex-<N>.png, one PNG per size the
+desktop's icon theme asks for, from one list of shapes drawn on a 64-unit grid.
 
-The PNG is drawn here (4x4 supersampling) rather than by an SVG renderer, so the
-program needs no SVG image plugin to show its icon. Usage: make-icon.py [OUTPUT_DIR]
+The PNGs are drawn here (4x4 supersampling) rather than by an SVG renderer, so the
+program needs no SVG image plugin to show its icon, and the build needs no Python:
+the output is committed in icons/. Usage: make-icon.py [OUTPUT_DIR]
 """
 import os
 import struct
 import sys
 import zlib
 
-SIZE = 64
+SIZE = 64  # the grid of SHAPES, and of the SVG
+PNG_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 SUPERSAMPLE = 4
 BLUE = (43, 108, 176)
 WHITE = (255, 255, 255)
@@ -52,13 +55,13 @@ def colour_at(x, y):
     return colour
 
 
-def pixel(px, py):
+def pixel(px, py, scale):
     sums = [0, 0, 0]
     covered = 0
     step = 1.0 / SUPERSAMPLE
     for sy in range(SUPERSAMPLE):
         for sx in range(SUPERSAMPLE):
-            colour = colour_at(px + (sx + 0.5) * step, py + (sy + 0.5) * step)
+            colour = colour_at((px + (sx + 0.5) * step) * scale, (py + (sy + 0.5) * step) * scale)
             if colour:
                 covered += 1
                 sums = [s + c for s, c in zip(sums, colour)]
@@ -68,15 +71,16 @@ def pixel(px, py):
     return tuple(round(s / covered) for s in sums) + (alpha,)
 
 
-def png_bytes():
+def png_bytes(size):
+    scale = SIZE / size
     rows = b"".join(
-        b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(SIZE)) for y in range(SIZE))
+        b"\x00" + b"".join(bytes(pixel(x, y, scale)) for x in range(size)) for y in range(size))
 
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
             chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
@@ -100,11 +104,13 @@ def svg_text():
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "icons")
     with open(os.path.join(folder, "orvex.svg"), "w", encoding="ascii") as out:
         out.write(svg_text())
-    with open(os.path.join(folder, "orvex.png"), "wb") as out:
-        out.write(png_bytes())
+    for size in PNG_SIZES:
+        with open(os.path.join(folder, "orvex-%d.png" % size), "wb") as out:
+            out.write(png_bytes(size))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "settings/dialogs/AboutDialog.h"
 
+#include "resources/Version.h"
 #include "resources/media/MediaResources.h"
 
 #include <QGridLayout>
@@ -11,6 +12,10 @@ namespace orvex {
 namespace {
 
 constexpr int kIconSize = 32;
+
+constexpr char kLicenseText[] =
+    "Free software under the GNU General Public License, version 3 or any later version. "
+    "It comes with absolutely no warranty.";
 
 struct ContactRow {
     int labelControl;
@@ -65,8 +70,9 @@ void AboutDialog::AddContent() {
             .scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     layout->addWidget(icon, 0, Qt::AlignHCenter);
 
-    QLabel* title =
-        MakeLabel(QStringLiteral("Orvex 1.3\n IRC Client for Windows Mobile"), kTitleControl, this);
+    QLabel* title = MakeLabel(QStringLiteral("Orvex %1\n IRC Client for Windows Mobile")
+                                  .arg(QString::fromLatin1(ProgramVersion)),
+                              kTitleControl, this);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
@@ -83,6 +89,10 @@ void AboutDialog::AddContent() {
     }
     contacts->setColumnStretch(1, 1);
     layout->addLayout(contacts);
+
+    QLabel* license = MakeLabel(QString::fromLatin1(kLicenseText), kLicenseControl, this);
+    license->setWordWrap(true);
+    layout->addWidget(license);
     layout->addStretch();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "resources/ControlId.h"
 #include "settings/dialogs/HandheldDialog.h"
 
 namespace orvex {
 
-// The program's icon and name, and where to find its makers.
+// The program's icon, name and version, its licence, and where to find its makers.
 class AboutDialog : public HandheldDialog {
     Q_OBJECT
 public:
@@ -14,6 +15,7 @@ public:
     static constexpr int kTitleControl = 1020;
     static constexpr int kSupportLabelControl = 1021;
     static constexpr int kWebLabelControl = 1022;
+    static constexpr int kLicenseControl = static_cast<int>(ControlId::AboutLicense);
 
     explicit AboutDialog(DeviceKind kind, QWidget* parent = nullptr);
 

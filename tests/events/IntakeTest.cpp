@@ -86,8 +86,8 @@ TEST_F(IntakeTest, TypesWithoutHandlerChangeNothing) {
 // stay as they are.
 TEST(TextWithTest, ValuesAreInsertedVerbatim) {
     EXPECT_EQ(TextWith(40049, {"%s%1", "#%i%%"}), "* %s%1 has joined #%i%%");
-    EXPECT_EQ(TextWith(40069, {"6", "1", "x86_64"}),
-              "Orvex for Windows Mobile, running on Windows CE 6.1 (x86_64)");
+    EXPECT_EQ(TextWith(40069, {"1.3", "6", "1", "x86_64"}),
+              "Orvex 1.3 for Windows Mobile, running on Windows CE 6.1 (x86_64)");
     EXPECT_EQ(TextWith(40101, {}), "- End of channel list");
 }
 

@@ -1,6 +1,7 @@
 #include "tests/events/EventFixture.h"
 
 #include "events/MessageEvents.h"
+#include "resources/Version.h"
 
 #include <sys/utsname.h>
 
@@ -104,8 +105,9 @@ std::string ExpectedVersionAnswer() {
     EXPECT_EQ(uname(&names), 0);
     int major = 0, minor = 0;
     EXPECT_EQ(std::sscanf(names.release, "%d.%d", &major, &minor), 2);
-    return "\x01VERSION Orvex for Windows Mobile, running on Windows CE " + std::to_string(major) +
-           "." + std::to_string(minor) + " (" + names.machine + ")\x01";
+    return "\x01VERSION Orvex " + std::string(ProgramVersion) +
+           " for Windows Mobile, running on Windows CE " + std::to_string(major) + "." +
+           std::to_string(minor) + " (" + names.machine + ")\x01";
 }
 
 // The sender's name is not valid UTF-8; the answer goes back to its bytes.

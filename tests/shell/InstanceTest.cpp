@@ -1,5 +1,7 @@
-// The real program as a process, and the single-instance rule.
+// The real program as a process, the single-instance rule, and the private
+// folder of its lock and socket.
 #include "platform/store/RegistryKey.h"
+#include "shell/RuntimeFolder.h"
 #include "shell/SingleInstance.h"
 #include "tests/platform/store/TemporaryStore.h"
 
@@ -7,9 +9,12 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace orvex::test {
 namespace {
@@ -21,25 +26,42 @@ protected:
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        // Short paths, so that the fallback folders leave room for the socket,
+        // and none of the user's own.
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(shortHome.path() + QStringLiteral("/cache")));
+        qputenv("TMPDIR", QFile::encodeName(shortHome.path() + QStringLiteral("/tmp")));
+        QDir().mkpath(shortHome.path() + QStringLiteral("/tmp"));
     }
 
-    std::unique_ptr<QProcess> StartProgram() {
+    void TearDown() override {
+        for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "TMPDIR"})
+            qunsetenv(variable);
+    }
+
+    std::unique_ptr<QProcess> StartProgram(const QStringList& arguments = {}) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QStringLiteral(ORVEX_PROGRAM), {});
+        process->start(QStringLiteral(ORVEX_PROGRAM), arguments);
         return process;
     }
 
-    // True once the running program answers for its window.
-    bool WaitUntilWindowAnswers(int ms = 10000) const {
+    QString CacheFallback() const {
+        return shortHome.path() + QStringLiteral("/cache/orvex-runtime");
+    }
+
+    // True once the running program answers for its window through a socket
+    // in `folder` (the runtime directory by default).
+    bool WaitUntilWindowAnswers(QString folder = QString(), int ms = 10000) const {
+        if (folder.isEmpty())
+            folder = runtime;
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < ms) {
             QLocalSocket socket;
-            socket.connectToServer(InstanceServerPath(QString::fromLatin1(InstanceName)));
+            socket.connectToServer(InstanceServerPath(folder, QString::fromLatin1(InstanceName)));
             if (socket.waitForConnected(200)) {
                 socket.write("raise Orvex\n");
                 socket.waitForBytesWritten(500);
@@ -54,6 +76,7 @@ protected:
     }
 
     TemporaryStore store;
+    QTemporaryDir shortHome{QStringLiteral("/tmp/orvex-test-XXXXXX")};
     QString runtime;
 };
 
@@ -85,20 +108,118 @@ TEST_F(InstanceTest, TheProgramComesUpAndASecondStartEndsAtOnceLeavingTheFirst) 
 
 TEST_F(InstanceTest, AHolderWithoutAWindowMakesTheCheckFailAfterFiveRounds) {
     const QString name = QStringLiteral("{00000000-0000-0000-0000-00000000CAFE}");
-    QLockFile held(InstanceLockPath(name));
+    QLockFile held(InstanceLockPath(runtime, name));
     ASSERT_TRUE(held.tryLock(0));
 
     QElapsedTimer clock;
     clock.start();
-    InstanceCheck check =
-        SingleInstanceCheck(name, QStringLiteral("Orvex"), std::chrono::milliseconds(40));
+    InstanceCheck check = SingleInstanceCheck(runtime, name, QStringLiteral("Orvex"), QString(),
+                                              std::chrono::milliseconds(40));
     EXPECT_EQ(check.result, InstanceCheckResult::Failed);
+    EXPECT_TRUE(check.error.contains(InstanceLockPath(runtime, name))) << check.error.toStdString();
     EXPECT_GE(clock.elapsed(), 5 * 40) << "one wait per round";
 
     held.unlock();
-    check = SingleInstanceCheck(name, QStringLiteral("Orvex"), std::chrono::milliseconds(40));
+    check = SingleInstanceCheck(runtime, name, QStringLiteral("Orvex"), QString(),
+                                std::chrono::milliseconds(40));
     EXPECT_EQ(check.result, InstanceCheckResult::FirstInstance);
     EXPECT_NE(check.guard, nullptr);
+}
+
+// Each runtime directory a desktop may leave behind: the program still comes
+// up, with its lock and socket in its own folder under the cache, and a
+// second start still finds it there.
+TEST_F(InstanceTest, AnUnusableRuntimeDirectoryFallsBackToAPrivateFolderInTheCache) {
+    const QString file = store.Path() + QStringLiteral("/a-file");
+    QFile(file).open(QIODevice::WriteOnly);
+    const QString shared = store.Path() + QStringLiteral("/shared");
+    QDir().mkpath(shared);
+    QFile::setPermissions(shared, QFile::Permissions(0x7777));
+    const struct {
+        const char* description;
+        QString runtimeDir;
+    } cases[] = {
+        {"missing, and cannot be made", file + QStringLiteral("/run")},
+        {"a file", file},
+        {"open to every user", shared},
+        {"empty", QString()},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.description);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(row.runtimeDir));
+        std::unique_ptr<QProcess> first = StartProgram();
+        ASSERT_TRUE(WaitUntilWindowAnswers(CacheFallback())) << "the window answers in the cache";
+        const QFileInfo folder(CacheFallback());
+        EXPECT_EQ(folder.ownerId(), ::getuid());
+        EXPECT_EQ(folder.permissions() & 0x0077, 0) << "private to the user";
+
+        std::unique_ptr<QProcess> second = StartProgram();
+        ASSERT_TRUE(second->waitForFinished(10000));
+        EXPECT_EQ(second->exitCode(), 0) << "the second start found the first";
+        first->terminate();
+        ASSERT_TRUE(first->waitForFinished(15000));
+        EXPECT_EQ(first->exitCode(), 0);
+    }
+}
+
+TEST_F(InstanceTest, WithNoUsableFolderTheProgramSaysWhyAndFails) {
+    const QString file = store.Path() + QStringLiteral("/a-file");
+    QFile(file).open(QIODevice::WriteOnly);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(file));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(file));
+    qputenv("TMPDIR", QFile::encodeName(file));
+    QProcess program;
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORVEX_PROGRAM), {});
+    ASSERT_TRUE(program.waitForFinished(15000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    for (const char* place : {"XDG_RUNTIME_DIR", "cache folder", "temporary folder"})
+        EXPECT_TRUE(error.contains(QString::fromLatin1(place))) << error.toStdString();
+}
+
+// The checks a fallback folder must pass, without a process.
+TEST_F(InstanceTest, AFolderOfAnotherUserALinkOrATooLongPathIsPassedOver) {
+    const QString base = shortHome.path();
+    RuntimeFolderPlaces places;
+    places.runtimeDir = runtime;
+    places.cacheDir = base + QStringLiteral("/cache");
+    places.tempDir = base + QStringLiteral("/tmp");
+    places.ownerId = ::getuid();
+    places.longestName = LongestInstanceFileName(QString::fromLatin1(InstanceName));
+    EXPECT_EQ(FindRuntimeFolder(places).path, runtime);
+
+    // Someone else's folders, as another user id sees them: none is used.
+    RuntimeFolderPlaces stranger = places;
+    stranger.ownerId = ::getuid() + 1;
+    RuntimeFolder found = FindRuntimeFolder(stranger);
+    EXPECT_TRUE(found.path.isEmpty());
+    ASSERT_EQ(found.problems.size(), 3);
+    EXPECT_TRUE(found.problems[0].contains("owned by another user"))
+        << found.problems[0].toStdString();
+
+    // A link planted where the folder of the temporary directory would be.
+    places.runtimeDir.clear();
+    places.cacheDir.clear();
+    const QString planted = places.tempDir + QStringLiteral("/orvex-runtime-%1").arg(::getuid());
+    ASSERT_TRUE(QFile::link(runtime, planted));
+    found = FindRuntimeFolder(places);
+    EXPECT_TRUE(found.path.isEmpty());
+    EXPECT_TRUE(found.problems.last().contains("symbolic link"))
+        << found.problems.last().toStdString();
+    QFile::remove(planted);
+    EXPECT_EQ(FindRuntimeFolder(places).path, planted) << "made afresh once the link is gone";
+    EXPECT_EQ(QFileInfo(planted).permissions() & 0x0077, 0);
+
+    places.runtimeDir = runtime;
+    places.longestName = 200;
+    found = FindRuntimeFolder(places);
+    EXPECT_TRUE(found.path.isEmpty());
+    EXPECT_TRUE(found.problems[0].contains("too long")) << found.problems[0].toStdString();
 }
 
 } // namespace

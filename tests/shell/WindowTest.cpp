@@ -5,6 +5,7 @@
 #include "platform/shell/CommandChannel.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/SoftKeyBar.h"
+#include "resources/Version.h"
 #include "settings/dialogs/AboutDialog.h"
 #include "settings/dialogs/HandheldDialog.h"
 #include "settings/dialogs/TrafficCounterDialog.h"
@@ -323,7 +324,8 @@ TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
             dialog->reject();
     });
     window->RunCommand(40066);
-    EXPECT_EQ(title, "Orvex 1.3\n IRC Client for Windows Mobile");
+    EXPECT_EQ(title,
+              QStringLiteral("Orvex %1\n IRC Client for Windows Mobile").arg(ProgramVersion));
 
     window->inputLine->setText("a macro");
     window->RunCommand(40093);

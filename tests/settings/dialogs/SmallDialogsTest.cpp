@@ -1,5 +1,6 @@
 #include "irc/TrafficCounters.h"
 #include "platform/shell/SoftKeyBar.h"
+#include "resources/Version.h"
 #include "settings/dialogs/AboutDialog.h"
 #include "settings/dialogs/TrafficCounterDialog.h"
 #include "settings/dialogs/UsersListDialog.h"
@@ -71,7 +72,7 @@ TEST_F(SmallDialogsTest, BothLayoutsHaveTheSameControlsCaptionsAndBars) {
          [](DeviceKind kind, QWidget* parent) {
              return std::make_unique<AboutDialog>(kind, parent);
          },
-         {1017, 1018, 1019, 1020, 1021, 1022},
+         {1017, 1018, 1019, 1020, 1021, 1022, 1023},
          132,
          132},
     };
@@ -180,12 +181,16 @@ TEST_F(SmallDialogsTest, TrafficCounterRoundsDownAndWrapsAt32Bits) {
     }
 }
 
-TEST_F(SmallDialogsTest, AboutShowsTheIconTheTextsAndBlueContactLines) {
+TEST_F(SmallDialogsTest, AboutShowsTheIconTheVersionTheLicenceAndBlueContactLines) {
     AboutDialog dialog(DeviceKind::PocketPC, &mainWindow);
     const auto* icon = qobject_cast<const QLabel*>(dialog.Control(1017));
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());
-    EXPECT_EQ(Text(dialog, 1020), "Orvex 1.3\n IRC Client for Windows Mobile");
+    EXPECT_EQ(Text(dialog, 1020),
+              QStringLiteral("Orvex %1\n IRC Client for Windows Mobile").arg(ProgramVersion));
+    EXPECT_TRUE(
+        Text(dialog, 1023).contains("GNU General Public License, version 3 or any later version"));
+    EXPECT_TRUE(qobject_cast<const QLabel*>(dialog.Control(1023))->wordWrap());
     EXPECT_EQ(qobject_cast<const QLabel*>(dialog.Control(1020))->alignment(), Qt::AlignCenter);
     EXPECT_EQ(Text(dialog, 1021), "Support:");
     EXPECT_EQ(Text(dialog, 1022), "Web Site:");
@@ -195,7 +200,7 @@ TEST_F(SmallDialogsTest, AboutShowsTheIconTheTextsAndBlueContactLines) {
     const QColor plain = dialog.palette().color(QPalette::WindowText);
     for (const int control : {1018, 1019})
         EXPECT_EQ(dialog.Control(control)->palette().color(QPalette::WindowText), blue);
-    for (const int control : {1020, 1021, 1022})
+    for (const int control : {1020, 1021, 1022, 1023})
         EXPECT_EQ(dialog.Control(control)->palette().color(QPalette::WindowText), plain);
     SoftKeyBar* bar = SoftKeyBar::Of(&dialog);
     ASSERT_EQ(bar->KeyCount(), 1);
