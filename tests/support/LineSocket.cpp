@@ -1,7 +1,9 @@
 #include "tests/support/LineSocket.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -83,6 +85,25 @@ bool LineSocket::SendRaw(std::string_view bytes) {
     return true;
 }
 
+bool LineSocket::SendSome(std::string_view& bytes, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!bytes.empty()) {
+        pollfd waiting{descriptor_, POLLOUT, 0};
+        const int ready = ::poll(&waiting, 1, RemainingMs(deadline));
+        if (ready == 0)
+            return true;
+        const ssize_t sent = ready < 0 ? -1
+                                       : ::send(descriptor_, bytes.data(), bytes.size(),
+                                                MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno == EAGAIN)
+            continue;
+        if (sent <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
 bool LineSocket::Fill(std::chrono::steady_clock::time_point deadline) {
     if (closed_ || descriptor_ == -1)
         return false;
@@ -157,6 +178,10 @@ std::optional<LineSocket> LoopbackListener::Accept(std::chrono::milliseconds tim
     const int accepted = ::accept4(descriptor_, nullptr, nullptr, SOCK_CLOEXEC);
     if (accepted == -1)
         return std::nullopt;
+    // A stand-in server sends each line when the test says so; without this
+    // a line sent right after another waits for the client's delayed ACK.
+    const int on = 1;
+    ::setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     return LineSocket(accepted);
 }
 

@@ -27,6 +27,10 @@ public:
     // Sends the bytes as they are / the line with CR LF appended.
     bool SendRaw(std::string_view bytes);
     bool SendLine(std::string_view line) { return SendRaw(std::string(line) + "\r\n"); }
+    // Sends what the peer takes within the time and cuts it from the front of
+    // bytes; false once the peer is gone. It never waits longer, so a caller
+    // can stop sending to a peer that stopped reading.
+    bool SendSome(std::string_view& bytes, std::chrono::milliseconds timeout);
     // The next line, or nothing when the deadline passes or the peer closes.
     std::optional<std::string> ReadLine(std::chrono::milliseconds timeout = 5s);
     // Skips lines until one contains the text; nothing after the deadline.
@@ -34,6 +38,8 @@ public:
                                            std::chrono::milliseconds timeout = 5s);
     // True when the peer closes the connection within the time.
     bool WaitForClose(std::chrono::milliseconds timeout = 5s);
+    // True once a read found the connection closed by the peer.
+    bool PeerClosed() const { return closed_; }
     void Close();
 
 private:
