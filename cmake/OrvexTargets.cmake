@@ -6,7 +6,10 @@ function(orvex_warnings target)
   if(ORVEX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  if(ORVEX_SANITIZE)
+  if(ORVEX_SANITIZE STREQUAL "thread")
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=thread)
+  elseif(ORVEX_SANITIZE)
     # Without -fno-sanitize-recover a UBSan finding is only printed and the
     # test still passes.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined
@@ -46,7 +49,8 @@ function(orvex_test name)
   # then also holds while the test cases are listed.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
     "/usr/bin/env;QT_QPA_PLATFORM=offscreen;ORVEX_TEST_TMP=${tmp};ORVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${tmp}/default-config;XDG_DATA_HOME=${tmp}/default-data")
-  set(props TIMEOUT ${ARG_TIMEOUT})
+  # Labelled with the executable's name, so a pass can run some suites only.
+  set(props TIMEOUT ${ARG_TIMEOUT} LABELS ${name})
   if(ARG_SERIAL)
     list(APPEND props RUN_SERIAL TRUE)
   endif()

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs what is missing (the test tools too), builds Orvex with its tests
 # and benchmarks, warnings as errors, and runs every test with CTest. Then
-# two more passes: the fuzz target of the line reader and parser for a bounded
-# time (clang's libFuzzer, build-fuzz/), and the whole test suite again built
-# with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/). Each pass
+# three more passes: the fuzz target of the line reader and parser for a bounded
+# time (clang's libFuzzer, build-fuzz/), the suites without widgets built with
+# ThreadSanitizer (build-tsan/), and the whole test suite again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/). Each pass
 # runs even when an earlier one failed; the command fails if any did.
 set -eu
 cd "$(dirname "$0")/.."
@@ -41,6 +42,24 @@ else
     grep -v '^QStandardPaths' build-fuzz/fuzz.log 2>/dev/null | tail -n 60 >&2 || true
     status=1
 fi
+
+# ThreadSanitizer over the suites that need no widgets, the network side and
+# the store (build-tsan/, only their targets). Qt is not instrumented, so what
+# is checked is Orvex's own threads and locks. Without address randomization
+# TSan's memory layout fits whatever the kernel's mmap entropy.
+TSAN_TARGETS="irc_unit_tests irc_ngircd_tests platform_net_tests platform_store_tests settings_tests"
+TSAN_LABELS="^($(echo $TSAN_TARGETS | tr ' ' '|'))\$"
+NO_ASLR=""
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+    NO_ASLR="setarch $(uname -m) -R"
+fi
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_SANITIZE=thread \
+    -DBUILD_TESTING=ON -DORVEX_WERROR=OFF -DORVEX_BUILD_BENCH=OFF >/dev/null &&
+    cmake --build build-tsan --parallel "$(nproc)" --target $TSAN_TARGETS &&
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $NO_ASLR \
+        ctest --test-dir build-tsan --output-on-failure --parallel "$(nproc)" --timeout 300 \
+        --label-regex "$TSAN_LABELS" ||
+    status=1
 
 # Warnings stay errors in the main build; under the sanitizers GCC also warns
 # falsely (array bounds inside Qt's headers), so here they are only shown.
