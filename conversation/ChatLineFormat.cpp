@@ -1,5 +1,6 @@
 #include "conversation/ChatLineFormat.h"
 
+#include "conversation/IrcFormatting.h"
 #include "conversation/TimeFormat.h"
 #include "resources/TextFormat.h"
 
@@ -8,40 +9,54 @@
 
 #include <optional>
 
-namespace orvex {
+using namespace Qt::Literals::StringLiterals;
 
-QString FormatMessageLine(QString nick, QString text) {
+namespace orvex {
+namespace {
+
+QString TextHtml(const QString& text, LineLook look) {
+    const QString html = IrcTextToHtml(text, look.showFormatting);
+    if (!look.highlight)
+        return html;
+    return u"<span class=\"highlight\">"_s + html + u"</span>"_s;
+}
+
+} // namespace
+
+QString FormatMessageLine(QString nick, QString text, LineLook look) {
     return FillPlaceholders(u"<span class=\"nick\">%s&nbsp;</span><span class=\"time\">(%s)</span>:"
                             "<br>%s<br>",
-                            {EscapeHtml(nick), TimeOfDayText(), EscapeHtml(text)});
+                            {EscapeHtml(nick), TimeOfDayText(), TextHtml(text, look)});
 }
 
-QString FormatActionLine(QString nick, QString text) {
+QString FormatActionLine(QString nick, QString text, LineLook look) {
     return FillPlaceholders(u"<span class=\"nick\">%s&nbsp;</span><span class=\"time\">(%s)</span>:"
                             "<br><span class=\"me\">%s</span><br>",
-                            {EscapeHtml(nick), TimeOfDayText(), EscapeHtml(text)});
+                            {EscapeHtml(nick), TimeOfDayText(), TextHtml(text, look)});
 }
 
-QString FormatSysLine(QString text) {
-    return FillPlaceholders(u"<span class=\"sys\">%s</span><br>", {EscapeHtml(text)});
+QString FormatSysLine(QString text, LineLook look) {
+    return FillPlaceholders(u"<span class=\"sys\">%s</span><br>", {TextHtml(text, look)});
 }
 
-QString FormatInfoLine(QString text) {
-    return FillPlaceholders(u"<span class=\"info\">%s</span><br>", {EscapeHtml(text)});
+QString FormatInfoLine(QString text, LineLook look) {
+    return FillPlaceholders(u"<span class=\"info\">%s</span><br>", {TextHtml(text, look)});
 }
 
-QString FormatTopicLine(QString text) {
+QString FormatTopicLine(QString text, LineLook look) {
     return FillPlaceholders(
         u"<span class=\"time\">(%s)</span>:&nbsp;<span class=\"topic\">%s</span><br>",
-        {TimeOfDayText(), EscapeHtml(text)});
+        {TimeOfDayText(), TextHtml(text, look)});
 }
 
-QString FormatNoticeLine(QString nick, QString text, bool outgoing) {
-    const QString arrow = QString::fromUtf8(outgoing ? "-->" : "<--");
+// The received arrow is written as an entity: a bare "<--" would open a tag
+// for the view and take the sender's nick with it.
+QString FormatNoticeLine(QString nick, QString text, bool outgoing, LineLook look) {
+    const QString arrow = QString::fromUtf8(outgoing ? "-->" : "&lt;--");
     return FillPlaceholders(
         u"<span class=\"nick\">%s %s&nbsp;</span><span class=\"time\">(%s)</span>:"
         "<br><span class=\"notice\">%s</span><br>",
-        {arrow, EscapeHtml(nick), TimeOfDayText(), EscapeHtml(text)});
+        {arrow, EscapeHtml(nick), TimeOfDayText(), TextHtml(text, look)});
 }
 
 QString EscapeHtml(const QString& text) {

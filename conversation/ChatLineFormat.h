@@ -8,14 +8,24 @@ namespace orvex {
 // messages, sentences built from the string table) is always a value that is
 // escaped before it goes in; it never becomes part of the template.
 
-QString FormatMessageLine(QString nick, QString text);
+//
+// Texts may carry IRC formatting codes and links; both become markup built
+// here (IrcTextToHtml), never by the text itself.
+struct LineLook {
+    // Off: the formatting codes are dropped and the text keeps the plain look.
+    bool showFormatting = true;
+    // The text said the user's nick or a highlight word.
+    bool highlight = false;
+};
+
+QString FormatMessageLine(QString nick, QString text, LineLook look = {});
 // The text already carries its "* " prefix; nothing is added here.
-QString FormatActionLine(QString nick, QString text);
-QString FormatSysLine(QString text);
-QString FormatInfoLine(QString text);
-QString FormatTopicLine(QString text);
+QString FormatActionLine(QString nick, QString text, LineLook look = {});
+QString FormatSysLine(QString text, LineLook look = {});
+QString FormatInfoLine(QString text, LineLook look = {});
+QString FormatTopicLine(QString text, LineLook look = {});
 // "-->" marks the user's own notice, "<--" one received from the server.
-QString FormatNoticeLine(QString nick, QString text, bool outgoing);
+QString FormatNoticeLine(QString nick, QString text, bool outgoing, LineLook look = {});
 
 QString EscapeHtml(const QString& text);
 

@@ -19,7 +19,7 @@ const char* const kStyleSheet =
     "body {color: black; background-color: white; font-family: Tahoma, Verdana, Geneva, Arial, "
     "Helvetica, sans-serif; font-size: 8pt;}.time {color: gray;}.nick {color: blue;}.sys  "
     "{color: red;}.info  {color: green;}.notice {color: maroon;}.me {color: orange}.topic "
-    "{color: purple}";
+    "{color: purple}.highlight {background-color: #fff0a0;}";
 
 const char* const kDocumentHead = "<html><head><title></title></head><body>";
 

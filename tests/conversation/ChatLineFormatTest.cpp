@@ -9,6 +9,8 @@
 
 #include <functional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace orvex {
 namespace {
 
@@ -57,8 +59,27 @@ TEST(ChatLineFormat, TemplatesFilledWithEscapedValues) {
          "<span class=\"nick\">--> carol&nbsp;</span><span class=\"time\">(T)</span>:<br>"
          "<span class=\"notice\">psst</span><br>"},
         {"incoming notice", [] { return FormatNoticeLine("srv", "a<b", false); },
-         "<span class=\"nick\"><-- srv&nbsp;</span><span class=\"time\">(T)</span>:<br>"
+         "<span class=\"nick\">&lt;-- srv&nbsp;</span><span class=\"time\">(T)</span>:<br>"
          "<span class=\"notice\">a&lt;<spot/>b</span><br>"},
+        {"highlighted action",
+         [] {
+             return FormatActionLine("al", "* al hi", {true, true});
+         },
+         "<span class=\"nick\">al&nbsp;</span><span class=\"time\">(T)</span>:<br>"
+         "<span class=\"me\"><span class=\"highlight\">* al hi</span></span><br>"},
+        {"formatting in a sentence",
+         [] {
+             return FormatInfoLine(u"* quit (\x02"
+                                   "bye)"_s);
+         },
+         "<span class=\"info\">* quit (<span style=\"font-weight:bold;\">bye)</span></span><br>"},
+        {"formatting turned off",
+         [] {
+             return FormatSysLine(u"\x02"
+                                  "x"_s,
+                                  {false, false});
+         },
+         "<span class=\"sys\">x</span><br>"},
     };
     for (const LineCase& row : cases) {
         const QString before = TimeOfDayText();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace orvex {
+
+// A network, host or tab name as one file or folder name: no path
+// separator, no control character, no leading dot, never empty.
+QString SafeFileName(const QString& name);
+
+// One chat fragment as a line of the log: the date and time, then the line's
+// plain text ("<nick> text" for a message); empty for a fragment that shows
+// no text.
+QString LogLineOf(const QDateTime& when, const QString& fragment);
+
+// Appends the lines of every tab to <folder>/<network>/<tab>.log, one file per
+// tab. Folders are made for the user alone (0700), files likewise (0600).
+class ChatLog {
+public:
+    explicit ChatLog(QString folder);
+
+    // The reason the first time a write fails after writes went well (or
+    // since the start); empty when the line was written, and while the same
+    // trouble goes on, so a failing disk is reported once and not per line.
+    QString Append(const QString& network, const QString& tab, const QString& fragment,
+                   const QDateTime& when = QDateTime::currentDateTime());
+
+    QString PathOf(const QString& network, const QString& tab) const;
+
+private:
+    QString Write(const QString& path, const QString& line);
+
+    QString folder_;
+    bool failing_ = false;
+};
+
+} // namespace orvex

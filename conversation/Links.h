@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QUrl>
+
+#include <vector>
+
+namespace orvex {
+
+// One link word inside a text: where it is and where it leads.
+struct LinkSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    QUrl url;
+};
+
+// Words that begin with http://, https://, irc://, ircs:// or www. (any
+// letter case), without the punctuation that usually follows a link in a
+// sentence. A "www." word leads to its http:// form.
+std::vector<LinkSpan> FindLinks(QStringView text);
+
+// Only the schemes FindLinks makes are ever handed to the desktop.
+bool IsOpenableLink(const QUrl& url);
+
+// The channel an irc:// or ircs:// link names on `server` (host compared
+// without regard to letter case); empty when it names another server or no
+// channel. A channel without its "#" gets one.
+QString ChannelOnServer(const QUrl& url, const QString& server);
+
+} // namespace orvex
