@@ -2,7 +2,7 @@
 
 #include "conversation/ChatLineFormat.h"
 #include "platform/html/HtmlView.h"
-#include "resources/StringTable.h"
+#include "resources/TextId.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,8 +12,6 @@
 
 namespace orvex {
 namespace {
-
-constexpr int kAutoClearedText = 40099;
 
 const char* const kStyleSheet =
     "body {color: black; background-color: white; font-family: Tahoma, Verdana, Geneva, Arial, "
@@ -31,7 +29,7 @@ void AddFragment(ChatView& view, const QString& fragment) {
 // Only the last lines come back, so a full view starts over small.
 void ClearAutomatically(ChatView& view) {
     ResetChatView(view);
-    AddFragment(view, FormatInfoLine(LoadText(kAutoClearedText)));
+    AddFragment(view, FormatInfoLine(LoadText(TextId::AutoCleared)));
     for (const QString& line : view.recentLines)
         AddFragment(view, line);
     view.linesSinceReset = static_cast<std::uint32_t>(view.recentLines.size()) + 1;

@@ -74,8 +74,8 @@ void PaintCaption(QPainter& painter, const ConversationTab& tab, int left, int r
 
 } // namespace
 
-TabBar::TabBar(TabSet& tabs, QWidget* parent, int controlId)
-    : QWidget(parent), tabs_(tabs), controlId_(controlId) {}
+TabBar::TabBar(TabSet& tabs, QWidget* parent, ControlId id)
+    : QWidget(parent), tabs_(tabs), id_(id) {}
 
 TabBar::~TabBar() {
     DestroyTabBar(tabs_);
@@ -91,8 +91,8 @@ void TabBar::mousePressEvent(QMouseEvent* event) {
     TabBarTap(tabs_, at.x(), at.y());
 }
 
-TabBar* CreateTabBar(TabSet& tabs, QWidget* parent, int controlId) {
-    auto* bar = new TabBar(tabs, parent, controlId);
+TabBar* CreateTabBar(TabSet& tabs, QWidget* parent, ControlId id) {
+    auto* bar = new TabBar(tabs, parent, id);
     bar->setGeometry(0, 0, parent ? parent->width() : 0, StripHeight);
     bar->setVisible(true);
     tabs.strip = bar;

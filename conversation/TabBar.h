@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/ControlId.h"
+
 #include <QWidget>
 
 class QPainter;
@@ -14,10 +16,10 @@ class TabBar : public QWidget {
     Q_OBJECT
 
 public:
-    TabBar(TabSet& tabs, QWidget* parent, int controlId);
+    TabBar(TabSet& tabs, QWidget* parent, ControlId id);
     ~TabBar() override;
 
-    int ControlId() const { return controlId_; }
+    ControlId Id() const { return id_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,11 +27,11 @@ protected:
 
 private:
     TabSet& tabs_;
-    int controlId_;
+    ControlId id_;
 };
 
 // Creates the strip at the top of `parent`, full width and 19 pixels high.
-TabBar* CreateTabBar(TabSet& tabs, QWidget* parent, int controlId);
+TabBar* CreateTabBar(TabSet& tabs, QWidget* parent, ControlId id);
 void PaintTabBar(const TabSet& tabs, QPainter& painter, int clientWidth);
 // `x` and `y` are in main window coordinates; the strip sits at its origin.
 void TabBarTap(TabSet& tabs, int x, int y);

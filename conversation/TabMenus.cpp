@@ -12,11 +12,6 @@
 namespace orvex {
 namespace {
 
-constexpr int kUsersList = 40031;
-constexpr int kCloseCurrentTab = 40025;
-constexpr int kConnect = 40020;
-constexpr int kDisconnect = 40021;
-constexpr int kAutoScroll = 40064;
 constexpr qsizetype kMenuTextLength = 20;
 
 void SetEnabled(QAction* item, bool enabled) {
@@ -38,15 +33,15 @@ void ShowTextOrEmpty(QAction* item, const QString& text) {
 
 void TabSet::RefreshMenuState() {
     const bool onStatusTab = CurrentTabName() == StatusTabName;
-    SetEnabled(owner_.FindMenuItem(kUsersList), owner_.IsConnected() && !onStatusTab);
-    SetEnabled(owner_.FindMenuItem(kCloseCurrentTab), !onStatusTab);
+    SetEnabled(owner_.FindMenuItem(CommandId::UsersList), owner_.IsConnected() && !onStatusTab);
+    SetEnabled(owner_.FindMenuItem(CommandId::CloseCurrentTab), !onStatusTab);
     for (std::uint32_t i = 0; i < kSwitchToTabCommands.size(); ++i)
         ShowTextOrEmpty(owner_.FindMenuItem(kSwitchToTabCommands[i]), TabNameAt(i));
 
     const bool linked = owner_.IsConnecting() || owner_.IsConnected();
-    SetEnabled(owner_.FindMenuItem(kConnect), !linked);
-    SetEnabled(owner_.FindMenuItem(kDisconnect), linked);
-    if (QAction* autoScroll = owner_.FindMenuItem(kAutoScroll)) {
+    SetEnabled(owner_.FindMenuItem(CommandId::Connect), !linked);
+    SetEnabled(owner_.FindMenuItem(CommandId::Disconnect), linked);
+    if (QAction* autoScroll = owner_.FindMenuItem(CommandId::ToggleAutoScroll)) {
         autoScroll->setCheckable(true);
         autoScroll->setChecked(owner_.AutoScroll());
     }

@@ -4,7 +4,7 @@
 #include "conversation/TabBar.h"
 #include "conversation/TabSetOwner.h"
 #include "platform/text/CodePage.h"
-#include "resources/StringTable.h"
+#include "resources/TextId.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kCaptionPadding = 4;
 constexpr int kMaxCaptionWidth = 44;
-constexpr int kTabClearedText = 40058;
 const QString kEmptyLine = QStringLiteral("<span></span>");
 
 bool SameName(const QString& a, const QString& b) {
@@ -87,7 +86,7 @@ bool TabSet::SwitchToTab(std::uint32_t index) {
     ConversationTab& target = tabs[index];
     // The deferred scroll brings the unread text into view once it is laid out.
     if (target.hasUnread)
-        owner_.StartTimer(DeferredScrollTimer, DeferredScrollPeriodMs);
+        owner_.StartTimer(TimerId::DeferredScroll, DeferredScrollPeriodMs);
     target.hasUnread = false;
     target.isCurrent = true;
     currentIndex = index;
@@ -165,7 +164,7 @@ bool TabSet::AppendToTab(const QString& name, const QString& fragment) {
     ConversationTab& tab = tabs[static_cast<std::uint32_t>(found)];
     AppendHtml(tab.view, fragment);
     if (tab.isCurrent) {
-        owner_.StartTimer(DeferredScrollTimer, DeferredScrollPeriodMs);
+        owner_.StartTimer(TimerId::DeferredScroll, DeferredScrollPeriodMs);
         ScrollToEnd(tab);
     } else if (!tab.hasUnread) {
         tab.hasUnread = true;
@@ -190,7 +189,7 @@ void TabSet::ClearCurrentTab() {
     for (std::uint32_t i = 0; i < tabCount; ++i)
         if (tabs[i].isCurrent) {
             ResetChatView(tabs[i].view);
-            AppendToTab(tabs[i].name, FormatSysLine(LoadText(kTabClearedText)));
+            AppendToTab(tabs[i].name, FormatSysLine(LoadText(TextId::TabCleared)));
         }
 }
 

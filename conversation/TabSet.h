@@ -19,7 +19,6 @@ class TabSetOwner;
 
 inline constexpr std::uint32_t MaxTabs = 10;
 inline constexpr int StripHeight = 19;
-inline constexpr int DeferredScrollTimer = 435;
 inline constexpr int DeferredScrollPeriodMs = 1000;
 inline constexpr QStringView StatusTabName = u"System";
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "resources/CommandId.h"
+#include "resources/TimerId.h"
+
 #include <QSize>
 #include <QStringList>
 
@@ -22,10 +25,10 @@ public:
     virtual bool AutoScroll() const = 0;
     virtual bool IsConnected() const = 0;
     virtual bool IsConnecting() const = 0;
-    // Starts (or restarts) the numbered timer of the main window.
-    virtual void StartTimer(int timerId, int periodMs) = 0;
+    // Starts (or restarts) a timer of the main window.
+    virtual void StartTimer(TimerId timer, int periodMs) = 0;
     // The item of the soft-key menus that sends `command`; null when none.
-    virtual QAction* FindMenuItem(int command) = 0;
+    virtual QAction* FindMenuItem(CommandId command) = 0;
     // The last-messages history, oldest first.
     virtual QStringList History() const = 0;
 };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QString>
+
 namespace orvex {
 
-// The numbered controls of the dialogs; a control's number is its object
-// name (ControlName), the same in both layouts of a dialog.
+// The numbered controls of the windows and dialogs; a control's number is
+// its object name (ControlName), the same in both layouts of a dialog.
 enum class ControlId : int {
+    // The main window's tab strip.
+    TabStrip = 345,
     // Preferences
     FullName = 1000,
     Email = 1001,
@@ -43,5 +47,10 @@ enum class ControlId : int {
     PickSoundFile = 1035, // Pocket PC only
     PreventSuspend = 1038,
 };
+
+// The object name that identifies control `id` among a dialog's children.
+inline QString ControlName(ControlId id) {
+    return QString::number(static_cast<int>(id));
+}
 
 } // namespace orvex

@@ -7,11 +7,11 @@ namespace orvex {
 namespace {
 
 constexpr std::array<std::pair<DialogKind, DialogResource>, 5> kDialogs{{
-    {DialogKind::Preferences, {103, 126, 118, 129}},
-    {DialogKind::UsersList, {105, 130, 107, 107}},
-    {DialogKind::About, {108, 125, 132, 132}},
-    {DialogKind::MacrosList, {113, 131, 115, 129}},
-    {DialogKind::TrafficCounter, {121, 127, 118, 129}},
+    {DialogKind::Preferences, {103, 126, SoftKeyBarId::OkCancel, SoftKeyBarId::PocketPcDialog}},
+    {DialogKind::UsersList, {105, 130, SoftKeyBarId::UsersList, SoftKeyBarId::UsersList}},
+    {DialogKind::About, {108, 125, SoftKeyBarId::About, SoftKeyBarId::About}},
+    {DialogKind::MacrosList, {113, 131, SoftKeyBarId::MacrosList, SoftKeyBarId::PocketPcDialog}},
+    {DialogKind::TrafficCounter, {121, 127, SoftKeyBarId::OkCancel, SoftKeyBarId::PocketPcDialog}},
 }};
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/SoftKeyBarId.h"
+
 namespace orvex {
 
 enum class DialogKind { Preferences, UsersList, About, MacrosList, TrafficCounter };
@@ -9,8 +11,8 @@ enum class DialogKind { Preferences, UsersList, About, MacrosList, TrafficCounte
 struct DialogResource {
     int smartphoneTemplate;
     int pocketPcTemplate;
-    int smartphoneBar;
-    int pocketPcBar;
+    SoftKeyBarId smartphoneBar;
+    SoftKeyBarId pocketPcBar;
 };
 
 DialogResource DialogResources(DialogKind kind);

@@ -5,7 +5,7 @@
 namespace orvex {
 namespace {
 
-constexpr MenuItem Item(int command, const char* caption) {
+constexpr MenuItem Item(CommandId command, const char* caption) {
     return {MenuItem::Kind::Command, command, caption, {}};
 }
 
@@ -14,15 +14,17 @@ constexpr MenuItem Separator() {
 }
 
 constexpr MenuItem Popup(const char* caption, std::span<const MenuItem> items) {
-    return {MenuItem::Kind::Popup, 0, caption, items};
+    return {MenuItem::Kind::Popup, CommandId::None, caption, items};
 }
 
-// Menu 101: the two soft-key pop-ups of the main window.
+// The main window's two soft-key pop-ups.
 
 constexpr std::array kTextCommands{
-    Item(40015, "/join"),  Item(40016, "/me"),     Item(40017, "/mode"),
-    Item(40027, "/part"),  Item(40029, "/notice"), Item(40060, "/nick "),
-    Item(40062, "/topic"), Item(40063, "/query"),  Item(40065, "/away"),
+    Item(CommandId::InsertJoin, "/join"),     Item(CommandId::InsertMe, "/me"),
+    Item(CommandId::InsertMode, "/mode"),     Item(CommandId::InsertPart, "/part"),
+    Item(CommandId::InsertNotice, "/notice"), Item(CommandId::InsertNick, "/nick "),
+    Item(CommandId::InsertTopic, "/topic"),   Item(CommandId::InsertQuery, "/query"),
+    Item(CommandId::InsertAway, "/away"),
 };
 
 // The captions of these two are replaced at run time.
@@ -40,165 +42,181 @@ constexpr std::array kSwitchToTab{
 };
 
 constexpr std::array kCommandsPopup{
-    Item(40031, "Users List..."),
-    Item(40067, "Select Macros..."),
-    Item(40093, "Add to Macros"),
+    Item(CommandId::UsersList, "Users List..."),
+    Item(CommandId::SelectMacros, "Select Macros..."),
+    Item(CommandId::AddToMacros, "Add to Macros"),
     Popup("Text Commands", kTextCommands),
     Popup("Last Messages", kLastMessages),
     Popup("Switch to Tab", kSwitchToTab),
     Separator(),
-    Item(40025, "Close Current Tab"),
-    Item(40059, "Clear Current Tab"),
+    Item(CommandId::CloseCurrentTab, "Close Current Tab"),
+    Item(CommandId::ClearCurrentTab, "Clear Current Tab"),
 };
 
 constexpr std::array kServer{
-    Item(40020, "Connect"),
-    Item(40021, "Disconnect"),
+    Item(CommandId::Connect, "Connect"),
+    Item(CommandId::Disconnect, "Disconnect"),
 };
 
 constexpr std::array kMenuPopup{
-    Item(40066, "About..."),
-    Item(40114, "Quick Help..."),
-    Item(40099, "Traffic Counter..."),
-    Item(40019, "Preferences..."),
+    Item(CommandId::About, "About..."),
+    Item(CommandId::QuickHelp, "Quick Help..."),
+    Item(CommandId::TrafficCounter, "Traffic Counter..."),
+    Item(CommandId::Preferences, "Preferences..."),
     Popup("Server", kServer),
-    Item(40064, "Enable Auto Scroll"),
+    Item(CommandId::ToggleAutoScroll, "Enable Auto Scroll"),
     Separator(),
-    Item(40002, "Quit"),
+    Item(CommandId::Quit, "Quit"),
 };
 
-constexpr std::array kMenu101{
+constexpr std::array kMainWindowMenu{
     Popup("Commands", kCommandsPopup),
     Popup("Menu", kMenuPopup),
 };
 
-// Menu 115: the right soft key of the macros dialog on Smartphone.
+// The right soft key of the macros dialog on Smartphone.
 
 constexpr std::array kMacrosSoftKeyPopup{
-    Item(40082, "Add"),    Separator(),          Item(40074, "Edit"),
-    Item(40075, "Delete"), Item(40057, "Close"),
+    Item(CommandId::AddMacro, "Add"),      Separator(),
+    Item(CommandId::EditMacro, "Edit"),    Item(CommandId::DeleteMacro, "Delete"),
+    Item(CommandId::CloseDialog, "Close"),
 };
 
-constexpr std::array kMenu115{
+constexpr std::array kMacrosSoftKeyMenu{
     Popup("Menu", kMacrosSoftKeyPopup),
 };
 
-// Menu 133: tap-and-hold on the macros list.
+// Tap-and-hold on the macros list.
 
 constexpr std::array kMacrosContextPopup{
-    Item(40054, "Paste"), Separator(),           Item(40082, "Add"),
-    Item(40074, "Edit"),  Item(40075, "Delete"),
+    Item(CommandId::PasteToInput, "Paste"), Separator(),
+    Item(CommandId::AddMacro, "Add"),       Item(CommandId::EditMacro, "Edit"),
+    Item(CommandId::DeleteMacro, "Delete"),
 };
 
-constexpr std::array kMenu133{
+constexpr std::array kMacrosContextMenu{
     Popup("Popup", kMacrosContextPopup),
 };
 
-// Menu 134: the context menus of the chat view and of the input line.
+// The context menus of the chat view and of the input line.
 
 constexpr std::array kChatViewPopup{
-    Item(40125, "&Paste to command line"),
-    Item(40124, "&Copy"),
+    Item(CommandId::PasteViewToInput, "&Paste to command line"),
+    Item(CommandId::CopyFromView, "&Copy"),
     Separator(),
-    Item(40126, "Select &All"),
+    Item(CommandId::SelectAllInView, "Select &All"),
 };
 
 constexpr std::array kInputLinePopup{
-    Item(57643, "&Undo"),  Separator(),
-    Item(57635, "C&ut"),   Item(57634, "&Copy"),
-    Item(57637, "&Paste"), Item(40130, "&Delete"),
-    Separator(),           Item(40131, "Select &All"),
+    Item(CommandId::Undo, "&Undo"),
+    Separator(),
+    Item(CommandId::Cut, "C&ut"),
+    Item(CommandId::Copy, "&Copy"),
+    Item(CommandId::Paste, "&Paste"),
+    Item(CommandId::DeleteSelection, "&Delete"),
+    Separator(),
+    Item(CommandId::SelectAllInput, "Select &All"),
 };
 
-constexpr std::array kMenu134{
+constexpr std::array kContextMenus{
     Popup("pie", kChatViewPopup),
     Popup("Edit", kInputLinePopup),
 };
 
 struct MenuResource {
-    int id;
+    MenuId id;
     std::span<const MenuItem> popups;
 };
 
 constexpr std::array kMenus{
-    MenuResource{101, kMenu101},
-    MenuResource{115, kMenu115},
-    MenuResource{133, kMenu133},
-    MenuResource{134, kMenu134},
+    MenuResource{MenuId::MainWindow, kMainWindowMenu},
+    MenuResource{MenuId::MacrosSoftKey, kMacrosSoftKeyMenu},
+    MenuResource{MenuId::MacrosContext, kMacrosContextMenu},
+    MenuResource{MenuId::ContextMenus, kContextMenus},
 };
 
-// Accelerator table 102. The platform's Enter key is both Return and the
-// keypad's Enter here.
-constexpr std::array kAccelerators102{
-    Accelerator{Qt::Key_Up, 40006},     Accelerator{Qt::Key_Down, 40007},
-    Accelerator{Qt::Key_Left, 40008},   Accelerator{Qt::Key_Right, 40009},
-    Accelerator{Qt::Key_Return, 40010}, Accelerator{Qt::Key_Enter, 40010},
+// The main window's accelerators. The platform's Enter key is both Return
+// and the keypad's Enter here.
+constexpr std::array kMainWindowAccelerators{
+    Accelerator{Qt::Key_Up, CommandId::ScrollUp},
+    Accelerator{Qt::Key_Down, CommandId::ScrollDown},
+    Accelerator{Qt::Key_Left, CommandId::Left},
+    Accelerator{Qt::Key_Right, CommandId::Right},
+    Accelerator{Qt::Key_Return, CommandId::SubmitInput},
+    Accelerator{Qt::Key_Enter, CommandId::SubmitInput},
 };
 
 // Soft-key bars. A pop-up button's own command never reaches a handler;
-// the menu of the bar's number supplies the commands instead.
+// the pop-up supplies the commands instead.
 
-constexpr std::array kBar101{
-    SoftKeyButton{40003, 40004, 0, false}, // "Commands"
-    SoftKeyButton{40001, 40005, 1, false}, // "Menu"
+constexpr std::array kMainWindowBar{
+    SoftKeyButton{CommandId::CommandsSoftKey, TextId::CommandsSoftKey,
+                  PopupRef{MenuId::MainWindow, 0}, false},
+    SoftKeyButton{CommandId::MenuSoftKey, TextId::MenuSoftKey, PopupRef{MenuId::MainWindow, 1},
+                  false},
 };
 
-constexpr std::array kBar107{
-    SoftKeyButton{40054, 40056, kNoPopup, false}, // "Paste"
-    SoftKeyButton{40057, 40037, kNoPopup, false}, // "Close"
+constexpr std::array kUsersListBar{
+    SoftKeyButton{CommandId::PasteToInput, TextId::PasteSoftKey, std::nullopt, false},
+    SoftKeyButton{CommandId::CloseDialog, TextId::CloseSoftKey, std::nullopt, false},
 };
 
-constexpr std::array kBar115{
-    SoftKeyButton{40054, 40056, kNoPopup, false}, // "Paste"
-    SoftKeyButton{40070, 40070, 0, false},        // "Menu"
+constexpr std::array kMacrosListBar{
+    SoftKeyButton{CommandId::PasteToInput, TextId::PasteSoftKey, std::nullopt, false},
+    SoftKeyButton{CommandId::MacrosMenuSoftKey, TextId::MacrosMenuSoftKey,
+                  PopupRef{MenuId::MacrosSoftKey, 0}, false},
 };
 
-constexpr std::array kBar118{
-    SoftKeyButton{1, 40022, kNoPopup, false}, // "OK"
-    SoftKeyButton{2, 40023, kNoPopup, false}, // "Cancel"
+constexpr std::array kOkCancelBar{
+    SoftKeyButton{CommandId::DialogOk, TextId::OkSoftKey, std::nullopt, false},
+    SoftKeyButton{CommandId::DialogCancel, TextId::CancelSoftKey, std::nullopt, false},
 };
 
 // Pocket PC dialogs take their OK from the title bar; the bar only keeps
 // the window's bottom edge consistent with Smartphone.
-constexpr std::array kBar129{
-    SoftKeyButton{0, 0, kNoPopup, true},
+constexpr std::array kPocketPcDialogBar{
+    SoftKeyButton{CommandId::None, TextId{}, std::nullopt, true},
 };
 
 // The About box's single key.
-constexpr std::array kBar132{
-    SoftKeyButton{1, 40095, kNoPopup, false}, // "OK"
+constexpr std::array kAboutBar{
+    SoftKeyButton{CommandId::DialogOk, TextId::AboutOkSoftKey, std::nullopt, false},
 };
 
 struct BarResource {
-    int id;
+    SoftKeyBarId id;
     std::span<const SoftKeyButton> buttons;
 };
 
 constexpr std::array kBars{
-    BarResource{101, kBar101}, BarResource{107, kBar107}, BarResource{115, kBar115},
-    BarResource{118, kBar118}, BarResource{129, kBar129}, BarResource{132, kBar132},
+    BarResource{SoftKeyBarId::MainWindow, kMainWindowBar},
+    BarResource{SoftKeyBarId::UsersList, kUsersListBar},
+    BarResource{SoftKeyBarId::MacrosList, kMacrosListBar},
+    BarResource{SoftKeyBarId::OkCancel, kOkCancelBar},
+    BarResource{SoftKeyBarId::PocketPcDialog, kPocketPcDialogBar},
+    BarResource{SoftKeyBarId::About, kAboutBar},
 };
 
 } // namespace
 
-std::span<const MenuItem> MenuPopups(int menuId) {
-    for (const MenuResource& menu : kMenus) {
-        if (menu.id == menuId)
-            return menu.popups;
+std::span<const MenuItem> MenuPopups(MenuId menu) {
+    for (const MenuResource& resource : kMenus) {
+        if (resource.id == menu)
+            return resource.popups;
     }
     return {};
 }
 
-std::span<const Accelerator> AcceleratorTable(int tableId) {
-    if (tableId == 102)
-        return kAccelerators102;
+std::span<const Accelerator> AcceleratorTable(AcceleratorTableId table) {
+    if (table == AcceleratorTableId::MainWindow)
+        return kMainWindowAccelerators;
     return {};
 }
 
-std::span<const SoftKeyButton> SoftKeyBarButtons(int barId) {
-    for (const BarResource& bar : kBars) {
-        if (bar.id == barId)
-            return bar.buttons;
+std::span<const SoftKeyButton> SoftKeyBarButtons(SoftKeyBarId bar) {
+    for (const BarResource& resource : kBars) {
+        if (resource.id == bar)
+            return resource.buttons;
     }
     return {};
 }

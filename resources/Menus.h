@@ -1,8 +1,14 @@
 #pragma once
 
+#include "resources/CommandId.h"
+#include "resources/MenuId.h"
+#include "resources/SoftKeyBarId.h"
+#include "resources/TextId.h"
+
 #include <QtCore/qnamespace.h>
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace orvex {
@@ -13,46 +19,55 @@ struct MenuItem {
     enum class Kind { Command, Separator, Popup };
 
     Kind kind = Kind::Separator;
-    int command = 0;                 // Command items only
-    const char* caption = "";        // Command and Popup items
-    std::span<const MenuItem> items; // Popup items only: the nested entries
+    CommandId command = CommandId::None; // Command items only
+    const char* caption = "";            // Command and Popup items
+    std::span<const MenuItem> items;     // Popup items only: the nested entries
 };
 
-// The top-level pop-ups of menu resource `menuId` (101 the soft-key menu of
-// the main window, 115 the macros soft-key menu, 133 the macros context
-// menu, 134 the chat view and input line context menus). Empty when there
-// is no such menu.
-std::span<const MenuItem> MenuPopups(int menuId);
+// The top-level pop-ups of menu `menu`; empty when there is no such menu.
+std::span<const MenuItem> MenuPopups(MenuId menu);
 
-// Items of menu 101 whose place carries meaning. "Last Messages", top to
-// bottom: item k stands for history entry 9 - k, so the newest line is on
-// top and the numbers are not in ascending order.
-inline constexpr std::array<int, 10> kLastMessagesCommands{40101, 40102, 40103, 40104, 40110,
-                                                           40105, 40111, 40106, 40112, 40107};
+// Items of the main window's menu whose place carries meaning. "Last
+// Messages", top to bottom: item k stands for history entry 9 - k, so the
+// newest line is on top.
+inline constexpr std::array kLastMessagesCommands{
+    CommandId::LastMessage0, CommandId::LastMessage1, CommandId::LastMessage2,
+    CommandId::LastMessage3, CommandId::LastMessage4, CommandId::LastMessage5,
+    CommandId::LastMessage6, CommandId::LastMessage7, CommandId::LastMessage8,
+    CommandId::LastMessage9,
+};
 // "Switch to Tab": item i shows tab i.
-inline constexpr std::array<int, 5> kSwitchToTabCommands{40011, 40018, 40012, 40013, 40014};
+inline constexpr std::array kSwitchToTabCommands{
+    CommandId::SwitchToTab1, CommandId::SwitchToTab2, CommandId::SwitchToTab3,
+    CommandId::SwitchToTab4, CommandId::SwitchToTab5,
+};
 
 struct Accelerator {
     Qt::Key key; // plain key, no modifiers
-    int command;
+    CommandId command;
 };
 
-// The keys of accelerator table `tableId` (102); empty when there is none.
-std::span<const Accelerator> AcceleratorTable(int tableId);
+// The keys of accelerator table `table`; empty when there is none.
+std::span<const Accelerator> AcceleratorTable(AcceleratorTableId table);
 
-inline constexpr int kNoPopup = -1;
+// A pop-up of a menu resource, by its place among the menu's pop-ups.
+struct PopupRef {
+    MenuId menu;
+    int index;
+
+    friend bool operator==(const PopupRef&, const PopupRef&) = default;
+};
 
 struct SoftKeyButton {
-    int command;
-    int captionText; // number in the string table (LoadText)
-    // Pop-up of the menu with the bar's own number that the button opens,
-    // or kNoPopup when pressing it sends `command`.
-    int popupIndex;
+    CommandId command;
+    TextId caption;
+    // The pop-up the button opens; without one, pressing it sends `command`.
+    std::optional<PopupRef> popup;
     bool hidden;
 };
 
-// The buttons of soft-key bar `barId`, left one first; empty when there is
+// The buttons of soft-key bar `bar`, left one first; empty when there is
 // no such bar.
-std::span<const SoftKeyButton> SoftKeyBarButtons(int barId);
+std::span<const SoftKeyButton> SoftKeyBarButtons(SoftKeyBarId bar);
 
 } // namespace orvex

@@ -1,11 +1,9 @@
 #include "settings/CodePageTable.h"
 
-#include "resources/StringTable.h"
-
 namespace orvex {
 
 QString CodePageLabel(const CodePageRow& row) {
-    return LoadText(row.labelId);
+    return LoadText(row.label);
 }
 
 int CodePageRowOf(std::uint32_t codePage) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/TextId.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -7,27 +9,27 @@
 namespace orvex {
 
 struct CodePageRow {
-    int labelId; // string resource with the row's label
+    TextId label;
     std::uint32_t codePage;
 };
 
 // The code pages offered in Preferences, in the order of its list.
 inline constexpr std::array<CodePageRow, 15> CodePageTable{{
-    {40024, 0},
-    {40028, 866},
-    {40026, 1251},
-    {40032, 1252},
-    {40033, 1253},
-    {40034, 1254},
-    {40035, 1257},
-    {40036, 20866},
-    {40038, 21866},
-    {40040, 28592},
-    {40042, 28593},
-    {40043, 28594},
-    {40044, 28595},
-    {40045, 28597},
-    {40030, 65001},
+    {TextId::CodePageActive, 0},
+    {TextId::CodePage866Russian, 866},
+    {TextId::CodePage1251Cyrillic, 1251},
+    {TextId::CodePage1252Us, 1252},
+    {TextId::CodePage1253Greek, 1253},
+    {TextId::CodePage1254Turkish, 1254},
+    {TextId::CodePage1257Baltic, 1257},
+    {TextId::CodePageKoi8U, 20866},
+    {TextId::CodePage21866Koi8, 21866},
+    {TextId::CodePage28592EasternEuropean, 28592},
+    {TextId::CodePage28593Turkish, 28593},
+    {TextId::CodePage28594Baltic, 28594},
+    {TextId::CodePage28595Cyrillic, 28595},
+    {TextId::CodePage28597Greek, 28597},
+    {TextId::CodePageUtf8, 65001},
 }};
 
 QString CodePageLabel(const CodePageRow& row);

@@ -13,13 +13,9 @@
 
 namespace orvex {
 
-namespace {
-constexpr int kAcceleratorTable = 102;
-} // namespace
-
 struct CommandTable {
     struct Row {
-        int number;
+        CommandId command;
         void (*run)(ClientWindow& window);
     };
 
@@ -37,43 +33,47 @@ struct CommandTable {
     // command inserts, Last Messages, the edit commands) are the input
     // line's own table; the dispatcher hands it every number not listed here.
     static constexpr Row kRows[] = {
-        {40002, [](ClientWindow& w) { w.QuitSequence(); }},
-        {40006, [](ClientWindow& w) { ScrollView(w, HtmlView::ScrollDirection::Up); }},
-        {40007, [](ClientWindow& w) { ScrollView(w, HtmlView::ScrollDirection::Down); }},
+        {CommandId::Quit, [](ClientWindow& w) { w.QuitSequence(); }},
+        {CommandId::ScrollUp,
+         [](ClientWindow& w) { ScrollView(w, HtmlView::ScrollDirection::Up); }},
+        {CommandId::ScrollDown,
+         [](ClientWindow& w) { ScrollView(w, HtmlView::ScrollDirection::Down); }},
         {kSwitchToTabCommands[0], [](ClientWindow& w) { w.tabs.SwitchToTab(0); }},
         {kSwitchToTabCommands[1], [](ClientWindow& w) { w.tabs.SwitchToTab(1); }},
         {kSwitchToTabCommands[2], [](ClientWindow& w) { w.tabs.SwitchToTab(2); }},
         {kSwitchToTabCommands[3], [](ClientWindow& w) { w.tabs.SwitchToTab(3); }},
         {kSwitchToTabCommands[4], [](ClientWindow& w) { w.tabs.SwitchToTab(4); }},
-        {40019, [](ClientWindow& w) { w.PreferencesSequence(); }},
-        {40020, [](ClientWindow& w) { w.ConnectCommand(); }},
-        {40021, [](ClientWindow& w) { w.DisconnectSequence(); }},
-        {40025, [](ClientWindow& w) { w.CloseTabSequence(); }},
-        {40031, [](ClientWindow& w) { w.UsersListCommand(); }},
-        {40059, [](ClientWindow& w) { w.tabs.ClearCurrentTab(); }},
-        {40064, [](ClientWindow& w) { ToggleAutoScroll(w); }},
-        {40066, [](ClientWindow& w) { AboutDialog(DeviceKindNow(), &w).exec(); }},
-        {40067, [](ClientWindow& w) { w.SelectMacrosCommand(); }},
-        {40093, [](ClientWindow& w) { w.AddToMacrosCommand(); }},
-        {40099, [](ClientWindow& w) { TrafficCounterDialog(DeviceKindNow(), &w).exec(); }},
-        {40114, [](ClientWindow& w) { w.QuickHelpSequence(); }},
-        {40124, [](ClientWindow& w) { CopySelection(w.tabs.CurrentTabView()); }},
-        {40125,
+        {CommandId::Preferences, [](ClientWindow& w) { w.PreferencesSequence(); }},
+        {CommandId::Connect, [](ClientWindow& w) { w.ConnectCommand(); }},
+        {CommandId::Disconnect, [](ClientWindow& w) { w.DisconnectSequence(); }},
+        {CommandId::CloseCurrentTab, [](ClientWindow& w) { w.CloseTabSequence(); }},
+        {CommandId::UsersList, [](ClientWindow& w) { w.UsersListCommand(); }},
+        {CommandId::ClearCurrentTab, [](ClientWindow& w) { w.tabs.ClearCurrentTab(); }},
+        {CommandId::ToggleAutoScroll, [](ClientWindow& w) { ToggleAutoScroll(w); }},
+        {CommandId::About, [](ClientWindow& w) { AboutDialog(DeviceKindNow(), &w).exec(); }},
+        {CommandId::SelectMacros, [](ClientWindow& w) { w.SelectMacrosCommand(); }},
+        {CommandId::AddToMacros, [](ClientWindow& w) { w.AddToMacrosCommand(); }},
+        {CommandId::TrafficCounter,
+         [](ClientWindow& w) { TrafficCounterDialog(DeviceKindNow(), &w).exec(); }},
+        {CommandId::QuickHelp, [](ClientWindow& w) { w.QuickHelpSequence(); }},
+        {CommandId::CopyFromView, [](ClientWindow& w) { CopySelection(w.tabs.CurrentTabView()); }},
+        {CommandId::PasteViewToInput,
          [](ClientWindow& w) { CopySelectionToInput(w.tabs.CurrentTabView(), w.inputLine); }},
-        {40126, [](ClientWindow& w) { SelectAllText(w.tabs.CurrentTabView()); }},
+        {CommandId::SelectAllInView,
+         [](ClientWindow& w) { SelectAllText(w.tabs.CurrentTabView()); }},
     };
 };
 
-void ClientWindow::RunCommand(int number) {
+void ClientWindow::RunCommand(CommandId command) {
     if (destroyed_ || inputLine == nullptr)
         return;
     for (const CommandTable::Row& row : CommandTable::kRows) {
-        if (row.number == number) {
+        if (row.command == command) {
             row.run(*this);
             return;
         }
     }
-    RunInputLineCommand(*this, number);
+    RunInputLineCommand(*this, command);
 }
 
 bool ClientWindow::TranslateAccelerator(int key) {
@@ -81,7 +81,7 @@ bool ClientWindow::TranslateAccelerator(int key) {
     // reaches its control instead of being translated again.
     if (translatingKey_)
         return false;
-    for (const Accelerator& accelerator : AcceleratorTable(kAcceleratorTable)) {
+    for (const Accelerator& accelerator : AcceleratorTable(AcceleratorTableId::MainWindow)) {
         if (accelerator.key == key) {
             translatingKey_ = true;
             RunCommand(accelerator.command);

@@ -25,18 +25,18 @@ std::uint32_t MillisecondsSinceTraffic() {
 
 struct TimerTable {
     struct Row {
-        ClientTimer timer;
+        TimerId timer;
         void (ClientWindow::*run)();
     };
 
     static constexpr Row kRows[] = {
-        {ClientTimer::Reconnect, &ClientWindow::ReconnectTimer},
-        {ClientTimer::DeferredScroll, &ClientWindow::DeferredScrollTimer},
-        {ClientTimer::KeepAlive, &ClientWindow::KeepAliveTimer},
-        {ClientTimer::KeepAwake, &ClientWindow::KeepAwakeTimer},
+        {TimerId::Reconnect, &ClientWindow::ReconnectTimer},
+        {TimerId::DeferredScroll, &ClientWindow::DeferredScrollTimer},
+        {TimerId::KeepAlive, &ClientWindow::KeepAliveTimer},
+        {TimerId::KeepAwake, &ClientWindow::KeepAwakeTimer},
     };
 
-    static int IndexOf(ClientTimer timer) {
+    static int IndexOf(TimerId timer) {
         for (std::size_t i = 0; i < std::size(kRows); ++i) {
             if (kRows[i].timer == timer)
                 return static_cast<int>(i);
@@ -48,52 +48,52 @@ struct TimerTable {
 void ClientWindow::CreateTimers() {
     for (std::size_t i = 0; i < std::size(TimerTable::kRows); ++i) {
         timers_[i] = std::make_unique<QTimer>();
-        const int number = static_cast<int>(TimerTable::kRows[i].timer);
-        connect(timers_[i].get(), &QTimer::timeout, this, [this, number] { RunTimer(number); });
+        const TimerId timer = TimerTable::kRows[i].timer;
+        connect(timers_[i].get(), &QTimer::timeout, this, [this, timer] { RunTimer(timer); });
     }
 }
 
-QTimer* ClientWindow::TimerOf(ClientTimer timer) const {
+QTimer* ClientWindow::TimerOf(TimerId timer) const {
     const int index = TimerTable::IndexOf(timer);
     return index < 0 ? nullptr : timers_[static_cast<std::size_t>(index)].get();
 }
 
-void ClientWindow::RunTimer(int number) {
+void ClientWindow::RunTimer(TimerId timer) {
     if (destroyed_)
         return;
-    const int index = TimerTable::IndexOf(static_cast<ClientTimer>(number));
+    const int index = TimerTable::IndexOf(timer);
     if (index >= 0)
         (this->*TimerTable::kRows[index].run)();
 }
 
-void ClientWindow::StartTimer(ClientTimer timer, int periodMs) {
+void ClientWindow::StartTimer(TimerId timer, int periodMs) {
     if (QTimer* qtimer = TimerOf(timer))
         qtimer->start(periodMs);
 }
 
-void ClientWindow::StopTimer(ClientTimer timer) {
+void ClientWindow::StopTimer(TimerId timer) {
     if (QTimer* qtimer = TimerOf(timer))
         qtimer->stop();
 }
 
-bool ClientWindow::IsTimerActive(ClientTimer timer) const {
+bool ClientWindow::IsTimerActive(TimerId timer) const {
     const QTimer* qtimer = TimerOf(timer);
     return qtimer != nullptr && qtimer->isActive();
 }
 
-int ClientWindow::TimerInterval(ClientTimer timer) const {
+int ClientWindow::TimerInterval(TimerId timer) const {
     const QTimer* qtimer = TimerOf(timer);
     return qtimer != nullptr ? qtimer->interval() : 0;
 }
 
 void ClientWindow::ReconnectTimer() {
     flags.isConnecting = true;
-    StopTimer(ClientTimer::Reconnect);
+    StopTimer(TimerId::Reconnect);
     network_->thread.RequestConnect();
 }
 
 void ClientWindow::DeferredScrollTimer() {
-    StopTimer(ClientTimer::DeferredScroll);
+    StopTimer(TimerId::DeferredScroll);
     tabs.DeferredScroll();
 }
 

@@ -12,8 +12,7 @@
 #include "platform/shell/WindowKeyHook.h"
 #include "platform/sound/SoundEffectPlayer.h"
 #include "platform/store/RegistryKey.h"
-#include "resources/StringTable.h"
-#include "resources/TextFormat.h"
+#include "resources/TextId.h"
 #include "resources/media/MediaResources.h"
 #include "shell/DisplayMetrics.h"
 #include "shell/NetworkSide.h"
@@ -28,11 +27,6 @@
 namespace orvex {
 namespace {
 
-constexpr int kSoftKeyBar = 101;
-constexpr int kTabStripControl = 345;
-constexpr int kWelcomeText = 40059;
-constexpr int kSettingsNotSavedText = 40140;
-constexpr int kSettingsNotReadText = 40141;
 constexpr int kKeepAwakePeriodMs = 20000;
 constexpr int kInputFontPixels = 12;
 
@@ -101,7 +95,7 @@ bool ClientWindow::Create() {
     inputLine->setFocus();
     InputPanelSettingChange(0, 0, activateInfo);
     if (!isSmartphone)
-        StartTimer(ClientTimer::KeepAwake, kKeepAwakePeriodMs);
+        StartTimer(TimerId::KeepAwake, kKeepAwakePeriodMs);
     StartNetworkThread();
     return true;
 }
@@ -119,11 +113,12 @@ void ClientWindow::SaveTrafficTotals() {
 }
 
 bool ClientWindow::CreateSoftKeys() {
-    SoftKeyBar* bar = SoftKeyBar::Create(this, kSoftKeyBar);
+    SoftKeyBar* bar = SoftKeyBar::Create(this, SoftKeyBarId::MainWindow);
     if (bar == nullptr)
         return false;
     CommandChannel* channel = CommandChannel::Of(this);
-    connect(channel, &CommandChannel::command, this, [this](int number) { RunCommand(number); });
+    connect(channel, &CommandChannel::command, this,
+            [this](CommandId command) { RunCommand(command); });
     for (int key = 0; key < bar->KeyCount(); ++key) {
         QMenu* menu = bar->KeyMenu(key);
         if (menu == nullptr)
@@ -153,16 +148,16 @@ void ClientWindow::CreateInputLine() {
 }
 
 void ClientWindow::CreateStatusTab() {
-    CreateTabBar(tabs, this, kTabStripControl);
+    CreateTabBar(tabs, this, ControlId::TabStrip);
     tabs.CreateTab(StatusTabName.toString());
     tabs.SwitchToTab(0);
-    ShowInStatusTab(*this, FormatInfoLine(LoadText(kWelcomeText)));
+    ShowInStatusTab(*this, FormatInfoLine(LoadText(TextId::Welcome)));
 }
 
 void ClientWindow::LoadSettingsIntoWindow() {
     ClientSettings& settings = Settings();
     if (!settings.LoadSettings())
-        ShowStatusError(kSettingsNotReadText, settings.LastStoreError());
+        ShowStatusError(TextId::SettingsNotRead, settings.LastStoreError());
     Connection().SetCodePage(settings.CodePage);
 }
 
@@ -170,14 +165,14 @@ void ClientWindow::StartNetworkThread() {
     networkThreadStarted_ = network_->thread.Start();
 }
 
-void ClientWindow::ShowStatusError(int textId, const QString& reason) {
-    ShowInStatusTab(*this, FormatSysLine(TextWith(textId, {reason})));
+void ClientWindow::ShowStatusError(TextId text, const QString& reason) {
+    ShowInStatusTab(*this, FormatSysLine(TextWith(text, {reason})));
 }
 
 void ClientWindow::SaveSettings() {
     ClientSettings& settings = Settings();
     if (!settings.SaveSettings())
-        ShowStatusError(kSettingsNotSavedText, settings.LastStoreError());
+        ShowStatusError(TextId::SettingsNotSaved, settings.LastStoreError());
 }
 
 void ClientWindow::DestroyWindow() {

@@ -3,6 +3,9 @@
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "platform/shell/InputPanel.h"
+#include "resources/CommandId.h"
+#include "resources/TextId.h"
+#include "resources/TimerId.h"
 #include "settings/dialogs/MacroListDialog.h"
 #include "shell/ClientServices.h"
 #include "shell/TabHost.h"
@@ -40,18 +43,18 @@ public:
     // network thread. False when the soft-key bar cannot be made; the window
     // is then unusable.
     bool Create();
-    // Every numbered command of menus, soft keys and accelerators; unknown
-    // numbers do nothing.
-    void RunCommand(int number);
-    // A numbered timer fired; unknown numbers do nothing.
-    void RunTimer(int number);
+    // Every command of menus, soft keys and accelerators; unknown numbers
+    // do nothing.
+    void RunCommand(CommandId command);
+    // A timer fired; unknown numbers do nothing.
+    void RunTimer(TimerId timer);
     // Runs the end of the window (totals saved, tabs gone, network thread
     // told to end) once; later calls do nothing.
     void DestroyWindow();
     bool IsDestroyed() const { return destroyed_; }
 
-    bool IsTimerActive(ClientTimer timer) const;
-    int TimerInterval(ClientTimer timer) const;
+    bool IsTimerActive(TimerId timer) const;
+    int TimerInterval(TimerId timer) const;
     // False after Quit left a network thread that did not end in time.
     bool NetworkThreadJoined() const { return networkThreadEnded_; }
 
@@ -62,8 +65,8 @@ public:
     ConnectionFlags& Flags() override { return flags; }
     QLineEdit& InputLine() override { return *inputLine; }
     QStringList& History() override { return history; }
-    void StartTimer(ClientTimer timer, int periodMs) override;
-    void StopTimer(ClientTimer timer) override;
+    void StartTimer(TimerId timer, int periodMs) override;
+    void StopTimer(TimerId timer) override;
     void Beep() override;
     void PlayNewMessageSound() override;
     void SaveSettings() override;
@@ -97,7 +100,7 @@ private:
     void CreateStatusTab();
     void LoadSettingsIntoWindow();
     void StartNetworkThread();
-    void ShowStatusError(int textId, const QString& reason);
+    void ShowStatusError(TextId text, const QString& reason);
 
     void LayOut(int width, int height);
     void HandleFocus();
@@ -124,7 +127,7 @@ private:
     void KeepAliveTimer();
     void KeepAwakeTimer();
     void CreateTimers();
-    QTimer* TimerOf(ClientTimer timer) const;
+    QTimer* TimerOf(TimerId timer) const;
 
     std::unique_ptr<NetworkSide> ownedNetwork_;
     // Stays valid after a thread that did not end was left with its objects.

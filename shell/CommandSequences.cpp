@@ -5,7 +5,7 @@
 #include "conversation/ChatLineFormat.h"
 #include "events/HandlerSupport.h"
 #include "events/WireText.h"
-#include "resources/StringTable.h"
+#include "resources/TextId.h"
 #include "settings/dialogs/UsersListDialog.h"
 #include "settings/preferences/PreferencesDialog.h"
 #include "shell/DisplayMetrics.h"
@@ -20,7 +20,6 @@ namespace orvex {
 namespace {
 
 constexpr char kQuitMessage[] = "Orvex - bye bye!";
-constexpr int kDisconnectedText = 40057;
 
 } // namespace
 
@@ -63,9 +62,9 @@ void ClientWindow::DisconnectSequence() {
     }
     // A reconnect pending after a lost connection (both flags already clear)
     // must not bring back what the user has just turned off.
-    StopTimer(ClientTimer::Reconnect);
+    StopTimer(TimerId::Reconnect);
     tabs.RefreshMenuState();
-    ShowInStatusTab(*this, FormatSysLine(LoadText(kDisconnectedText)));
+    ShowInStatusTab(*this, FormatSysLine(LoadText(TextId::Disconnected)));
 }
 
 void ClientWindow::CloseTabSequence() {

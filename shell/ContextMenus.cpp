@@ -11,30 +11,26 @@
 namespace orvex {
 namespace {
 
-constexpr int kContextMenus = 134;
-constexpr int kChatViewPopup = 0;
-constexpr int kAddToMacros = 40093;
-constexpr int kPasteToInput = 40125;
-constexpr int kCopy = 40124;
+constexpr PopupRef kChatViewPopup{MenuId::ContextMenus, 0};
 
 } // namespace
 
 void ClientWindow::GrayAddToMacros() {
     if (const SoftKeyBar* bar = SoftKeyBar::Of(this)) {
-        if (QAction* item = bar->FindAction(kAddToMacros))
+        if (QAction* item = bar->FindAction(CommandId::AddToMacros))
             item->setEnabled(!inputLine->text().isEmpty());
     }
 }
 
 void ClientWindow::OpenChatViewMenu(QPoint globalPos) {
-    std::unique_ptr<QMenu> menu = BuildPopupMenu(kContextMenus, kChatViewPopup, this);
+    std::unique_ptr<QMenu> menu = BuildPopupMenu(kChatViewPopup, this);
     if (menu == nullptr)
         return;
     const bool nothingSelected = !HasSelection(tabs.CurrentTabView());
-    GrayCommand(*menu, kPasteToInput, nothingSelected);
-    GrayCommand(*menu, kCopy, nothingSelected);
-    if (const int command = CommandOf(menu->exec(globalPos)))
-        RunCommand(command);
+    GrayCommand(*menu, CommandId::PasteViewToInput, nothingSelected);
+    GrayCommand(*menu, CommandId::CopyFromView, nothingSelected);
+    if (const CommandId chosen = CommandOf(menu->exec(globalPos)); chosen != CommandId::None)
+        RunCommand(chosen);
 }
 
 } // namespace orvex

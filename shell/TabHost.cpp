@@ -34,11 +34,11 @@ bool TabHost::IsConnecting() const {
     return window_.flags.isConnecting;
 }
 
-void TabHost::StartTimer(int timerId, int periodMs) {
-    window_.StartTimer(static_cast<ClientTimer>(timerId), periodMs);
+void TabHost::StartTimer(TimerId timer, int periodMs) {
+    window_.StartTimer(timer, periodMs);
 }
 
-QAction* TabHost::FindMenuItem(int command) {
+QAction* TabHost::FindMenuItem(CommandId command) {
     const SoftKeyBar* bar = SoftKeyBar::Of(&window_);
     return bar ? bar->FindAction(command) : nullptr;
 }

@@ -20,8 +20,8 @@ public:
     bool AutoScroll() const override;
     bool IsConnected() const override;
     bool IsConnecting() const override;
-    void StartTimer(int timerId, int periodMs) override;
-    QAction* FindMenuItem(int command) override;
+    void StartTimer(TimerId timer, int periodMs) override;
+    QAction* FindMenuItem(CommandId command) override;
     QStringList History() const override;
 
 private:

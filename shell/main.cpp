@@ -16,7 +16,6 @@ namespace {
 
 constexpr char kTitle[] = "Orvex";
 constexpr char kDesktopId[] = "org.orvex.Orvex";
-constexpr int kQuitCommand = 40002;
 constexpr int kStartFailedExitCode = 1;
 
 int StartFailed(const QString& why) {
@@ -61,7 +60,7 @@ int main(int argc, char* argv[]) {
     if (!window.Create())
         return -1;
     window.show();
-    QuitOnTerminationSignals([&window] { window.RunCommand(kQuitCommand); });
+    QuitOnTerminationSignals([&window] { window.RunCommand(CommandId::Quit); });
     instance.guard->SetWindow(&window, QString::fromLatin1(kTitle));
     const int result = QApplication::exec();
     instance.guard->SetWindow(nullptr, QString());

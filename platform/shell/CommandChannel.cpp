@@ -14,8 +14,8 @@ CommandChannel* CommandChannel::Of(QWidget* window) {
     return new CommandChannel(window);
 }
 
-void CommandChannel::Send(int number) {
-    emit command(number);
+void CommandChannel::Send(CommandId sent) {
+    emit command(sent);
 }
 
 void CommandChannel::SendBackKey() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/CommandId.h"
+
 #include <QObject>
 
 class QWidget;
@@ -7,7 +9,7 @@ class QWidget;
 namespace orvex {
 
 // The one way the shell reaches a window: soft-key presses, choices in the
-// soft-key menus and the Done button arrive as command(number); the Back
+// soft-key menus and the Done button arrive as command(); the Back
 // key, once taken over, arrives as backKey(). Each window has at most one
 // channel, created on first use and owned by the window.
 class CommandChannel : public QObject {
@@ -16,11 +18,11 @@ public:
     // Null for a null window.
     static CommandChannel* Of(QWidget* window);
 
-    void Send(int number);
+    void Send(CommandId command);
     void SendBackKey();
 
 signals:
-    void command(int number);
+    void command(orvex::CommandId command);
     void backKey();
 
 private:

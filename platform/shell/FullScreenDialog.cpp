@@ -28,7 +28,7 @@ QWidget* MakeDoneStrip(QDialog* dialog) {
     done->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(done);
     QObject::connect(done, &QPushButton::clicked, dialog,
-                     [dialog] { CommandChannel::Of(dialog)->Send(kOkCommand); });
+                     [dialog] { CommandChannel::Of(dialog)->Send(CommandId::DialogOk); });
     return strip;
 }
 

@@ -2,24 +2,21 @@
 
 #include "platform/shell/DeviceKind.h"
 #include "resources/Dialogs.h"
+#include "resources/SoftKeyBarId.h"
 
 class QDialog;
 
 namespace orvex {
 
-// The commands every dialog knows: OK (also the Done button) and Cancel.
-inline constexpr int kOkCommand = 1;
-inline constexpr int kCancelCommand = 2;
-
 // The soft-key bar that `resource` gives the layout of `kind`.
-inline int SoftKeyBarFor(const DialogResource& resource, DeviceKind kind) {
+inline SoftKeyBarId SoftKeyBarFor(const DialogResource& resource, DeviceKind kind) {
     return kind == DeviceKind::Smartphone ? resource.smartphoneBar : resource.pocketPcBar;
 }
 
 // Makes `dialog` cover the window it belongs to (its parent's window: the
 // main window on a desktop, which stands in for the handheld's screen), or
 // its screen's available area when it has no parent, and gives it a strip
-// at the top with a "Done" button whose press arrives as command 1 (OK)
+// at the top with a "Done" button whose press arrives as DialogOk
 // through the dialog's CommandChannel. The input panel is the
 // compositor's business, so nothing is done about it. False for a null
 // dialog.

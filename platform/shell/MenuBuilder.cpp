@@ -1,7 +1,5 @@
 #include "platform/shell/MenuBuilder.h"
 
-#include "resources/Menus.h"
-
 #include <QAction>
 
 namespace orvex {
@@ -11,7 +9,8 @@ void AddItems(QMenu* menu, std::span<const MenuItem> items) {
     for (const MenuItem& item : items) {
         switch (item.kind) {
         case MenuItem::Kind::Command:
-            menu->addAction(QString::fromUtf8(item.caption))->setData(item.command);
+            menu->addAction(QString::fromUtf8(item.caption))
+                ->setData(static_cast<int>(item.command));
             break;
         case MenuItem::Kind::Separator:
             menu->addSeparator();
@@ -30,18 +29,18 @@ void AddItems(QMenu* menu, std::span<const MenuItem> items) {
 
 } // namespace
 
-std::unique_ptr<QMenu> BuildPopupMenu(int menuId, int popupIndex, QWidget* parent) {
-    const std::span<const MenuItem> popups = MenuPopups(menuId);
-    if (popupIndex < 0 || static_cast<std::size_t>(popupIndex) >= popups.size())
+std::unique_ptr<QMenu> BuildPopupMenu(PopupRef popup, QWidget* parent) {
+    const std::span<const MenuItem> popups = MenuPopups(popup.menu);
+    if (popup.index < 0 || static_cast<std::size_t>(popup.index) >= popups.size())
         return nullptr;
-    const MenuItem& popup = popups[static_cast<std::size_t>(popupIndex)];
-    auto menu = std::make_unique<QMenu>(QString::fromUtf8(popup.caption), parent);
-    AddItems(menu.get(), popup.items);
+    const MenuItem& item = popups[static_cast<std::size_t>(popup.index)];
+    auto menu = std::make_unique<QMenu>(QString::fromUtf8(item.caption), parent);
+    AddItems(menu.get(), item.items);
     return menu;
 }
 
-QAction* FindCommandAction(const QMenu* menu, int command) {
-    if (menu == nullptr || command == 0)
+QAction* FindCommandAction(const QMenu* menu, CommandId command) {
+    if (menu == nullptr || command == CommandId::None)
         return nullptr;
     for (QAction* action : menu->actions()) {
         if (const QMenu* sub = QMenu::menuInAction(action)) {
@@ -54,15 +53,15 @@ QAction* FindCommandAction(const QMenu* menu, int command) {
     return nullptr;
 }
 
-void GrayCommand(const QMenu& menu, int command, bool grayed) {
+void GrayCommand(const QMenu& menu, CommandId command, bool grayed) {
     if (QAction* item = FindCommandAction(&menu, command))
         item->setEnabled(!grayed);
 }
 
-int CommandOf(const QAction* action) {
+CommandId CommandOf(const QAction* action) {
     if (action == nullptr || action->isSeparator() || QMenu::menuInAction(action) != nullptr)
-        return 0;
-    return action->data().toInt();
+        return CommandId::None;
+    return static_cast<CommandId>(action->data().toInt());
 }
 
 } // namespace orvex

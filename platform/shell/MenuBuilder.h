@@ -1,5 +1,8 @@
 #pragma once
 
+#include "resources/CommandId.h"
+#include "resources/Menus.h"
+
 #include <QMenu>
 
 #include <memory>
@@ -9,22 +12,22 @@ class QWidget;
 
 namespace orvex {
 
-// Builds pop-up `popupIndex` of menu resource `menuId` as a QMenu: each
-// command item is an action whose data() is its command number, nested
+// Builds pop-up `popup` of its menu resource as a QMenu: each command item
+// is an action whose data() is its command number, nested
 // pop-ups are sub-menus owned by their parent menu, separators stay
 // separators. Null when the menu or the pop-up does not exist. The caller
 // owns the menu: release it to a parent widget, or make sure the pointer
 // goes before that parent does (a context menu is dropped after it closes).
-std::unique_ptr<QMenu> BuildPopupMenu(int menuId, int popupIndex, QWidget* parent = nullptr);
+std::unique_ptr<QMenu> BuildPopupMenu(PopupRef popup, QWidget* parent = nullptr);
 
 // The action of `command` anywhere in `menu` and its sub-menus; null when
 // there is none. Menu code grays, checks and renames items through it.
-QAction* FindCommandAction(const QMenu* menu, int command);
+QAction* FindCommandAction(const QMenu* menu, CommandId command);
 // Grays (or enables) the item of `command`; nothing when the menu has none.
-void GrayCommand(const QMenu& menu, int command, bool grayed);
+void GrayCommand(const QMenu& menu, CommandId command, bool grayed);
 
-// The command number a chosen action stands for; 0 for none (a menu closed
-// without a choice, a separator or a sub-menu entry).
-int CommandOf(const QAction* action);
+// The command a chosen action stands for; None for a menu closed without
+// a choice, a separator or a sub-menu entry.
+CommandId CommandOf(const QAction* action);
 
 } // namespace orvex

@@ -5,7 +5,7 @@
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/WindowKeyHook.h"
 #include "resources/Menus.h"
-#include "resources/StringTable.h"
+#include "resources/TextId.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,17 +20,17 @@ struct SoftKeyBar::Key {
     QMenu* menu; // owned by the bar
 };
 
-SoftKeyBar::SoftKeyBar(QWidget* owner, int barId) : QWidget(owner), barId_(barId) {
+SoftKeyBar::SoftKeyBar(QWidget* owner, SoftKeyBarId id) : QWidget(owner), barId_(id) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
 }
 
 SoftKeyBar::~SoftKeyBar() = default;
 
-SoftKeyBar* SoftKeyBar::Create(QWidget* owner, int barId) {
-    if (owner == nullptr || SoftKeyBarButtons(barId).empty() || Of(owner) != nullptr)
+SoftKeyBar* SoftKeyBar::Create(QWidget* owner, SoftKeyBarId id) {
+    if (owner == nullptr || SoftKeyBarButtons(id).empty() || Of(owner) != nullptr)
         return nullptr;
-    auto bar = std::unique_ptr<SoftKeyBar>(new SoftKeyBar(owner, barId));
+    auto bar = std::unique_ptr<SoftKeyBar>(new SoftKeyBar(owner, id));
     if (!bar->AddKeys())
         return nullptr;
     SoftKeyBar* created = bar.release();
@@ -48,14 +48,14 @@ SoftKeyBar* SoftKeyBar::Of(const QWidget* window) {
 
 bool SoftKeyBar::AddKeys() {
     for (const SoftKeyButton& resource : SoftKeyBarButtons(barId_)) {
-        Key key{resource, new QPushButton(LoadText(resource.captionText), this), nullptr};
-        if (resource.popupIndex != kNoPopup) {
-            key.menu = BuildPopupMenu(barId_, resource.popupIndex, this).release();
+        Key key{resource, new QPushButton(LoadText(resource.caption), this), nullptr};
+        if (resource.popup) {
+            key.menu = BuildPopupMenu(*resource.popup, this).release();
             if (key.menu == nullptr)
                 return false;
             connect(key.menu, &QMenu::triggered, this, [this](QAction* action) {
-                if (const int number = CommandOf(action))
-                    CommandChannel::Of(parentWidget())->Send(number);
+                if (const CommandId chosen = CommandOf(action); chosen != CommandId::None)
+                    CommandChannel::Of(parentWidget())->Send(chosen);
             });
         }
         key.button->setFocusPolicy(Qt::NoFocus);
@@ -84,7 +84,7 @@ QMenu* SoftKeyBar::KeyMenu(int index) const {
     return keys_[static_cast<std::size_t>(index)].menu;
 }
 
-QAction* SoftKeyBar::FindAction(int command) const {
+QAction* SoftKeyBar::FindAction(CommandId command) const {
     for (const Key& key : keys_) {
         if (QAction* action = FindCommandAction(key.menu, command))
             return action;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "resources/CommandId.h"
+#include "resources/SoftKeyBarId.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -18,17 +21,17 @@ namespace orvex {
 class SoftKeyBar : public QWidget {
     Q_OBJECT
 public:
-    // Creates bar `barId` under `owner` (a window). Null when the owner is
+    // Creates bar `id` under `owner` (a window). Null when the owner is
     // null, the bar does not exist, one of its pop-ups is missing, or the
     // owner already has a bar.
-    static SoftKeyBar* Create(QWidget* owner, int barId);
+    static SoftKeyBar* Create(QWidget* owner, SoftKeyBarId id);
 
     // The bar of `window`; null when it has none.
     static SoftKeyBar* Of(const QWidget* window);
 
     ~SoftKeyBar() override;
 
-    int BarId() const { return barId_; }
+    SoftKeyBarId BarId() const { return barId_; }
     int KeyCount() const;
     QPushButton* KeyButton(int index) const;
 
@@ -37,7 +40,7 @@ public:
 
     // The action of `command` in any of the bar's pop-ups, for graying,
     // checking and renaming; null when none has it.
-    QAction* FindAction(int command) const;
+    QAction* FindAction(CommandId command) const;
 
     // What a tap on key `index` or its function key does; a hidden or
     // missing key does nothing.
@@ -46,12 +49,12 @@ public:
 private:
     struct Key;
 
-    SoftKeyBar(QWidget* owner, int barId);
+    SoftKeyBar(QWidget* owner, SoftKeyBarId id);
     bool AddKeys();
     bool HandleKey(const QKeyEvent* event);
     void OpenMenu(const Key& key);
 
-    int barId_;
+    SoftKeyBarId barId_;
     std::vector<Key> keys_;
 };
 

@@ -18,22 +18,22 @@ constexpr char kLicenseText[] =
     "It comes with absolutely no warranty.";
 
 struct ContactRow {
-    int labelControl;
+    ControlId labelControl;
     const char* label;
-    int lineControl;
+    ControlId lineControl;
     const char* line;
 };
 
 constexpr std::array kContactRows{
-    ContactRow{AboutDialog::kSupportLabelControl, "Support:", AboutDialog::kSupportContactControl,
+    ContactRow{ControlId::AboutSupportLabel, "Support:", ControlId::AboutSupportContact,
                "support@example.org"},
-    ContactRow{AboutDialog::kWebLabelControl, "Web Site:", AboutDialog::kWebAddressControl,
+    ContactRow{ControlId::AboutWebLabel, "Web Site:", ControlId::AboutWebAddress,
                "www.example.org"},
 };
 
-QLabel* MakeLabel(const QString& text, int id, QWidget* parent) {
+QLabel* MakeLabel(const QString& text, ControlId id, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::number(id));
+    label->setObjectName(ControlName(id));
     return label;
 }
 
@@ -48,8 +48,8 @@ void MakeBlue(QLabel* label) {
 } // namespace
 
 const std::array<CommandEntry<AboutDialog>, 2> AboutDialog::kCommands{{
-    {kOkCommand, &AboutDialog::Close},
-    {kCancelCommand, &AboutDialog::Close},
+    {CommandId::DialogOk, &AboutDialog::Close},
+    {CommandId::DialogCancel, &AboutDialog::Close},
 }};
 
 AboutDialog::AboutDialog(DeviceKind kind, QWidget* parent)
@@ -64,7 +64,7 @@ void AboutDialog::AddContent() {
     layout->setContentsMargins(LayoutMargin(), LayoutMargin(), LayoutMargin(), LayoutMargin());
     layout->setSpacing(LayoutSpacing());
 
-    QLabel* icon = MakeLabel(QString(), kIconControl, this);
+    QLabel* icon = MakeLabel(QString(), ControlId::AboutIcon, this);
     icon->setPixmap(
         QPixmap(AppIconPath())
             .scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -72,7 +72,7 @@ void AboutDialog::AddContent() {
 
     QLabel* title = MakeLabel(QStringLiteral("Orvex %1\n IRC Client for Windows Mobile")
                                   .arg(QString::fromLatin1(ProgramVersion)),
-                              kTitleControl, this);
+                              ControlId::AboutTitle, this);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
@@ -90,14 +90,14 @@ void AboutDialog::AddContent() {
     contacts->setColumnStretch(1, 1);
     layout->addLayout(contacts);
 
-    QLabel* license = MakeLabel(QString::fromLatin1(kLicenseText), kLicenseControl, this);
+    QLabel* license = MakeLabel(QString::fromLatin1(kLicenseText), ControlId::AboutLicense, this);
     license->setWordWrap(true);
     layout->addWidget(license);
     layout->addStretch();
 }
 
-void AboutDialog::HandleCommand(int number) {
-    RunCommand(kCommands, *this, number);
+void AboutDialog::HandleCommand(CommandId command) {
+    RunCommand(kCommands, *this, command);
 }
 
 void AboutDialog::Close() {

@@ -9,18 +9,10 @@ namespace orvex {
 class AboutDialog : public HandheldDialog {
     Q_OBJECT
 public:
-    static constexpr int kIconControl = 1017;
-    static constexpr int kWebAddressControl = 1018;
-    static constexpr int kSupportContactControl = 1019;
-    static constexpr int kTitleControl = 1020;
-    static constexpr int kSupportLabelControl = 1021;
-    static constexpr int kWebLabelControl = 1022;
-    static constexpr int kLicenseControl = static_cast<int>(ControlId::AboutLicense);
-
     explicit AboutDialog(DeviceKind kind, QWidget* parent = nullptr);
 
 protected:
-    void HandleCommand(int number) override;
+    void HandleCommand(CommandId command) override;
 
 private:
     void AddContent();

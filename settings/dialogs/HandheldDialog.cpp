@@ -39,20 +39,20 @@ HandheldDialog::HandheldDialog(DeviceKind kind, const QString& caption, QWidget*
     // Connected before the set-up, so that Done and Cancel still end a
     // dialog whose set-up stopped early.
     connect(CommandChannel::Of(this), &CommandChannel::command, this,
-            [this](int number) { HandleCommand(number); });
+            [this](CommandId command) { HandleCommand(command); });
 }
 
-QWidget* HandheldDialog::Control(int id) const {
-    return findChild<QWidget*>(QString::number(id));
+QWidget* HandheldDialog::Control(ControlId id) const {
+    return findChild<QWidget*>(ControlName(id));
 }
 
 void HandheldDialog::reject() {
-    HandleCommand(kCancelCommand);
+    HandleCommand(CommandId::DialogCancel);
 }
 
-bool HandheldDialog::SetUpShell(int barId) {
+bool HandheldDialog::SetUpShell(SoftKeyBarId bar) {
     MakeDialogFullScreen(this);
-    return SoftKeyBar::Create(this, barId) != nullptr;
+    return SoftKeyBar::Create(this, bar) != nullptr;
 }
 
 int HandheldDialog::LayoutMargin() const {
@@ -63,8 +63,8 @@ int HandheldDialog::LayoutSpacing() const {
     return LayoutOf(kind_).spacing;
 }
 
-void HandheldDialog::SetControlId(QWidget* control, int id) {
-    control->setObjectName(QString::number(id));
+void HandheldDialog::SetControlId(QWidget* control, ControlId id) {
+    control->setObjectName(ControlName(id));
 }
 
 } // namespace orvex

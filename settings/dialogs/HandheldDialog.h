@@ -2,7 +2,10 @@
 
 #include "platform/shell/DeviceKind.h"
 #include "platform/shell/FullScreenDialog.h"
+#include "resources/CommandId.h"
+#include "resources/ControlId.h"
 #include "resources/Dialogs.h"
+#include "resources/SoftKeyBarId.h"
 
 #include <QDialog>
 
@@ -19,7 +22,7 @@ class HandheldDialog : public QDialog {
     Q_OBJECT
 public:
     // The control numbered `id`; null when the dialog has none.
-    QWidget* Control(int id) const;
+    QWidget* Control(ControlId id) const;
     DeviceKind Kind() const { return kind_; }
 
     // Escape on Pocket PC and the window's close button are Cancel.
@@ -28,22 +31,22 @@ public:
 protected:
     HandheldDialog(DeviceKind kind, const QString& caption, QWidget* parent);
 
-    // Full screen with Done, then soft-key bar `barId`. False when the bar
+    // Full screen with Done, then soft-key bar `bar`. False when the bar
     // cannot be created; the caller then stops its set-up, so the dialog
     // shows nothing more.
-    bool SetUpShell(int barId);
+    bool SetUpShell(SoftKeyBarId bar);
 
     // Margins and spacing of this device kind's layout, for the content's
     // layouts.
     int LayoutMargin() const;
     int LayoutSpacing() const;
 
-    virtual void HandleCommand(int number) = 0;
+    virtual void HandleCommand(CommandId command) = 0;
 
     // Every dialog ends with result 0.
     void EndDialog() { done(0); }
 
-    static void SetControlId(QWidget* control, int id);
+    static void SetControlId(QWidget* control, ControlId id);
 
 private:
     DeviceKind kind_;
@@ -51,15 +54,17 @@ private:
 
 // One row of a dialog's command table.
 template <class Dialog> struct CommandEntry {
-    int command;
+    CommandId command;
     void (Dialog::*handler)();
 };
 
-// Runs the handler of `number`; numbers the table does not list do nothing.
+// Runs the handler of `command`; commands the table does not list do
+// nothing.
 template <class Dialog, std::size_t N>
-void RunCommand(const std::array<CommandEntry<Dialog>, N>& table, Dialog& dialog, int number) {
+void RunCommand(const std::array<CommandEntry<Dialog>, N>& table, Dialog& dialog,
+                CommandId command) {
     for (const CommandEntry<Dialog>& entry : table) {
-        if (entry.command == number) {
+        if (entry.command == command) {
             (dialog.*entry.handler)();
             return;
         }

@@ -18,8 +18,7 @@
 namespace orvex {
 namespace {
 
-constexpr int kPasteCommand = 40054;
-constexpr int kContextMenu = 133;
+constexpr PopupRef kContextMenu{MenuId::MacrosContext, 0};
 constexpr qsizetype kMaxPastedLength = 254;
 const QString kNewItemText = QStringLiteral("default");
 
@@ -58,20 +57,20 @@ public:
 } // namespace
 
 const std::array<CommandEntry<MacroListWindow>, 7> MacroListWindow::kCommands{{
-    {kPasteCommand, &MacroListWindow::Paste},
-    {40082, &MacroListWindow::Add},
-    {40074, &MacroListWindow::Edit},
-    {40075, &MacroListWindow::Delete},
-    {40057, &MacroListWindow::Close},
-    {kCancelCommand, &MacroListWindow::Close},
-    {kOkCommand, &MacroListWindow::Ok},
+    {CommandId::PasteToInput, &MacroListWindow::Paste},
+    {CommandId::AddMacro, &MacroListWindow::Add},
+    {CommandId::EditMacro, &MacroListWindow::Edit},
+    {CommandId::DeleteMacro, &MacroListWindow::Delete},
+    {CommandId::CloseDialog, &MacroListWindow::Close},
+    {CommandId::DialogCancel, &MacroListWindow::Close},
+    {CommandId::DialogOk, &MacroListWindow::Ok},
 }};
 
-MacroListWindow::MacroListWindow(MacroListDialog& owner, DeviceKind kind, int barId,
+MacroListWindow::MacroListWindow(MacroListDialog& owner, DeviceKind kind, SoftKeyBarId bar,
                                  QWidget* parent)
     : HandheldDialog(kind, QStringLiteral("Macros List"), parent), owner_(owner) {
     owner_.editingLabel = false;
-    if (!SetUpShell(barId))
+    if (!SetUpShell(bar))
         return;
     if (TakeOverBackKey(this, kind)) {
         connect(CommandChannel::Of(this), &CommandChannel::backKey, this,
@@ -83,7 +82,7 @@ MacroListWindow::MacroListWindow(MacroListDialog& owner, DeviceKind kind, int ba
 void MacroListWindow::SetUpList() {
     list_ = new LabelEditList([this] { owner_.editingLabel = false; }, this);
     KeepSorted(list_);
-    SetControlId(list_, kListControl);
+    SetControlId(list_, ControlId::MacrosList);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setItemDelegate(new LabelEditDelegate(list_));
     if (Kind() == DeviceKind::PocketPC) {
@@ -112,19 +111,19 @@ QListWidgetItem* MacroListWindow::AddItem(const QString& text) {
 void MacroListWindow::ShowContextMenu(QPoint point) {
     if (QListWidgetItem* item = list_->itemAt(point))
         list_->setCurrentItem(item);
-    QMenu* menu = BuildPopupMenu(kContextMenu, 0, this).release();
+    QMenu* menu = BuildPopupMenu(kContextMenu, this).release();
     if (menu == nullptr)
         return;
     connect(menu, &QMenu::triggered, this, [this](QAction* action) {
-        if (const int number = CommandOf(action))
-            CommandChannel::Of(this)->Send(number);
+        if (const CommandId chosen = CommandOf(action); chosen != CommandId::None)
+            CommandChannel::Of(this)->Send(chosen);
     });
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     menu->popup(list_->viewport()->mapToGlobal(point));
 }
 
-void MacroListWindow::HandleCommand(int number) {
-    RunCommand(kCommands, *this, number);
+void MacroListWindow::HandleCommand(CommandId command) {
+    RunCommand(kCommands, *this, command);
 }
 
 void MacroListWindow::Paste() {
@@ -169,7 +168,7 @@ void MacroListWindow::Ok() {
     if (owner_.editingLabel)
         return;
     QMetaObject::invokeMethod(
-        this, [this] { HandleCommand(kCancelCommand); }, Qt::QueuedConnection);
+        this, [this] { HandleCommand(CommandId::DialogCancel); }, Qt::QueuedConnection);
 }
 
 // Without a filled list, saving would replace the stored macros with none.

@@ -18,12 +18,10 @@ class MacroListDialog;
 class MacroListWindow : public HandheldDialog {
     Q_OBJECT
 public:
-    static constexpr int kListControl = 1012;
-
-    MacroListWindow(MacroListDialog& owner, DeviceKind kind, int barId, QWidget* parent);
+    MacroListWindow(MacroListDialog& owner, DeviceKind kind, SoftKeyBarId bar, QWidget* parent);
 
 protected:
-    void HandleCommand(int number) override;
+    void HandleCommand(CommandId command) override;
 
 private:
     void SetUpList();

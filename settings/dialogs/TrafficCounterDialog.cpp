@@ -11,7 +11,7 @@ namespace orvex {
 namespace {
 
 struct CounterField {
-    int control;
+    ControlId control;
     const char* group;
     const char* label;
     const std::atomic<std::uint32_t>* counter;
@@ -19,17 +19,17 @@ struct CounterField {
 
 // Rows of one group follow each other.
 const std::array kCounterFields{
-    CounterField{1026, "Current Session", "Send:", &sessionSent},
-    CounterField{1027, "Current Session", "Recv:", &sessionReceived},
-    CounterField{1028, "Totals", "Send:", &totalSent},
-    CounterField{1029, "Totals", "Recv:", &totalReceived},
+    CounterField{ControlId::SessionSent, "Current Session", "Send:", &sessionSent},
+    CounterField{ControlId::SessionReceived, "Current Session", "Recv:", &sessionReceived},
+    CounterField{ControlId::TotalSent, "Totals", "Send:", &totalSent},
+    CounterField{ControlId::TotalReceived, "Totals", "Recv:", &totalReceived},
 };
 
 } // namespace
 
 const std::array<CommandEntry<TrafficCounterDialog>, 2> TrafficCounterDialog::kCommands{{
-    {kOkCommand, &TrafficCounterDialog::Close},
-    {kCancelCommand, &TrafficCounterDialog::Close},
+    {CommandId::DialogOk, &TrafficCounterDialog::Close},
+    {CommandId::DialogCancel, &TrafficCounterDialog::Close},
 }};
 
 TrafficCounterDialog::TrafficCounterDialog(DeviceKind kind, QWidget* parent)
@@ -65,8 +65,8 @@ void TrafficCounterDialog::AddCounterGroups() {
     layout->addStretch();
 }
 
-void TrafficCounterDialog::HandleCommand(int number) {
-    RunCommand(kCommands, *this, number);
+void TrafficCounterDialog::HandleCommand(CommandId command) {
+    RunCommand(kCommands, *this, command);
 }
 
 void TrafficCounterDialog::Close() {

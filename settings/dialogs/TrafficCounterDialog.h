@@ -17,7 +17,7 @@ public:
     static QString KilobyteText(std::uint32_t bytes);
 
 protected:
-    void HandleCommand(int number) override;
+    void HandleCommand(CommandId command) override;
 
 private:
     void AddCounterGroups();

@@ -9,10 +9,10 @@
 namespace orvex {
 
 const std::array<CommandEntry<UsersListDialog>, 4> UsersListDialog::kCommands{{
-    {40054, &UsersListDialog::Paste},
-    {kOkCommand, &UsersListDialog::Paste},
-    {40057, &UsersListDialog::Close},
-    {kCancelCommand, &UsersListDialog::Close},
+    {CommandId::PasteToInput, &UsersListDialog::Paste},
+    {CommandId::DialogOk, &UsersListDialog::Paste},
+    {CommandId::CloseDialog, &UsersListDialog::Close},
+    {CommandId::DialogCancel, &UsersListDialog::Close},
 }};
 
 UsersListDialog::UsersListDialog(const QStringList& names, QLineEdit* inputLine, DeviceKind kind,
@@ -26,7 +26,7 @@ UsersListDialog::UsersListDialog(const QStringList& names, QLineEdit* inputLine,
 void UsersListDialog::FillList(const QStringList& names) {
     list_ = new QListWidget(this);
     KeepSorted(list_);
-    SetControlId(list_, kListControl);
+    SetControlId(list_, ControlId::UsersList);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list_);
@@ -37,8 +37,8 @@ void UsersListDialog::FillList(const QStringList& names) {
     list_->setFocus();
 }
 
-void UsersListDialog::HandleCommand(int number) {
-    RunCommand(kCommands, *this, number);
+void UsersListDialog::HandleCommand(CommandId command) {
+    RunCommand(kCommands, *this, command);
 }
 
 void UsersListDialog::Paste() {

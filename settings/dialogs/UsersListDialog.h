@@ -16,13 +16,11 @@ namespace orvex {
 class UsersListDialog : public HandheldDialog {
     Q_OBJECT
 public:
-    static constexpr int kListControl = 1011;
-
     UsersListDialog(const QStringList& names, QLineEdit* inputLine, DeviceKind kind,
                     QWidget* parent = nullptr);
 
 protected:
-    void HandleCommand(int number) override;
+    void HandleCommand(CommandId command) override;
 
 private:
     void FillList(const QStringList& names);

@@ -15,13 +15,13 @@ namespace {
 enum class FieldKind { Text, Number, Flag };
 
 struct ExchangedField {
-    int control;
+    ControlId control;
     FieldKind kind;
     QString ClientSettings::*text = nullptr;
     std::uint32_t ClientSettings::*number = nullptr;
 };
 
-using namespace PreferencesControl;
+using enum ControlId;
 
 const std::array kExchange{
     ExchangedField{FullName, FieldKind::Text, &ClientSettings::FullName},
@@ -36,7 +36,7 @@ const std::array kExchange{
     ExchangedField{PreventSuspend, FieldKind::Flag, nullptr, &ClientSettings::PreventSuspend},
 };
 
-template <typename Control> Control* Find(const QWidget& form, int id) {
+template <typename Control> Control* Find(const QWidget& form, ControlId id) {
     return form.findChild<Control*>(ControlName(id));
 }
 
@@ -88,12 +88,12 @@ void FieldsToControls(const ClientSettings& settings, const QWidget& form) {
         ToControl(settings, form, field);
 }
 
-int ControlsToFields(ClientSettings& settings, const QWidget& form) {
+std::optional<ControlId> ControlsToFields(ClientSettings& settings, const QWidget& form) {
     for (const ExchangedField& field : kExchange) {
         if (!FromControl(settings, form, field))
             return field.control;
     }
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace orvex

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "resources/ControlId.h"
+
+#include <optional>
+
 class QWidget;
 
 namespace orvex {
@@ -12,9 +16,9 @@ class ClientSettings;
 // settings' connection-field lock.
 void FieldsToControls(const ClientSettings& settings, const QWidget& form);
 
-// 0 when every field was read; otherwise the number of the control that
-// could not be (the Port field, empty or not a 32-bit number), and the
-// fields after it are left as they were.
-int ControlsToFields(ClientSettings& settings, const QWidget& form);
+// None when every field was read; otherwise the control that could not be
+// (the Port field, empty or not a 32-bit number), and the fields after it
+// are left as they were.
+std::optional<ControlId> ControlsToFields(ClientSettings& settings, const QWidget& form);
 
 } // namespace orvex

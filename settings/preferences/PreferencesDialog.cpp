@@ -27,7 +27,7 @@
 namespace orvex {
 namespace {
 
-int SoftKeyBarOf(DeviceKind kind) {
+SoftKeyBarId SoftKeyBarOf(DeviceKind kind) {
     return SoftKeyBarFor(DialogResources(DialogKind::Preferences), kind);
 }
 
@@ -36,13 +36,13 @@ int SoftKeyBarOf(DeviceKind kind) {
 PreferencesDialog::PreferencesDialog(ClientSettings& settings, DeviceKind kind, QWidget* parent)
     : PreferencesDialog(settings, kind, SoftKeyBarOf(kind), parent) {}
 
-PreferencesDialog::PreferencesDialog(ClientSettings& settings, DeviceKind kind, int softKeyBar,
-                                     QWidget* parent)
+PreferencesDialog::PreferencesDialog(ClientSettings& settings, DeviceKind kind,
+                                     SoftKeyBarId softKeyBar, QWidget* parent)
     : QDialog(parent), settings_(settings), kind_(kind),
       scrollArea_(new ScrolledForm(BuildPreferencesForm(kind, nullptr), this)),
       form_(scrollArea_->widget()),
-      serverList_(qobject_cast<QComboBox*>(Control(PreferencesControl::ServerList))),
-      codePageList_(qobject_cast<QComboBox*>(Control(PreferencesControl::CodePage))) {
+      serverList_(qobject_cast<QComboBox*>(Control(ControlId::ServerList))),
+      codePageList_(qobject_cast<QComboBox*>(Control(ControlId::CodePage))) {
     setWindowTitle(QStringLiteral("Preferences"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -54,11 +54,11 @@ PreferencesDialog::~PreferencesDialog() {
     StopSharingSoundFileField();
 }
 
-QWidget* PreferencesDialog::Control(int id) const {
+QWidget* PreferencesDialog::Control(ControlId id) const {
     return scrollArea_->widget()->findChild<QWidget*>(ControlName(id));
 }
 
-bool PreferencesDialog::Initialise(int softKeyBar) {
+bool PreferencesDialog::Initialise(SoftKeyBarId softKeyBar) {
     backup_ = SettingsBackup::Of(settings_);
     MakeDialogFullScreen(this);
     CommandChannel* channel = CommandChannel::Of(this);
@@ -76,13 +76,13 @@ bool PreferencesDialog::Initialise(int softKeyBar) {
     FillLists();
     shownSlot_ = settings_.aserv < kServerSlotCount ? static_cast<int>(settings_.aserv) : 0;
     serverList_->setCurrentIndex(shownSlot_);
-    auto* soundFile = static_cast<QLineEdit*>(Control(PreferencesControl::SoundFile));
+    auto* soundFile = static_cast<QLineEdit*>(Control(ControlId::SoundFile));
     soundFile->setText(settings_.SndFile);
     settings_.SetOpenSoundFileField([soundFile] { return soundFile->text(); });
     sharesSoundFileField_ = true;
     FieldsToControls(settings_, *form_);
     connect(serverList_, &QComboBox::currentIndexChanged, this, &PreferencesDialog::SwitchServer);
-    if (auto* pick = qobject_cast<QPushButton*>(Control(PreferencesControl::PickSoundFile)))
+    if (auto* pick = qobject_cast<QPushButton*>(Control(ControlId::PickSoundFile)))
         connect(pick, &QPushButton::clicked, this, &PreferencesDialog::PickSound);
     return true;
 }
@@ -98,7 +98,7 @@ void PreferencesDialog::FillLists() {
     for (const CodePageRow& row : CodePageTable)
         codePageList_->addItem(CodePageLabel(row), row.codePage);
     SelectCodePage();
-    if (auto* connections = qobject_cast<QComboBox*>(Control(PreferencesControl::Connection))) {
+    if (auto* connections = qobject_cast<QComboBox*>(Control(ControlId::Connection))) {
         connections->addItem(QStringLiteral("Default Internet Connection"));
         connections->setCurrentIndex(0);
     }
@@ -126,20 +126,20 @@ bool PreferencesDialog::MoveFocusWithArrows(const QKeyEvent* event) {
     return true;
 }
 
-void PreferencesDialog::OnCommand(int number) {
-    if (number == kOkCommand)
+void PreferencesDialog::OnCommand(CommandId command) {
+    if (command == CommandId::DialogOk)
         accept();
-    else if (number == kCancelCommand)
+    else if (command == CommandId::DialogCancel)
         reject();
 }
 
 bool PreferencesDialog::ReadControls() {
-    const int rejected = ControlsToFields(settings_, *form_);
-    if (rejected == 0)
+    const std::optional<ControlId> rejected = ControlsToFields(settings_, *form_);
+    if (!rejected)
         return true;
     QApplication::beep();
-    Control(rejected)->setFocus();
-    emit fieldRejected(rejected);
+    Control(*rejected)->setFocus();
+    emit fieldRejected(*rejected);
     return false;
 }
 
@@ -215,7 +215,7 @@ void PreferencesDialog::StopSharingSoundFileField() {
 void PreferencesDialog::PickSound() {
     const QString path = PickSoundFile(this);
     if (!path.isEmpty())
-        static_cast<QLineEdit*>(Control(PreferencesControl::SoundFile))->setText(path);
+        static_cast<QLineEdit*>(Control(ControlId::SoundFile))->setText(path);
 }
 
 } // namespace orvex

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/shell/DeviceKind.h"
+#include "resources/CommandId.h"
+#include "resources/ControlId.h"
+#include "resources/SoftKeyBarId.h"
 #include "settings/preferences/SettingsBackup.h"
 
 #include <QDialog>
@@ -23,13 +26,13 @@ public:
     // With soft-key bar `softKeyBar` instead. When the bar cannot be created
     // the dialog shows empty controls, and OK then saves nothing and changes
     // nothing, like Cancel.
-    PreferencesDialog(ClientSettings& settings, DeviceKind kind, int softKeyBar,
+    PreferencesDialog(ClientSettings& settings, DeviceKind kind, SoftKeyBarId softKeyBar,
                       QWidget* parent = nullptr);
     ~PreferencesDialog() override;
 
     // Control `id` of the layout, an up-down buddy of a list included; null
     // when this layout has none of that number.
-    QWidget* Control(int id) const;
+    QWidget* Control(ControlId id) const;
 
     // The server slot whose values the Address, Port, Password and Codepage
     // controls hold.
@@ -45,14 +48,14 @@ public:
 signals:
     // Control `id` could not be read back (an empty Port field); the
     // program beeped and gave it the focus.
-    void fieldRejected(int id);
+    void fieldRejected(orvex::ControlId id);
 
 private:
-    bool Initialise(int softKeyBar);
+    bool Initialise(SoftKeyBarId softKeyBar);
     void FillLists();
     void ApplyBoldLabels();
     bool MoveFocusWithArrows(const QKeyEvent* event);
-    void OnCommand(int number);
+    void OnCommand(CommandId command);
     void SwitchServer(int index);
     bool ReadControls();
     void TakeSelectedCodePage();

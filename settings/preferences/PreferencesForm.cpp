@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <optional>
 
 namespace orvex {
 namespace {
@@ -30,17 +31,17 @@ enum class Kind {
 };
 
 struct FormRow {
-    int id; // 0 for a line of dashes
+    ControlId id; // none for a line of dashes
     Kind smartphone;
     Kind pocketPc;
     // The label above the control; for a check box or button, its caption.
     const char* smartphoneText;
     const char* pocketPcText;
-    int spinButtons = 0;         // the Smartphone list's up-down buddy
-    bool besidePrevious = false; // on the same line as the control before it
+    std::optional<ControlId> upDown = {}; // the Smartphone list's buddy
+    bool besidePrevious = false;          // on the same line as the control before it
 };
 
-using namespace PreferencesControl;
+using enum ControlId;
 using enum Kind;
 
 constexpr std::array kForm{
@@ -48,20 +49,20 @@ constexpr std::array kForm{
     FormRow{Username, Edit, Edit, "Username:", "Username:"},
     FormRow{FullName, Edit, Edit, "Full Name:", "Full Name:"},
     FormRow{Email, Edit, Edit, "E-Mail:", "E-Mail:"},
-    FormRow{0, Dashes, Dashes, nullptr, nullptr},
-    FormRow{ServerList, Spinner, DropDown, "Server Name:", "Server:", 1034},
+    FormRow{ControlId{}, Dashes, Dashes, nullptr, nullptr},
+    FormRow{ServerList, Spinner, DropDown, "Server Name:", "Server:", ServerListUpDown},
     FormRow{Address, Edit, Edit, "Address:", "Address:"},
     FormRow{Port, DigitsEdit, DigitsEdit, "Port:", "Port:"},
     FormRow{Password, MaskedEdit, MaskedEdit, "Password:", "Password:"},
-    FormRow{CodePage, Spinner, DropDown, "Codepage:", "Codepage:", 1010},
-    FormRow{Connection, Spinner, Absent, "Internet Connection:", nullptr, 1009},
-    FormRow{0, Dashes, Dashes, nullptr, nullptr},
+    FormRow{CodePage, Spinner, DropDown, "Codepage:", "Codepage:", CodePageUpDown},
+    FormRow{Connection, Spinner, Absent, "Internet Connection:", nullptr, ConnectionUpDown},
+    FormRow{ControlId{}, Dashes, Dashes, nullptr, nullptr},
     FormRow{T9, CheckBox, HiddenCheckBox, "Set T9 as default input mode",
             "Set T9 as default input mode"},
     FormRow{NewMessageSound, CheckBox, CheckBox,
             "Play sound on new message:", "Play sound on new message:"},
     FormRow{SoundFile, Edit, Edit, nullptr, nullptr},
-    FormRow{PickSoundFile, Absent, Button, nullptr, "...", 0, true},
+    FormRow{PickSoundFile, Absent, Button, nullptr, "...", std::nullopt, true},
     FormRow{PreventSuspend, HiddenCheckBox, CheckBox,
             "Don't allow device to go to suspended mode when connected",
             "Don't allow device to go to suspended mode when connected"},
@@ -147,9 +148,9 @@ public:
             layout_->addWidget(label);
         }
         AddToLine(control, row.besidePrevious);
-        if (smartphone_ && row.spinButtons != 0) {
+        if (smartphone_ && row.upDown) {
             auto* buttons = new SpinButtons(static_cast<SpinnerList*>(control), form_);
-            buttons->setObjectName(ControlName(row.spinButtons));
+            buttons->setObjectName(ControlName(*row.upDown));
             line_->addWidget(buttons);
         }
         if (kind == HiddenCheckBox)
@@ -175,10 +176,6 @@ private:
 };
 
 } // namespace
-
-QString ControlName(int id) {
-    return QString::number(id);
-}
 
 QWidget* BuildPreferencesForm(DeviceKind kind, QWidget* parent) {
     auto* form = new QWidget(parent);

@@ -1,16 +1,10 @@
 #include "settings/preferences/SoundFilePicker.h"
 
-#include "resources/StringTable.h"
+#include "resources/TextId.h"
 
 #include <QFileDialog>
 
 namespace orvex {
-namespace {
-
-constexpr int kSoundFileFilters = 40121;
-
-} // namespace
-
 QStringList SoundFileNameFilters(const QString& pairs) {
     const QStringList parts = pairs.split(u'#');
     QStringList filters;
@@ -23,7 +17,7 @@ QString PickSoundFile(QWidget* owner) {
     QFileDialog dialog(owner);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters(SoundFileNameFilters(LoadText(kSoundFileFilters)));
+    dialog.setNameFilters(SoundFileNameFilters(LoadText(TextId::SoundFileFilters)));
     // The labels already name their patterns.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/shell/DeviceKind.h"
+#include "resources/CommandId.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -33,11 +34,10 @@ void SetUpInputLine(ClientContext& context, DeviceKind kind);
 // chosen item is sent as a command to the input line's window.
 void OpenInputLineMenu(ClientContext& context, QPoint globalPos);
 
-// Runs one of the commands that work on the input line: 40008/40009 (caret or
-// tab), 40010 (Enter), 40015..40065 (text command inserts), 40101..40112
-// (Last Messages), 40130, 40131 and 57634..57643 (edit). False, and nothing
-// done, for any other number.
-bool RunInputLineCommand(ClientContext& context, int command);
+// Runs one of the commands that work on the input line: Left and Right
+// (caret or tab), SubmitInput, the text command inserts, Last Messages and
+// the edit commands. False, and nothing done, for any other command.
+bool RunInputLineCommand(ClientContext& context, CommandId command);
 
 // What "Add to Macros" keeps of the input line: at most 254 characters;
 // empty when the line is empty (then nothing is to be added).

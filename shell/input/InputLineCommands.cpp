@@ -15,20 +15,18 @@
 namespace orvex {
 namespace {
 
-constexpr int kCaretLeft = 40008;
-constexpr int kCaretRight = 40009;
-constexpr int kEnter = 40010;
-
 struct InsertRow {
-    int command;
+    CommandId command;
     std::u16string_view text;
 };
 
 // The "Text Commands" items; each text ends in one space for the argument.
 constexpr std::array kTextCommandInserts{
-    InsertRow{40015, u"/join "},  InsertRow{40016, u"/me "},     InsertRow{40017, u"/mode "},
-    InsertRow{40027, u"/part "},  InsertRow{40029, u"/notice "}, InsertRow{40060, u"/nick "},
-    InsertRow{40062, u"/topic "}, InsertRow{40063, u"/query "},  InsertRow{40065, u"/away "},
+    InsertRow{CommandId::InsertJoin, u"/join "},     InsertRow{CommandId::InsertMe, u"/me "},
+    InsertRow{CommandId::InsertMode, u"/mode "},     InsertRow{CommandId::InsertPart, u"/part "},
+    InsertRow{CommandId::InsertNotice, u"/notice "}, InsertRow{CommandId::InsertNick, u"/nick "},
+    InsertRow{CommandId::InsertTopic, u"/topic "},   InsertRow{CommandId::InsertQuery, u"/query "},
+    InsertRow{CommandId::InsertAway, u"/away "},
 };
 
 // Replacing the selection by nothing is one undoable edit; without a
@@ -39,21 +37,21 @@ void DeleteSelection(QLineEdit& line) {
 }
 
 struct EditRow {
-    int command;
+    CommandId command;
     void (*run)(QLineEdit&);
 };
 
 constexpr std::array kEditCommands{
-    EditRow{40130, DeleteSelection},
-    EditRow{40131, [](QLineEdit& line) { line.selectAll(); }},
-    EditRow{57634, [](QLineEdit& line) { line.copy(); }},
-    EditRow{57635, [](QLineEdit& line) { line.cut(); }},
-    EditRow{57637, [](QLineEdit& line) { line.paste(); }},
-    EditRow{57643, [](QLineEdit& line) { line.undo(); }},
+    EditRow{CommandId::DeleteSelection, DeleteSelection},
+    EditRow{CommandId::SelectAllInput, [](QLineEdit& line) { line.selectAll(); }},
+    EditRow{CommandId::Copy, [](QLineEdit& line) { line.copy(); }},
+    EditRow{CommandId::Cut, [](QLineEdit& line) { line.cut(); }},
+    EditRow{CommandId::Paste, [](QLineEdit& line) { line.paste(); }},
+    EditRow{CommandId::Undo, [](QLineEdit& line) { line.undo(); }},
 };
 
 template <typename Rows>
-auto FindRow(const Rows& rows, int command) -> const typename Rows::value_type* {
+auto FindRow(const Rows& rows, CommandId command) -> const typename Rows::value_type* {
     for (const auto& row : rows) {
         if (row.command == command)
             return &row;
@@ -63,9 +61,9 @@ auto FindRow(const Rows& rows, int command) -> const typename Rows::value_type* 
 
 // With text in the line the arrow moves its caret; an empty line lends the
 // arrows to the tabs.
-void MoveCaretOrTab(ClientContext& context, int command) {
+void MoveCaretOrTab(ClientContext& context, CommandId command) {
     QLineEdit& line = context.InputLine();
-    const bool left = command == kCaretLeft;
+    const bool left = command == CommandId::Left;
     if (line.text().isEmpty()) {
         if (left)
             context.Tabs().PreviousTab();
@@ -84,12 +82,12 @@ void RecallHistoryEntry(ClientContext& context, qsizetype entry) {
 
 } // namespace
 
-bool RunInputLineCommand(ClientContext& context, int command) {
-    if (command == kCaretLeft || command == kCaretRight) {
+bool RunInputLineCommand(ClientContext& context, CommandId command) {
+    if (command == CommandId::Left || command == CommandId::Right) {
         MoveCaretOrTab(context, command);
         return true;
     }
-    if (command == kEnter) {
+    if (command == CommandId::SubmitInput) {
         SubmitInputLine(context);
         return true;
     }

@@ -14,13 +14,7 @@
 namespace orvex {
 namespace {
 
-constexpr int kContextMenus = 134;
-constexpr int kInputLinePopup = 1;
-constexpr int kUndo = 57643;
-constexpr int kCut = 57635;
-constexpr int kCopy = 57634;
-constexpr int kDelete = 40130;
-constexpr int kSelectAll = 40131;
+constexpr PopupRef kInputLinePopup{MenuId::ContextMenus, 1};
 
 struct Selection {
     int start;
@@ -68,15 +62,15 @@ private:
 } // namespace
 
 std::unique_ptr<QMenu> BuildInputLineMenu(const QLineEdit& inputLine, QWidget* owner) {
-    std::unique_ptr<QMenu> menu = BuildPopupMenu(kContextMenus, kInputLinePopup, owner);
+    std::unique_ptr<QMenu> menu = BuildPopupMenu(kInputLinePopup, owner);
     if (!menu)
         return menu;
     const Selection selection = SelectionOf(inputLine);
     const bool nothingSelected = selection.start == selection.end;
-    GrayCommand(*menu, kUndo, !inputLine.isUndoAvailable());
-    GrayCommand(*menu, kSelectAll,
+    GrayCommand(*menu, CommandId::Undo, !inputLine.isUndoAvailable());
+    GrayCommand(*menu, CommandId::SelectAllInput,
                 selection.start == 0 && selection.end == inputLine.text().size());
-    for (int command : {kDelete, kCut, kCopy})
+    for (CommandId command : {CommandId::DeleteSelection, CommandId::Cut, CommandId::Copy})
         GrayCommand(*menu, command, nothingSelected);
     return menu;
 }
@@ -88,9 +82,9 @@ void OpenInputLineMenu(ClientContext& context, QPoint globalPos) {
     if (!menu)
         return;
     window->activateWindow();
-    const int chosen = CommandOf(menu->exec(globalPos));
+    const CommandId chosen = CommandOf(menu->exec(globalPos));
     menu.reset();
-    if (chosen != 0)
+    if (chosen != CommandId::None)
         CommandChannel::Of(window)->Send(chosen);
     inputLine.setFocus();
 }

@@ -5,7 +5,7 @@
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
 #include "irc/IrcConnection.h"
-#include "resources/StringTable.h"
+#include "resources/TextId.h"
 
 #include <QLineEdit>
 
@@ -25,7 +25,7 @@ bool ConnectedOrReported(ClientContext& context) {
     // senders would write nothing.
     if (context.Flags().isConnected && context.Connection().IsConnected())
         return true;
-    AppendSysLine(context, LoadText(kNotConnectedText));
+    AppendSysLine(context, LoadText(TextId::NotConnected));
     ClearInputLine(context);
     return false;
 }

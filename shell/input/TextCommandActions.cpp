@@ -6,7 +6,7 @@
 #include "events/HandlerSupport.h"
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
-#include "resources/StringTable.h"
+#include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 #include "shell/input/InputLine.h"
 #include "shell/input/LineOutcome.h"
@@ -40,7 +40,7 @@ QString AsChannel(const QString& name) {
 bool RoomForAnotherTab(const TypedCommand& command, const QString& name) {
     if (Tabs(command).tabCount < MaxTabs)
         return true;
-    AppendSysLine(command.context, TextWith(kTooManyChannelsText, {name}));
+    AppendSysLine(command.context, TextWith(TextId::TooManyChannels, {name}));
     return false;
 }
 
@@ -149,7 +149,7 @@ void RunQuery(const TypedCommand& command) {
         return;
     Tabs(command).CreateTab(nick);
     Tabs(command).ActivateTab(nick);
-    Tabs(command).AppendToTab(nick, FormatInfoLine(TextWith(kNowTalkingWithText, {nick})));
+    Tabs(command).AppendToTab(nick, FormatInfoLine(TextWith(TextId::NowTalkingWith, {nick})));
     ClearInputLine(command.context);
 }
 
@@ -171,7 +171,7 @@ void RunTopicQuery(const TypedCommand& command) {
             return;
         Connection(command).QueryTopic(Bytes(Wire(command, command.currentTab)));
         Tabs(command).AppendToTab(command.currentTab,
-                                  FormatInfoLine(LoadText(kRequestingTopicText)));
+                                  FormatInfoLine(LoadText(TextId::RequestingTopic)));
     }
     ClearInputLine(command.context);
 }
@@ -181,7 +181,7 @@ void RunVersion(const TypedCommand& command) {
     if (!ArgumentGiven(command) || !ConnectedOrReported(command.context))
         return;
     Tabs(command).AppendToTab(command.currentTab,
-                              FormatInfoLine(TextWith(kRequestingVersionText, {nick})));
+                              FormatInfoLine(TextWith(TextId::RequestingVersion, {nick})));
     Connection(command).SendPrivmsg(Bytes(Wire(command, nick)), Bytes(CtcpRequest("VERSION")));
     ClearInputLine(command.context);
 }

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(TabBarTest, CreatedFullWidthAtTheTop) {
     EXPECT_EQ(tabs.strip->geometry(), QRect(0, 0, 240, 19));
-    EXPECT_EQ(tabs.strip->ControlId(), 345);
+    EXPECT_EQ(tabs.strip->Id(), ControlId::TabStrip);
     ASSERT_TRUE(tabs.stripFont.has_value());
     EXPECT_EQ(tabs.stripFont->family(), "Verdana");
     EXPECT_EQ(tabs.stripFont->pixelSize(), 10);

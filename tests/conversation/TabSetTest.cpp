@@ -10,8 +10,8 @@
 namespace orvex {
 namespace {
 
-using Timer = std::pair<int, int>;
-const Timer kDeferredScroll{435, 1000};
+using Timer = std::pair<TimerId, int>;
+const Timer kDeferredScroll{TimerId::DeferredScroll, 1000};
 
 std::string TextOf(const HtmlView* view) {
     return view->document()->toPlainText().replace(u'\n', u'|').toStdString();
@@ -230,12 +230,12 @@ void PrintTo(const ItemState& item, std::ostream* out) {
 
 class TabMenuTest : public TabSetFixture {
 protected:
-    ItemState Item(int command) {
+    ItemState Item(CommandId command) {
         QAction* item = owner.FindMenuItem(command);
-        EXPECT_NE(item, nullptr) << command;
+        EXPECT_NE(item, nullptr) << static_cast<int>(command);
         return item ? ItemState{item->text().toStdString(), item->isEnabled()} : ItemState{};
     }
-    bool Enabled(int command) { return Item(command).enabled; }
+    bool Enabled(CommandId command) { return Item(command).enabled; }
 };
 
 TEST_F(TabMenuTest, SwitchItemsShowTabNamesOrEmpty) {
@@ -246,19 +246,21 @@ TEST_F(TabMenuTest, SwitchItemsShowTabNamesOrEmpty) {
                                           {"<empty>", false},
                                           {"<empty>", false}};
     std::vector<ItemState> items;
-    for (int command : {40011, 40018, 40012, 40013, 40014})
+    for (CommandId command :
+         {CommandId::SwitchToTab1, CommandId::SwitchToTab2, CommandId::SwitchToTab3,
+          CommandId::SwitchToTab4, CommandId::SwitchToTab5})
         items.push_back(Item(command));
     EXPECT_EQ(items, expected);
 }
 
 TEST_F(TabMenuTest, TabAndConnectionItemsFollowTheState) {
     CreateShownLater({"#a"});
-    EXPECT_FALSE(Enabled(40025)) << "Close Current Tab on System";
-    EXPECT_FALSE(Enabled(40031)) << "Users List on System";
-    EXPECT_TRUE(Enabled(40059)) << "Clear Current Tab";
+    EXPECT_FALSE(Enabled(CommandId::CloseCurrentTab)) << "Close Current Tab on System";
+    EXPECT_FALSE(Enabled(CommandId::UsersList)) << "Users List on System";
+    EXPECT_TRUE(Enabled(CommandId::ClearCurrentTab)) << "Clear Current Tab";
     tabs.SwitchToTab(1);
-    EXPECT_TRUE(Enabled(40025));
-    EXPECT_FALSE(Enabled(40031)) << "Users List while disconnected";
+    EXPECT_TRUE(Enabled(CommandId::CloseCurrentTab));
+    EXPECT_FALSE(Enabled(CommandId::UsersList)) << "Users List while disconnected";
 
     struct ConnectionCase {
         bool connecting, connected, connectEnabled, disconnectEnabled;
@@ -269,12 +271,14 @@ TEST_F(TabMenuTest, TabAndConnectionItemsFollowTheState) {
         owner.connecting = row.connecting;
         owner.connected = row.connected;
         tabs.RefreshMenuState();
-        EXPECT_EQ(Enabled(40020), row.connectEnabled) << row.connecting << row.connected;
-        EXPECT_EQ(Enabled(40021), row.disconnectEnabled) << row.connecting << row.connected;
-        EXPECT_EQ(Enabled(40031), row.connected);
+        EXPECT_EQ(Enabled(CommandId::Connect), row.connectEnabled)
+            << row.connecting << row.connected;
+        EXPECT_EQ(Enabled(CommandId::Disconnect), row.disconnectEnabled)
+            << row.connecting << row.connected;
+        EXPECT_EQ(Enabled(CommandId::UsersList), row.connected);
     }
 
-    QAction* autoScroll = owner.FindMenuItem(40064);
+    QAction* autoScroll = owner.FindMenuItem(CommandId::ToggleAutoScroll);
     EXPECT_TRUE(autoScroll->isChecked());
     owner.autoScroll = false;
     tabs.RefreshMenuState();
@@ -285,7 +289,11 @@ TEST_F(TabMenuTest, LastMessagesShowTheNewestFirst) {
     for (int i = 0; i < 10; ++i)
         owner.history[i] = i % 3 == 0 ? QString() : QString("entry %1").arg(i);
     tabs.RefreshLastMessagesMenu();
-    const int commands[] = {40101, 40102, 40103, 40104, 40110, 40105, 40111, 40106, 40112, 40107};
+    const CommandId commands[] = {CommandId::LastMessage0, CommandId::LastMessage1,
+                                  CommandId::LastMessage2, CommandId::LastMessage3,
+                                  CommandId::LastMessage4, CommandId::LastMessage5,
+                                  CommandId::LastMessage6, CommandId::LastMessage7,
+                                  CommandId::LastMessage8, CommandId::LastMessage9};
     for (int k = 0; k < 10; ++k) {
         const int entry = 9 - k;
         const ItemState expected = entry % 3 == 0

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(InitializeHtmlViewClass());
         ASSERT_NE(owner.commands, nullptr);
-        CreateTabBar(tabs, &owner, 345);
+        CreateTabBar(tabs, &owner, ControlId::TabStrip);
         ASSERT_TRUE(tabs.CreateTab("System"));
         ASSERT_TRUE(tabs.SwitchToTab(0));
         owner.show();

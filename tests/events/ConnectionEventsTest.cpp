@@ -7,8 +7,8 @@ namespace {
 
 using ConnectionEventsTest = EventFixture;
 
-constexpr int kConnectCommand = 40020;
-constexpr int kDisconnectCommand = 40021;
+constexpr CommandId kConnectCommand = CommandId::Connect;
+constexpr CommandId kDisconnectCommand = CommandId::Disconnect;
 
 void Handle(ClientContext& context, IrcEventType type) {
     IrcEvent event;

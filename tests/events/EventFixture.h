@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(InitializeHtmlViewClass());
         ASSERT_NE(context.owner.commands, nullptr);
-        CreateTabBar(context.tabs, &context.owner, 345);
+        CreateTabBar(context.tabs, &context.owner, ControlId::TabStrip);
         ASSERT_TRUE(context.tabs.CreateTab("System"));
         ASSERT_TRUE(context.tabs.SwitchToTab(0));
         context.owner.show();

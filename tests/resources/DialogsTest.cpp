@@ -23,8 +23,8 @@ TEST(DialogsTest, TemplatesAndBarsByDeviceKind) {
         const DialogResource resource = DialogResources(row.kind);
         EXPECT_EQ(resource.smartphoneTemplate, row.smartphoneTemplate) << row.name;
         EXPECT_EQ(resource.pocketPcTemplate, row.pocketPcTemplate) << row.name;
-        EXPECT_EQ(resource.smartphoneBar, row.smartphoneBar) << row.name;
-        EXPECT_EQ(resource.pocketPcBar, row.pocketPcBar) << row.name;
+        EXPECT_EQ(static_cast<int>(resource.smartphoneBar), row.smartphoneBar) << row.name;
+        EXPECT_EQ(static_cast<int>(resource.pocketPcBar), row.pocketPcBar) << row.name;
         // A dialog whose bar is missing would stop its set-up.
         EXPECT_FALSE(SoftKeyBarButtons(resource.smartphoneBar).empty()) << row.name;
         EXPECT_FALSE(SoftKeyBarButtons(resource.pocketPcBar).empty()) << row.name;

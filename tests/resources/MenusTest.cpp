@@ -15,7 +15,8 @@ void Flatten(std::span<const MenuItem> items, const std::string& indent,
     for (const MenuItem& item : items) {
         switch (item.kind) {
         case MenuItem::Kind::Command:
-            out.push_back(indent + std::to_string(item.command) + " " + item.caption);
+            out.push_back(indent + std::to_string(static_cast<int>(item.command)) + " " +
+                          item.caption);
             break;
         case MenuItem::Kind::Separator:
             out.push_back(indent + "-");
@@ -28,9 +29,9 @@ void Flatten(std::span<const MenuItem> items, const std::string& indent,
     }
 }
 
-std::vector<std::string> Outline(int menuId) {
+std::vector<std::string> Outline(MenuId menu) {
     std::vector<std::string> out;
-    Flatten(MenuPopups(menuId), "", out);
+    Flatten(MenuPopups(menu), "", out);
     return out;
 }
 
@@ -82,7 +83,7 @@ TEST(MenusTest, Menu101HasBothPopupsWithEveryItemInOrder) {
         "  -",
         "  40002 Quit",
     };
-    EXPECT_EQ(Outline(101), expected);
+    EXPECT_EQ(Outline(MenuId::MainWindow), expected);
 }
 
 TEST(MenusTest, Menu134HasTheChatViewAndInputLinePopups) {
@@ -102,21 +103,21 @@ TEST(MenusTest, Menu134HasTheChatViewAndInputLinePopups) {
         "  -",
         "  40131 Select &All",
     };
-    EXPECT_EQ(Outline(134), expected);
+    EXPECT_EQ(Outline(MenuId::ContextMenus), expected);
 }
 
 TEST(MenusTest, MacrosMenusHoldTheirCommands) {
-    EXPECT_EQ(Outline(115),
+    EXPECT_EQ(Outline(MenuId::MacrosSoftKey),
               (std::vector<std::string>{"> Menu", "  40082 Add", "  -", "  40074 Edit",
                                         "  40075 Delete", "  40057 Close"}));
-    EXPECT_EQ(Outline(133),
+    EXPECT_EQ(Outline(MenuId::MacrosContext),
               (std::vector<std::string>{"> Popup", "  40054 Paste", "  -", "  40082 Add",
                                         "  40074 Edit", "  40075 Delete"}));
 }
 
 TEST(MenusTest, UnknownMenuIsEmpty) {
-    EXPECT_TRUE(MenuPopups(102).empty());
-    EXPECT_TRUE(MenuPopups(0).empty());
+    EXPECT_TRUE(MenuPopups(static_cast<MenuId>(102)).empty());
+    EXPECT_TRUE(MenuPopups(MenuId{}).empty());
 }
 
 TEST(MenusTest, AcceleratorTable102MapsTheNavigationKeys) {
@@ -126,55 +127,69 @@ TEST(MenusTest, AcceleratorTable102MapsTheNavigationKeys) {
     };
     const Row rows[] = {{Qt::Key_Up, 40006},    {Qt::Key_Down, 40007},   {Qt::Key_Left, 40008},
                         {Qt::Key_Right, 40009}, {Qt::Key_Return, 40010}, {Qt::Key_Enter, 40010}};
-    const std::span<const Accelerator> table = AcceleratorTable(102);
+    const std::span<const Accelerator> table = AcceleratorTable(AcceleratorTableId::MainWindow);
     ASSERT_EQ(table.size(), std::size(rows));
     for (const Row& row : rows) {
         int matches = 0;
         for (const Accelerator& accelerator : table) {
             if (accelerator.key == row.key) {
                 ++matches;
-                EXPECT_EQ(accelerator.command, row.command) << "key " << row.key;
+                EXPECT_EQ(static_cast<int>(accelerator.command), row.command) << "key " << row.key;
             }
         }
         EXPECT_EQ(matches, 1) << "key " << row.key;
     }
-    EXPECT_TRUE(AcceleratorTable(101).empty());
+    EXPECT_TRUE(AcceleratorTable(static_cast<AcceleratorTableId>(101)).empty());
 }
 
 TEST(MenusTest, SoftKeyBarsListTheirButtons) {
+    // By number: command, caption text, the pop-up's menu and place (-1 for
+    // none), hidden.
+    struct Button {
+        int command, caption, popupMenu, popupIndex;
+        bool hidden;
+    };
     struct Row {
         int bar;
-        std::vector<SoftKeyButton> buttons;
+        std::vector<Button> buttons;
     };
     const std::vector<Row> rows{
-        {101, {{40003, 40004, 0, false}, {40001, 40005, 1, false}}},
-        {107, {{40054, 40056, kNoPopup, false}, {40057, 40037, kNoPopup, false}}},
-        {115, {{40054, 40056, kNoPopup, false}, {40070, 40070, 0, false}}},
-        {118, {{1, 40022, kNoPopup, false}, {2, 40023, kNoPopup, false}}},
-        {129, {{0, 0, kNoPopup, true}}},
-        {132, {{1, 40095, kNoPopup, false}}},
+        {101, {{40003, 40004, 101, 0, false}, {40001, 40005, 101, 1, false}}},
+        {107, {{40054, 40056, -1, -1, false}, {40057, 40037, -1, -1, false}}},
+        {115, {{40054, 40056, -1, -1, false}, {40070, 40070, 115, 0, false}}},
+        {118, {{1, 40022, -1, -1, false}, {2, 40023, -1, -1, false}}},
+        {129, {{0, 0, -1, -1, true}}},
+        {132, {{1, 40095, -1, -1, false}}},
     };
     for (const Row& row : rows) {
-        const std::span<const SoftKeyButton> buttons = SoftKeyBarButtons(row.bar);
+        const std::span<const SoftKeyButton> buttons =
+            SoftKeyBarButtons(static_cast<SoftKeyBarId>(row.bar));
         ASSERT_EQ(buttons.size(), row.buttons.size()) << "bar " << row.bar;
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const SoftKeyButton& want = row.buttons[i];
-            EXPECT_EQ(buttons[i].command, want.command) << "bar " << row.bar << " key " << i;
-            EXPECT_EQ(buttons[i].captionText, want.captionText) << "bar " << row.bar;
-            EXPECT_EQ(buttons[i].popupIndex, want.popupIndex) << "bar " << row.bar;
-            EXPECT_EQ(buttons[i].hidden, want.hidden) << "bar " << row.bar;
+            const Button& want = row.buttons[i];
+            const SoftKeyButton& got = buttons[i];
+            EXPECT_EQ(static_cast<int>(got.command), want.command)
+                << "bar " << row.bar << " key " << i;
+            EXPECT_EQ(static_cast<int>(got.caption), want.caption) << "bar " << row.bar;
+            EXPECT_EQ(got.popup ? static_cast<int>(got.popup->menu) : -1, want.popupMenu)
+                << "bar " << row.bar;
+            EXPECT_EQ(got.popup ? got.popup->index : -1, want.popupIndex) << "bar " << row.bar;
+            EXPECT_EQ(got.hidden, want.hidden) << "bar " << row.bar;
         }
     }
-    EXPECT_TRUE(SoftKeyBarButtons(134).empty());
+    EXPECT_TRUE(SoftKeyBarButtons(static_cast<SoftKeyBarId>(134)).empty());
 }
 
-TEST(MenusTest, EveryPopupButtonOpensAPopupOfItsBarsMenu) {
-    for (int bar : {101, 107, 115, 118, 129, 132}) {
+TEST(MenusTest, EveryPopupButtonOpensAnExistingPopup) {
+    for (SoftKeyBarId bar :
+         {SoftKeyBarId::MainWindow, SoftKeyBarId::UsersList, SoftKeyBarId::MacrosList,
+          SoftKeyBarId::OkCancel, SoftKeyBarId::PocketPcDialog, SoftKeyBarId::About}) {
         for (const SoftKeyButton& button : SoftKeyBarButtons(bar)) {
-            if (button.popupIndex == kNoPopup)
+            if (!button.popup)
                 continue;
-            EXPECT_LT(static_cast<std::size_t>(button.popupIndex), MenuPopups(bar).size())
-                << "bar " << bar;
+            EXPECT_LT(static_cast<std::size_t>(button.popup->index),
+                      MenuPopups(button.popup->menu).size())
+                << "bar " << static_cast<int>(bar);
         }
     }
 }

@@ -27,7 +27,7 @@ protected:
     }
 
     void ConnectAndJoinTest() {
-        window->RunCommand(40020);
+        window->RunCommand(CommandId::Connect);
         ASSERT_TRUE(WaitForLine("System", "* Connecting to 127.0.0.1 ..."));
         ASSERT_TRUE(WaitForLine("System", "* Connected to 127.0.0.1."));
         // A server that registers late takes a JOIN only after its welcome,
@@ -138,18 +138,16 @@ TEST_F(ChatTest, AServerSetInPreferencesIsTheOneConnectUses) {
     QTimer::singleShot(0, [&port] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        auto* serverList =
-            dialog->findChild<QComboBox*>(QString::number(PreferencesControl::ServerList));
+        auto* serverList = dialog->findChild<QComboBox*>(ControlName(ControlId::ServerList));
         ASSERT_NE(serverList, nullptr);
         serverList->setCurrentIndex(2);
-        dialog->findChild<QLineEdit*>(QString::number(PreferencesControl::Address))
-            ->setText("127.0.0.1");
-        dialog->findChild<QLineEdit*>(QString::number(PreferencesControl::Port))->setText(port);
+        dialog->findChild<QLineEdit*>(ControlName(ControlId::Address))->setText("127.0.0.1");
+        dialog->findChild<QLineEdit*>(ControlName(ControlId::Port))->setText(port);
         dialog->accept();
     });
-    window->RunCommand(40019);
+    window->RunCommand(CommandId::Preferences);
 
-    window->RunCommand(40020);
+    window->RunCommand(CommandId::Connect);
     ASSERT_TRUE(WaitForLine("System", "* Connected to 127.0.0.1."));
     EXPECT_TRUE(WaitForLine("System", "Orvex test server")) << "the server's MOTD";
     RegistryKey key;
@@ -166,7 +164,7 @@ TEST_F(ChatTest, QuitSaysGoodbyeEndsTheThreadAndSavesTheTotals) {
 
     QElapsedTimer clock;
     clock.start();
-    window->RunCommand(40002);
+    window->RunCommand(CommandId::Quit);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(window->NetworkThreadJoined());
     EXPECT_TRUE(window->IsDestroyed());
@@ -188,12 +186,12 @@ TEST_F(ChatTest, ReconnectRejoinsOnAServerThatRegistersLate) {
     Start(options);
     ConnectAndJoinTest();
 
-    window->RunCommand(40021);
+    window->RunCommand(CommandId::Disconnect);
     EXPECT_TRUE(WaitForLine("System", "* You are now disconnected from server"));
     ASSERT_TRUE(PeerWaitsFor(" QUIT "));
     ASSERT_GE(window->tabs.FindTab("#test"), 0) << "a disconnect keeps the tabs";
 
-    window->RunCommand(40020);
+    window->RunCommand(CommandId::Connect);
     const std::optional<std::string> join = PeerWaitsFor(" JOIN ");
     ASSERT_TRUE(join) << "no rejoin";
     EXPECT_NE(join->find("#test"), std::string::npos) << *join;

@@ -42,10 +42,10 @@ bool Shoot(DeviceKind kind, const QString& file) {
     if (!window.Create())
         return false;
     window.show();
-    window.RunCommand(40020);
+    window.RunCommand(CommandId::Connect);
     Serve(500);
     window.inputLine->setText(QStringLiteral("/join orvex"));
-    window.RunCommand(40010);
+    window.RunCommand(CommandId::SubmitInput);
     Serve(300);
     test::ScriptedPeer alice;
     if (!alice.Register(server.port(), "alice"))
@@ -55,7 +55,7 @@ bool Shoot(DeviceKind kind, const QString& file) {
     alice.Send("PRIVMSG #orvex :hi, is the new build out?");
     Serve(200);
     window.inputLine->setText(QStringLiteral("yes, since this morning"));
-    window.RunCommand(40010);
+    window.RunCommand(CommandId::SubmitInput);
     alice.Send("PRIVMSG #orvex :\x01"
                "ACTION downloads it\x01");
     alice.Send("PRIVMSG me :thanks!");
@@ -64,7 +64,7 @@ bool Shoot(DeviceKind kind, const QString& file) {
     window.inputLine->setText(QStringLiteral("enjoy"));
     Serve(1200);
     const bool saved = window.grab().save(file);
-    window.RunCommand(40002);
+    window.RunCommand(CommandId::Quit);
     return saved;
 }
 

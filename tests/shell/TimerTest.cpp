@@ -17,7 +17,7 @@ protected:
         StoredSettings stored;
         stored.port = listener.port();
         Build(kind, stored);
-        window->RunCommand(40020);
+        window->RunCommand(CommandId::Connect);
         std::optional<LineSocket> accepted = AcceptServing(listener);
         ASSERT_TRUE(accepted);
         server = std::move(*accepted);
@@ -39,16 +39,16 @@ TEST_F(TimerTest, KeepAlivePingsAfterTwoMinutesAndDisconnectsAfterThree) {
     lastActivityTick = kStart;
 
     testTick = kStart + 120000;
-    window->RunTimer(436);
+    window->RunTimer(TimerId::KeepAlive);
     EXPECT_FALSE(server.WaitForLine("PING", std::chrono::milliseconds(100))) << "not yet";
 
     testTick = kStart + 120001;
-    window->RunTimer(436);
+    window->RunTimer(TimerId::KeepAlive);
     EXPECT_EQ(server.ReadLine(), "PING 127.0.0.1");
     EXPECT_EQ(lastActivityTick.load(), kStart + 120001) << "the PING is traffic too";
 
     testTick = kStart + 120001 + 180001;
-    window->RunTimer(436);
+    window->RunTimer(TimerId::KeepAlive);
     EXPECT_FALSE(window->flags.isConnected);
     EXPECT_TRUE(TabShows("System", "* You are now disconnected from server"));
     EXPECT_TRUE(server.WaitForClose());
@@ -62,7 +62,7 @@ TEST_F(TimerTest, FiveEndingsGiveFourRetriesThenTheGiveUpLine) {
     StoredSettings stored;
     stored.port = refusing.port();
     Build(DeviceKind::PocketPC, stored);
-    window->RunCommand(40020);
+    window->RunCommand(CommandId::Connect);
     for (std::uint32_t ending = 1; ending <= 5; ++ending) {
         ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.failedAttempts == ending; }))
             << ending;
@@ -70,7 +70,7 @@ TEST_F(TimerTest, FiveEndingsGiveFourRetriesThenTheGiveUpLine) {
             break;
         EXPECT_TRUE(window->IsTimerActive(ClientTimer::Reconnect)) << ending;
         EXPECT_EQ(window->TimerInterval(ClientTimer::Reconnect), 6000);
-        window->RunTimer(434);
+        window->RunTimer(TimerId::Reconnect);
         EXPECT_FALSE(window->IsTimerActive(ClientTimer::Reconnect)) << "one-shot";
         EXPECT_TRUE(window->flags.isConnecting);
     }
@@ -83,10 +83,10 @@ TEST_F(TimerTest, DisconnectStopsAPendingReconnect) {
     StoredSettings stored;
     stored.port = refusing.port();
     Build(DeviceKind::PocketPC, stored);
-    window->RunCommand(40020);
+    window->RunCommand(CommandId::Connect);
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.failedAttempts == 1; }));
     ASSERT_TRUE(window->IsTimerActive(ClientTimer::Reconnect));
-    window->RunCommand(40021);
+    window->RunCommand(CommandId::Disconnect);
     EXPECT_FALSE(window->IsTimerActive(ClientTimer::Reconnect));
 }
 
@@ -98,13 +98,13 @@ TEST_F(TimerTest, KeepAwakeRunsOnPocketPcOnlyWhileConnectedWithPreventSuspend) {
     Build(DeviceKind::PocketPC);
     EXPECT_TRUE(window->IsTimerActive(ClientTimer::KeepAwake));
     EXPECT_EQ(window->TimerInterval(ClientTimer::KeepAwake), 20000);
-    window->RunTimer(437);
+    window->RunTimer(TimerId::KeepAwake);
     EXPECT_EQ(keepAwakeCalls, 0) << "not connected";
     window->flags.isConnected = true;
-    window->RunTimer(437);
+    window->RunTimer(TimerId::KeepAwake);
     EXPECT_EQ(keepAwakeCalls, 1);
     window->Settings().PreventSuspend = 0;
-    window->RunTimer(437);
+    window->RunTimer(TimerId::KeepAwake);
     EXPECT_EQ(keepAwakeCalls, 1) << "PreventSuspend clear";
     window->flags.isConnected = false;
 }
@@ -135,7 +135,7 @@ TEST_F(TimerTest, DeferredScrollIsOneShot) {
     window->tabs.AppendToTab("System", "<b>x</b><br>");
     EXPECT_TRUE(window->IsTimerActive(ClientTimer::DeferredScroll));
     EXPECT_EQ(window->TimerInterval(ClientTimer::DeferredScroll), 1000);
-    window->RunTimer(435);
+    window->RunTimer(TimerId::DeferredScroll);
     EXPECT_FALSE(window->IsTimerActive(ClientTimer::DeferredScroll));
 }
 
@@ -155,13 +155,13 @@ TEST_F(TimerTest, QuitLeavesAStuckNetworkThreadAndStillSavesTheTotals) {
     services.releaseLink = [](int) {};
     services.quitWaitLimit = std::chrono::milliseconds(300);
     Build(DeviceKind::PocketPC, {}, std::move(services));
-    window->RunCommand(40020);
+    window->RunCommand(CommandId::Connect);
     ASSERT_TRUE(WaitForLine("System", "* Connecting to"));
     totalSent = 1234;
 
     QElapsedTimer clock;
     clock.start();
-    window->RunCommand(40002);
+    window->RunCommand(CommandId::Quit);
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_TRUE(window->IsDestroyed());
     EXPECT_FALSE(window->NetworkThreadJoined());

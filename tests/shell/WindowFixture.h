@@ -134,7 +134,7 @@ protected:
 
     void Type(const QString& line) {
         window->inputLine->setText(line);
-        window->RunCommand(40010);
+        window->RunCommand(CommandId::SubmitInput);
     }
 
     // Sets the tick source once, then moves time.

@@ -38,10 +38,11 @@ TEST_F(WindowTest, CreationLeavesSystemShownWithTheWelcomeAndTenEmptyHistoryEntr
     EXPECT_EQ(window->tabs.CurrentTabName(), "System");
     EXPECT_EQ(TextOf("System").trimmed(), "Welcome to Orvex!");
     EXPECT_EQ(window->history, QStringList(10, QString()));
-    for (int command : {40101, 40110, 40107}) {
+    for (CommandId command :
+         {CommandId::LastMessage0, CommandId::LastMessage4, CommandId::LastMessage9}) {
         const QAction* item = SoftKeyBar::Of(window.get())->FindAction(command);
-        ASSERT_NE(item, nullptr) << command;
-        EXPECT_EQ(item->text(), "<empty>") << command;
+        ASSERT_NE(item, nullptr) << static_cast<int>(command);
+        EXPECT_EQ(item->text(), "<empty>") << static_cast<int>(command);
     }
     EXPECT_EQ(window->inputLine->font().family(), "Verdana");
     EXPECT_EQ(window->inputLine->font().pixelSize(), 12);
@@ -92,13 +93,14 @@ TEST_F(WindowTest, LastMessagesPutsTheChosenHistoryEntryIntoTheInputLine) {
     Build();
     for (int i = 0; i < 10; ++i)
         window->history[i] = QStringLiteral("line %1").arg(i);
-    const std::pair<int, const char*> cases[] = {
-        {40101, "line 9"}, {40102, "line 8"}, {40110, "line 5"},
-        {40105, "line 4"}, {40112, "line 1"}, {40107, "line 0"},
+    const std::pair<CommandId, const char*> cases[] = {
+        {CommandId::LastMessage0, "line 9"}, {CommandId::LastMessage1, "line 8"},
+        {CommandId::LastMessage4, "line 5"}, {CommandId::LastMessage5, "line 4"},
+        {CommandId::LastMessage8, "line 1"}, {CommandId::LastMessage9, "line 0"},
     };
     for (const auto& [command, expected] : cases) {
         window->RunCommand(command);
-        EXPECT_EQ(window->inputLine->text(), expected) << command;
+        EXPECT_EQ(window->inputLine->text(), expected) << static_cast<int>(command);
     }
 }
 
@@ -106,9 +108,9 @@ TEST_F(WindowTest, ArrowsMoveTheCaretWithTextAndSwitchTabsWithout) {
     Build();
     window->tabs.CreateTab("#a");
     window->tabs.SwitchToTab(0);
-    window->RunCommand(40008);
+    window->RunCommand(CommandId::Left);
     EXPECT_EQ(window->tabs.CurrentTabName(), "System") << "no wrap to the last tab";
-    window->RunCommand(40009);
+    window->RunCommand(CommandId::Right);
     EXPECT_EQ(window->tabs.CurrentTabName(), "#a");
 
     window->inputLine->setText("abc");
@@ -146,12 +148,12 @@ TEST_F(WindowTest, SmartphoneBackKeyDeletesACharacterAndEnterSubmits) {
 
 TEST_F(WindowTest, CloseCurrentTabWhileDisconnectedClosesAnyTabButSystem) {
     Build();
-    window->RunCommand(40025);
+    window->RunCommand(CommandId::CloseCurrentTab);
     EXPECT_EQ(window->tabs.tabCount, 1u) << "System stays";
     for (const char* name : {"#chan", "bob"}) {
         window->tabs.CreateTab(name);
         window->tabs.ActivateTab(name);
-        window->RunCommand(40025);
+        window->RunCommand(CommandId::CloseCurrentTab);
         EXPECT_LT(window->tabs.FindTab(name), 0) << name;
         EXPECT_EQ(window->tabs.CurrentTabName(), "System") << name;
     }
@@ -162,7 +164,7 @@ TEST_F(WindowTest, CloseCurrentTabWhileConnectedPartsChannelsAndClosesTheRest) {
     StoredSettings stored;
     stored.port = listener.port();
     Build(DeviceKind::PocketPC, stored);
-    window->RunCommand(40020);
+    window->RunCommand(CommandId::Connect);
     std::optional<LineSocket> server = AcceptServing(listener);
     ASSERT_TRUE(server);
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
@@ -172,13 +174,13 @@ TEST_F(WindowTest, CloseCurrentTabWhileConnectedPartsChannelsAndClosesTheRest) {
     window->tabs.MarkTabKicked("#kicked", true);
 
     window->tabs.ActivateTab("#chan");
-    window->RunCommand(40025);
+    window->RunCommand(CommandId::CloseCurrentTab);
     EXPECT_TRUE(server->WaitForLine("PART #chan"));
     EXPECT_GE(window->tabs.FindTab("#chan"), 0) << "stays until the server's PART";
 
     for (const char* name : {"#kicked", "bob"}) {
         window->tabs.ActivateTab(name);
-        window->RunCommand(40025);
+        window->RunCommand(CommandId::CloseCurrentTab);
         EXPECT_LT(window->tabs.FindTab(name), 0) << name;
         EXPECT_EQ(window->tabs.CurrentTabName(), "System") << name;
     }
@@ -188,18 +190,19 @@ TEST_F(WindowTest, CloseCurrentTabWhileConnectedPartsChannelsAndClosesTheRest) {
 
 TEST_F(WindowTest, DisconnectWhileIdleStillSaysSo) {
     Build();
-    window->RunCommand(40021);
+    window->RunCommand(CommandId::Disconnect);
     EXPECT_TRUE(TabShows("System", "* You are now disconnected from server"));
 }
 
 // Shows the chat view's menu and reads its items before closing it.
-std::map<int, bool> EnabledItemsOfChatViewMenu(HtmlView* view) {
-    std::map<int, bool> enabled;
+std::map<CommandId, bool> EnabledItemsOfChatViewMenu(HtmlView* view) {
+    std::map<CommandId, bool> enabled;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr)
             return;
-        for (int command : {40124, 40125, 40126})
+        for (CommandId command :
+             {CommandId::CopyFromView, CommandId::PasteViewToInput, CommandId::SelectAllInView})
             enabled[command] = FindCommandAction(menu, command)->isEnabled();
         menu->close();
     });
@@ -212,13 +215,17 @@ TEST_F(WindowTest, ChatViewMenuGraysCopyAndPasteWithoutASelection) {
     HtmlView* view = window->tabs.CurrentTabView();
     ASSERT_NE(view, nullptr);
     view->moveCursor(QTextCursor::Start);
-    std::map<int, bool> items = EnabledItemsOfChatViewMenu(view);
-    EXPECT_EQ(items, (std::map<int, bool>{{40124, false}, {40125, false}, {40126, true}}));
+    std::map<CommandId, bool> items = EnabledItemsOfChatViewMenu(view);
+    EXPECT_EQ(items, (std::map<CommandId, bool>{{CommandId::CopyFromView, false},
+                                                {CommandId::PasteViewToInput, false},
+                                                {CommandId::SelectAllInView, true}}));
 
-    window->RunCommand(40126); // Select All
+    window->RunCommand(CommandId::SelectAllInView); // Select All
     items = EnabledItemsOfChatViewMenu(view);
-    EXPECT_EQ(items, (std::map<int, bool>{{40124, true}, {40125, true}, {40126, true}}));
-    window->RunCommand(40125); // Paste to command line
+    EXPECT_EQ(items, (std::map<CommandId, bool>{{CommandId::CopyFromView, true},
+                                                {CommandId::PasteViewToInput, true},
+                                                {CommandId::SelectAllInView, true}}));
+    window->RunCommand(CommandId::PasteViewToInput); // Paste to command line
     EXPECT_TRUE(window->inputLine->text().startsWith("Welcome to Orvex!"))
         << window->inputLine->text().toStdString();
 }
@@ -226,7 +233,7 @@ TEST_F(WindowTest, ChatViewMenuGraysCopyAndPasteWithoutASelection) {
 TEST_F(WindowTest, AddToMacrosIsGrayedWhileTheInputLineIsEmpty) {
     Build();
     QMenu* commands = SoftKeyBar::Of(window.get())->KeyMenu(0);
-    QAction* addToMacros = FindCommandAction(commands, 40093);
+    QAction* addToMacros = FindCommandAction(commands, CommandId::AddToMacros);
     ASSERT_NE(addToMacros, nullptr);
     for (const char* text : {"", "a macro", ""}) {
         window->inputLine->setText(text);
@@ -235,7 +242,7 @@ TEST_F(WindowTest, AddToMacrosIsGrayedWhileTheInputLineIsEmpty) {
         commands->close();
     }
     window->inputLine->setText("a macro");
-    window->RunCommand(40093);
+    window->RunCommand(CommandId::AddToMacros);
     EXPECT_EQ(window->macroDialog.Macros().last(), "a macro");
 }
 
@@ -246,7 +253,7 @@ TEST_F(WindowTest, PreferencesNickChangeWhileConnectedGoesToTheServer) {
     StoredSettings stored;
     stored.port = listener.port();
     Build(DeviceKind::PocketPC, stored);
-    window->RunCommand(40020);
+    window->RunCommand(CommandId::Connect);
     std::optional<LineSocket> server = AcceptServing(listener);
     ASSERT_TRUE(server);
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
@@ -255,12 +262,12 @@ TEST_F(WindowTest, PreferencesNickChangeWhileConnectedGoesToTheServer) {
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        auto* nick = dialog->findChild<QLineEdit*>(QString::number(PreferencesControl::Nickname));
+        auto* nick = dialog->findChild<QLineEdit*>(ControlName(ControlId::Nickname));
         ASSERT_NE(nick, nullptr);
         nick->setText("newnick");
         dialog->accept();
     });
-    window->RunCommand(40019);
+    window->RunCommand(CommandId::Preferences);
     EXPECT_EQ(window->Settings().Nick, "me");
     EXPECT_EQ(server->ReadLine(), "NICK newnick");
 }
@@ -270,7 +277,7 @@ template <typename Dialog> Dialog* OpenDialog() {
     return qobject_cast<Dialog*>(QApplication::activeModalWidget());
 }
 
-QString TextOfControl(const HandheldDialog* dialog, int id) {
+QString TextOfControl(const HandheldDialog* dialog, ControlId id) {
     const QWidget* control = dialog ? dialog->Control(id) : nullptr;
     return control ? control->property("text").toString() : QStringLiteral("<none>");
 }
@@ -283,7 +290,7 @@ TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
     StoredSettings stored;
     stored.port = listener.port();
     Build(DeviceKind::PocketPC, stored);
-    window->RunCommand(40020);
+    window->RunCommand(CommandId::Connect);
     std::optional<LineSocket> server = AcceptServing(listener);
     ASSERT_TRUE(server);
     ASSERT_TRUE(server->WaitForLine("USER"));
@@ -296,45 +303,45 @@ TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
     QTimer::singleShot(0, [&] {
         auto* dialog = OpenDialog<UsersListDialog>();
         ASSERT_NE(dialog, nullptr);
-        auto* list = qobject_cast<QListWidget*>(dialog->Control(UsersListDialog::kListControl));
+        auto* list = qobject_cast<QListWidget*>(dialog->Control(ControlId::UsersList));
         ASSERT_NE(list, nullptr);
         for (int i = 0; i < list->count(); ++i)
             listed << list->item(i)->text();
-        CommandChannel::Of(dialog)->Send(1); // Done pastes the selected, first name
+        CommandChannel::Of(dialog)->Send(CommandId::DialogOk); // Done pastes the first name
     });
-    window->RunCommand(40031);
+    window->RunCommand(CommandId::UsersList);
     EXPECT_EQ(listed, (QStringList{"alice", "Bob", "me"}));
     EXPECT_EQ(window->inputLine->text(), "alice");
 
     QString sessionSent;
     QTimer::singleShot(0, [&] {
         auto* dialog = OpenDialog<TrafficCounterDialog>();
-        sessionSent = TextOfControl(dialog, 1026);
+        sessionSent = TextOfControl(dialog, ControlId::SessionSent);
         if (dialog)
             dialog->reject();
     });
-    window->RunCommand(40099);
+    window->RunCommand(CommandId::TrafficCounter);
     EXPECT_TRUE(sessionSent.endsWith(" KB")) << sessionSent.toStdString();
 
     QString title;
     QTimer::singleShot(0, [&] {
         auto* dialog = OpenDialog<AboutDialog>();
-        title = TextOfControl(dialog, AboutDialog::kTitleControl);
+        title = TextOfControl(dialog, ControlId::AboutTitle);
         if (dialog)
             dialog->reject();
     });
-    window->RunCommand(40066);
+    window->RunCommand(CommandId::About);
     EXPECT_EQ(title,
               QStringLiteral("Orvex %1\n IRC Client for Windows Mobile").arg(ProgramVersion));
 
     window->inputLine->setText("a macro");
-    window->RunCommand(40093);
+    window->RunCommand(CommandId::AddToMacros);
     window->inputLine->clear();
     QTimer::singleShot(0, [] {
         if (auto* dialog = OpenDialog<HandheldDialog>())
-            CommandChannel::Of(dialog)->Send(1); // Done saves and closes
+            CommandChannel::Of(dialog)->Send(CommandId::DialogOk); // Done saves and closes
     });
-    window->RunCommand(40067);
+    window->RunCommand(CommandId::SelectMacros);
     EXPECT_EQ(window->macroDialog.Macros(), QStringList{"a macro"});
 }
 
@@ -357,7 +364,7 @@ TEST_F(WindowTest, QuickHelpOpensTheInstalledPageWhenNoneIsBesideTheProgram) {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
     Build();
-    window->RunCommand(40114);
+    window->RunCommand(CommandId::QuickHelp);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(recorder.opened.size(), 1);
     EXPECT_EQ(recorder.opened[0].toLocalFile(), page.fileName());

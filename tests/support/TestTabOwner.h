@@ -34,8 +34,8 @@ public:
     bool AutoScroll() const override { return autoScroll; }
     bool IsConnected() const override { return flags ? flags->isConnected : connected; }
     bool IsConnecting() const override { return flags ? flags->isConnecting : connecting; }
-    void StartTimer(int timerId, int periodMs) override { timers.emplace_back(timerId, periodMs); }
-    QAction* FindMenuItem(int command) override {
+    void StartTimer(TimerId timer, int periodMs) override { timers.emplace_back(timer, periodMs); }
+    QAction* FindMenuItem(CommandId command) override {
         if (QAction* item = FindCommandAction(commands.get(), command))
             return item;
         return FindCommandAction(menu.get(), command);
@@ -43,12 +43,12 @@ public:
     QStringList History() const override { return historySource ? *historySource : history; }
 
     QLineEdit input{this};
-    std::unique_ptr<QMenu> commands = BuildPopupMenu(101, 0, this);
-    std::unique_ptr<QMenu> menu = BuildPopupMenu(101, 1, this);
+    std::unique_ptr<QMenu> commands = BuildPopupMenu({MenuId::MainWindow, 0}, this);
+    std::unique_ptr<QMenu> menu = BuildPopupMenu({MenuId::MainWindow, 1}, this);
     bool autoScroll = true;
     bool connected = false;
     bool connecting = false;
-    std::vector<std::pair<int, int>> timers;
+    std::vector<std::pair<TimerId, int>> timers;
     QStringList history = QStringList(10, QString());
     const ConnectionFlags* flags = nullptr;
     const QStringList* historySource = nullptr;

@@ -34,7 +34,7 @@ struct DialogFixture {
         mainWindow.show();
         (new QVBoxLayout(&dialog))->addWidget(edit);
         QObject::connect(CommandChannel::Of(&dialog), &CommandChannel::command,
-                         [this](int number) { commands.push_back(number); });
+                         [this](CommandId command) { commands.push_back(command); });
         QObject::connect(CommandChannel::Of(&dialog), &CommandChannel::backKey,
                          [this] { ++backKeys; });
         QObject::connect(&dialog, &QDialog::finished, [this] { finished = true; });
@@ -52,7 +52,7 @@ struct DialogFixture {
     QMainWindow mainWindow;
     QDialog dialog;
     QLineEdit* edit;
-    std::vector<int> commands;
+    std::vector<CommandId> commands;
     int backKeys = 0;
     bool finished = false;
 };
@@ -67,7 +67,7 @@ TEST_F(ShellTest, FullScreenDialogCoversTheMainWindowAndDoneSendsOk) {
     EXPECT_EQ(done->text(), "Done");
     EXPECT_LT(done->mapTo(&fixture.dialog, QPoint(0, 0)).y(), fixture.edit->y());
     done->click();
-    EXPECT_EQ(fixture.commands, std::vector<int>{1});
+    EXPECT_EQ(fixture.commands, std::vector<CommandId>{CommandId::DialogOk});
     EXPECT_FALSE(fixture.finished); // closing is the dialog's own decision
     EXPECT_FALSE(MakeDialogFullScreen(nullptr));
 }

@@ -27,7 +27,7 @@ protected:
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(edit);
         QObject::connect(CommandChannel::Of(&window), &CommandChannel::command,
-                         [this](int number) { commands.push_back(number); });
+                         [this](CommandId command) { commands.push_back(command); });
     }
 
     void ShowWindow() {
@@ -45,11 +45,11 @@ protected:
 
     QWidget window;
     QLineEdit* edit;
-    std::vector<int> commands;
+    std::vector<CommandId> commands;
 };
 
 TEST_F(SoftKeyBarTest, FunctionKeysAndClicksSendTheKeysCommands) {
-    SoftKeyBar* bar = SoftKeyBar::Create(&window, 107);
+    SoftKeyBar* bar = SoftKeyBar::Create(&window, SoftKeyBarId::UsersList);
     ASSERT_NE(bar, nullptr);
     ShowWindow();
     EXPECT_EQ(bar->KeyButton(0)->text(), "Paste");
@@ -58,12 +58,13 @@ TEST_F(SoftKeyBarTest, FunctionKeysAndClicksSendTheKeysCommands) {
     PressFunctionKey(Qt::Key_F1); // reaches the bar although the edit has the focus
     PressFunctionKey(Qt::Key_F2);
     bar->KeyButton(1)->click();
-    EXPECT_EQ(commands, (std::vector<int>{40054, 40057, 40057}));
+    EXPECT_EQ(commands, (std::vector<CommandId>{CommandId::PasteToInput, CommandId::CloseDialog,
+                                                CommandId::CloseDialog}));
     EXPECT_TRUE(edit->text().isEmpty());
 }
 
 TEST_F(SoftKeyBarTest, PopupKeysOpenTheirMenusAndChoicesArriveAsCommands) {
-    SoftKeyBar* bar = SoftKeyBar::Create(&window, 101);
+    SoftKeyBar* bar = SoftKeyBar::Create(&window, SoftKeyBarId::MainWindow);
     ASSERT_NE(bar, nullptr);
     ShowWindow();
     EXPECT_EQ(bar->KeyButton(0)->text(), "Commands");
@@ -75,28 +76,29 @@ TEST_F(SoftKeyBarTest, PopupKeysOpenTheirMenusAndChoicesArriveAsCommands) {
     PressFunctionKey(Qt::Key_F2);
     EXPECT_TRUE(bar->KeyMenu(1)->isVisible());
     EXPECT_FALSE(bar->KeyMenu(0)->isVisible());
-    EXPECT_TRUE(commands.empty()); // the key's own number 40001 is not a command
+    EXPECT_TRUE(commands.empty()); // the key's own number CommandId::MenuSoftKey is not a command
 
     // A choice in a nested pop-up and one at the top level.
-    bar->FindAction(40021)->trigger();
-    bar->FindAction(40002)->trigger();
+    bar->FindAction(CommandId::Disconnect)->trigger();
+    bar->FindAction(CommandId::Quit)->trigger();
     bar->KeyButton(0)->click();
     EXPECT_TRUE(bar->KeyMenu(0)->isVisible());
-    bar->FindAction(40110)->trigger();
-    EXPECT_EQ(commands, (std::vector<int>{40021, 40002, 40110}));
+    bar->FindAction(CommandId::LastMessage4)->trigger();
+    EXPECT_EQ(commands, (std::vector<CommandId>{CommandId::Disconnect, CommandId::Quit,
+                                                CommandId::LastMessage4}));
 }
 
 TEST_F(SoftKeyBarTest, FindsItemsOfBothMenusForGrayingAndRenaming) {
-    SoftKeyBar* bar = SoftKeyBar::Create(&window, 101);
+    SoftKeyBar* bar = SoftKeyBar::Create(&window, SoftKeyBarId::MainWindow);
     ASSERT_NE(bar, nullptr);
-    ASSERT_NE(bar->FindAction(40011), nullptr);
-    EXPECT_EQ(bar->FindAction(40011)->text(), "Tab1");
-    EXPECT_EQ(bar->FindAction(40064)->text(), "Enable Auto Scroll");
-    EXPECT_EQ(bar->FindAction(40054), nullptr);
+    ASSERT_NE(bar->FindAction(CommandId::SwitchToTab1), nullptr);
+    EXPECT_EQ(bar->FindAction(CommandId::SwitchToTab1)->text(), "Tab1");
+    EXPECT_EQ(bar->FindAction(CommandId::ToggleAutoScroll)->text(), "Enable Auto Scroll");
+    EXPECT_EQ(bar->FindAction(CommandId::PasteToInput), nullptr);
 }
 
 TEST_F(SoftKeyBarTest, HiddenPlaceholderStaysHiddenAndSendsNothing) {
-    SoftKeyBar* bar = SoftKeyBar::Create(&window, 129);
+    SoftKeyBar* bar = SoftKeyBar::Create(&window, SoftKeyBarId::PocketPcDialog);
     ASSERT_NE(bar, nullptr);
     ShowWindow();
     ASSERT_EQ(bar->KeyCount(), 1);
@@ -108,19 +110,19 @@ TEST_F(SoftKeyBarTest, HiddenPlaceholderStaysHiddenAndSendsNothing) {
 }
 
 TEST_F(SoftKeyBarTest, CreationFailsWithoutAWindowABarOrWhenOneExists) {
-    EXPECT_EQ(SoftKeyBar::Create(nullptr, 107), nullptr);
-    EXPECT_EQ(SoftKeyBar::Create(&window, 999), nullptr);
+    EXPECT_EQ(SoftKeyBar::Create(nullptr, SoftKeyBarId::UsersList), nullptr);
+    EXPECT_EQ(SoftKeyBar::Create(&window, static_cast<SoftKeyBarId>(999)), nullptr);
     EXPECT_EQ(SoftKeyBar::Of(&window), nullptr);
 
-    SoftKeyBar* bar = SoftKeyBar::Create(&window, 118);
+    SoftKeyBar* bar = SoftKeyBar::Create(&window, SoftKeyBarId::OkCancel);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(SoftKeyBar::Of(&window), bar);
-    EXPECT_EQ(SoftKeyBar::Create(&window, 107), nullptr);
+    EXPECT_EQ(SoftKeyBar::Create(&window, SoftKeyBarId::UsersList), nullptr);
     EXPECT_EQ(SoftKeyBar::Of(&window), bar);
 }
 
 TEST_F(SoftKeyBarTest, BarSitsAtTheBottomOutsideTheOwnersContents) {
-    SoftKeyBar* bar = SoftKeyBar::Create(&window, 118);
+    SoftKeyBar* bar = SoftKeyBar::Create(&window, SoftKeyBarId::OkCancel);
     ASSERT_NE(bar, nullptr);
     ShowWindow();
     window.resize(300, 400);

@@ -46,7 +46,7 @@ protected:
         return std::u16string(buffer.data(), static_cast<std::size_t>(length));
     }
 
-    static void Send(QWidget* dialog, int command) {
+    static void Send(QWidget* dialog, CommandId command) {
         ASSERT_NE(dialog, nullptr);
         CommandChannel::Of(dialog)->Send(command);
     }

@@ -18,12 +18,12 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr int kList = 1012;
-constexpr int kPaste = 40054;
-constexpr int kAdd = 40082;
-constexpr int kEdit = 40074;
-constexpr int kDelete = 40075;
-constexpr int kClose = 40057;
+constexpr ControlId kList = ControlId::MacrosList;
+constexpr CommandId kPaste = CommandId::PasteToInput;
+constexpr CommandId kAdd = CommandId::AddMacro;
+constexpr CommandId kEdit = CommandId::EditMacro;
+constexpr CommandId kDelete = CommandId::DeleteMacro;
+constexpr CommandId kClose = CommandId::CloseDialog;
 
 class MacroListDialogTest : public DialogTest {
 protected:
@@ -105,13 +105,13 @@ TEST_F(MacroListDialogTest, FirstCloseWritesTheEmptyList) {
 TEST_F(MacroListDialogTest, ListIsSortedAndEveryCloseSavesItsOrder) {
     for (const char* text : {"Carol", "alice", "Bob"})
         macros->AddMacro(QString::fromLatin1(text));
-    for (const int closing : {kClose, kCancelCommand, kOkCommand}) {
+    for (const CommandId closing : {kClose, CommandId::DialogCancel, CommandId::DialogOk}) {
         OpenDialog();
         EXPECT_EQ(ListTexts(), QStringList({"alice", "Bob", "Carol"}));
         EXPECT_EQ(SelectedText(), "alice");
         Send(macros->Window(), closing);
-        EXPECT_TRUE(Closed()) << closing;
-        EXPECT_EQ(StoredMacrosValue(), u"alice\0Bob\0Carol\0\0\0"s) << closing;
+        EXPECT_TRUE(Closed()) << static_cast<int>(closing);
+        EXPECT_EQ(StoredMacrosValue(), u"alice\0Bob\0Carol\0\0\0"s) << static_cast<int>(closing);
         EXPECT_EQ(macros->Macros(), QStringList({"alice", "Bob", "Carol"}));
         StoreMacrosValue(u"\0\0"s);
     }
@@ -149,7 +149,7 @@ TEST_F(MacroListDialogTest, DoneWaitsForAnEditButNotForTheLabelOfAnAddedItem) {
     Send(macros->Window(), kEdit);
     EXPECT_TRUE(macros->EditingLabel());
     Editor()->setText("renamed");
-    Send(macros->Window(), kOkCommand);
+    Send(macros->Window(), CommandId::DialogOk);
     EXPECT_FALSE(Closed());
     PressKey(Editor(), Qt::Key_Return);
     ProcessEvents(); // the editor confirms on its next turn
@@ -157,7 +157,7 @@ TEST_F(MacroListDialogTest, DoneWaitsForAnEditButNotForTheLabelOfAnAddedItem) {
 
     Send(macros->Window(), kAdd);
     Editor()->setText("typed but not confirmed");
-    Send(macros->Window(), kOkCommand);
+    Send(macros->Window(), CommandId::DialogOk);
     EXPECT_TRUE(Closed());
     EXPECT_EQ(StoredTexts(), QStringList({"default", "renamed"}));
 }
@@ -175,7 +175,7 @@ TEST_F(MacroListDialogTest, EditEndsWhenAnotherItemIsChosenOrTheItemDeleted) {
     ASSERT_TRUE(macros->EditingLabel());
     Send(macros->Window(), kDelete);
     EXPECT_FALSE(macros->EditingLabel());
-    Send(macros->Window(), kOkCommand);
+    Send(macros->Window(), CommandId::DialogOk);
     EXPECT_TRUE(Closed());
     EXPECT_EQ(StoredTexts(), QStringList{"a"});
 }
@@ -197,7 +197,7 @@ TEST_F(MacroListDialogTest, PasteCutsTo254AndReplacesTheInputSelection) {
 TEST_F(MacroListDialogTest, CommandsNeedingASelectionDoNothingWithoutOne) {
     inputLine.setText("typed");
     OpenDialog();
-    for (const int command : {kPaste, kEdit, kDelete})
+    for (const CommandId command : {kPaste, kEdit, kDelete})
         Send(macros->Window(), command);
     EXPECT_FALSE(Closed());
     EXPECT_FALSE(macros->EditingLabel());
@@ -246,7 +246,7 @@ TEST_F(MacroListDialogTest, DialogWithoutItsSoftKeyBarNeverSaves) {
     StoreMacrosValue(u"kept\0\0\0"s);
     MacroListDialog loaded;
     DialogResource noBar = DialogResources(DialogKind::MacrosList);
-    noBar.pocketPcBar = 9999;
+    noBar.pocketPcBar = static_cast<SoftKeyBarId>(9999);
     HandheldDialog* dialog = loaded.Open(&mainWindow, DeviceKind::PocketPC, noBar);
     EXPECT_EQ(dialog->Control(kList), nullptr);
     Send(dialog, kClose);
@@ -260,7 +260,7 @@ TEST_F(MacroListDialogTest, PocketPcTapAndHoldOpensTheContextMenuOnTheItem) {
     macros->AddMacro("a");
     macros->AddMacro("b");
     OpenDialog(DeviceKind::PocketPC);
-    EXPECT_EQ(SoftKeyBar::Of(macros->Window())->BarId(), 129);
+    EXPECT_EQ(SoftKeyBar::Of(macros->Window())->BarId(), SoftKeyBarId::PocketPcDialog);
     const QPoint onB = List()->visualItemRect(List()->item(1)).center();
     QMouseEvent click(QEvent::MouseButtonPress, onB, List()->viewport()->mapToGlobal(onB),
                       Qt::RightButton, Qt::RightButton, Qt::NoModifier);
@@ -282,7 +282,7 @@ TEST_F(MacroListDialogTest, SmartphoneSoftKeysAndBackKeyInTheLabelEditor) {
     OpenDialog(DeviceKind::Smartphone);
     SoftKeyBar* bar = SoftKeyBar::Of(macros->Window());
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->BarId(), 115);
+    EXPECT_EQ(bar->BarId(), SoftKeyBarId::MacrosList);
     EXPECT_EQ(bar->KeyButton(0)->text(), "Paste");
     EXPECT_EQ(bar->KeyButton(1)->text(), "Menu");
     bar->FindAction(kAdd)->trigger();

@@ -17,8 +17,8 @@
 namespace orvex {
 namespace {
 
-constexpr int kPaste = 40054;
-constexpr int kClose = 40057;
+constexpr CommandId kPaste = CommandId::PasteToInput;
+constexpr CommandId kClose = CommandId::CloseDialog;
 
 class SmallDialogsTest : public DialogTest {
 protected:
@@ -30,13 +30,13 @@ protected:
         return texts;
     }
 
-    static QString Text(const HandheldDialog& dialog, int control) {
+    static QString Text(const HandheldDialog& dialog, ControlId control) {
         const auto* label = qobject_cast<const QLabel*>(dialog.Control(control));
-        return label ? label->text() : QStringLiteral("<no label %1>").arg(control);
+        return label ? label->text() : QStringLiteral("<no label %1>").arg(ControlName(control));
     }
 
     // Runs `command` on an open dialog; true when it ended with result 0.
-    static bool EndsWithResultZero(HandheldDialog& dialog, int command) {
+    static bool EndsWithResultZero(HandheldDialog& dialog, CommandId command) {
         dialog.open();
         dialog.setResult(-1);
         Send(&dialog, command);
@@ -87,13 +87,13 @@ TEST_F(SmallDialogsTest, BothLayoutsHaveTheSameControlsCaptionsAndBars) {
             EXPECT_EQ(made->windowTitle(), dialog.caption);
             EXPECT_EQ(made->font().family(), layout.font);
             for (const int control : dialog.controls)
-                EXPECT_NE(made->Control(control), nullptr) << control;
+                EXPECT_NE(made->Control(static_cast<ControlId>(control)), nullptr) << control;
             const int bar =
                 layout.kind == DeviceKind::Smartphone ? dialog.smartphoneBar : dialog.pocketPcBar;
             ASSERT_NE(SoftKeyBar::Of(made.get()), nullptr);
-            EXPECT_EQ(SoftKeyBar::Of(made.get())->BarId(), bar);
+            EXPECT_EQ(static_cast<int>(SoftKeyBar::Of(made.get())->BarId()), bar);
             EXPECT_EQ(made->geometry(), mainWindow.geometry()); // full screen
-            EXPECT_TRUE(EndsWithResultZero(*made, kCancelCommand));
+            EXPECT_TRUE(EndsWithResultZero(*made, CommandId::DialogCancel));
         }
     }
 }
@@ -103,7 +103,7 @@ TEST_F(SmallDialogsTest, UsersListSortsTheNamesAndPastesTheSelectedOneAtTheCaret
     inputLine.setCursorPosition(3);
     UsersListDialog dialog({"Carol", "alice", "Bob"}, &inputLine, DeviceKind::Smartphone,
                            &mainWindow);
-    EXPECT_EQ(Items(dialog.Control(1011)), QStringList({"alice", "Bob", "Carol"}));
+    EXPECT_EQ(Items(dialog.Control(ControlId::UsersList)), QStringList({"alice", "Bob", "Carol"}));
     EXPECT_TRUE(EndsWithResultZero(dialog, kPaste));
     EXPECT_EQ(inputLine.text(), "hi alice!");
     EXPECT_EQ(inputLine.cursorPosition(), 8);
@@ -114,8 +114,8 @@ TEST_F(SmallDialogsTest, UsersListDoneReplacesTheInputSelection) {
     inputLine.setSelection(6, 5);
     UsersListDialog dialog({"Carol", "alice", "Bob"}, &inputLine, DeviceKind::PocketPC,
                            &mainWindow);
-    qobject_cast<QListWidget*>(dialog.Control(1011))->setCurrentRow(1);
-    EXPECT_TRUE(EndsWithResultZero(dialog, kOkCommand));
+    qobject_cast<QListWidget*>(dialog.Control(ControlId::UsersList))->setCurrentRow(1);
+    EXPECT_TRUE(EndsWithResultZero(dialog, CommandId::DialogOk));
     EXPECT_EQ(inputLine.text(), "hello Bob");
 }
 
@@ -123,12 +123,12 @@ TEST_F(SmallDialogsTest, UsersListClosingOrAnEmptyListInsertsNothing) {
     const struct {
         const char* description;
         QStringList names;
-        int command;
+        CommandId command;
     } cases[] = {
         {"Close", {"Bob"}, kClose},
-        {"Cancel", {"Bob"}, kCancelCommand},
+        {"Cancel", {"Bob"}, CommandId::DialogCancel},
         {"Paste with no names", {}, kPaste},
-        {"Done with no names", {}, kOkCommand},
+        {"Done with no names", {}, CommandId::DialogOk},
     };
     for (const auto& row : cases) {
         inputLine.setText("kept");
@@ -152,14 +152,14 @@ TEST_F(SmallDialogsTest, TrafficCounterShowsKilobytesAsTheCountersStoodAtOpening
     sessionReceived = 0;
 
     TrafficCounterDialog dialog(DeviceKind::PocketPC, &mainWindow);
-    EXPECT_EQ(Text(dialog, 1026), "0 KB");
-    EXPECT_EQ(Text(dialog, 1027), "0 KB");
-    EXPECT_EQ(Text(dialog, 1028), "1024 KB");
-    EXPECT_EQ(Text(dialog, 1029), "2 KB");
+    EXPECT_EQ(Text(dialog, ControlId::SessionSent), "0 KB");
+    EXPECT_EQ(Text(dialog, ControlId::SessionReceived), "0 KB");
+    EXPECT_EQ(Text(dialog, ControlId::TotalSent), "1024 KB");
+    EXPECT_EQ(Text(dialog, ControlId::TotalReceived), "2 KB");
     totalSent += 4096;
     dialog.show();
-    EXPECT_EQ(Text(dialog, 1028), "1024 KB");
-    EXPECT_TRUE(EndsWithResultZero(dialog, kOkCommand));
+    EXPECT_EQ(Text(dialog, ControlId::TotalSent), "1024 KB");
+    EXPECT_TRUE(EndsWithResultZero(dialog, CommandId::DialogOk));
 }
 
 TEST_F(SmallDialogsTest, TrafficCounterRoundsDownAndWrapsAt32Bits) {
@@ -177,30 +177,33 @@ TEST_F(SmallDialogsTest, TrafficCounterRoundsDownAndWrapsAt32Bits) {
         sessionReceived = row.before;
         sessionReceived += row.added;
         TrafficCounterDialog dialog(DeviceKind::Smartphone, &mainWindow);
-        EXPECT_EQ(Text(dialog, 1027), row.shown) << row.before << " + " << row.added;
+        EXPECT_EQ(Text(dialog, ControlId::SessionReceived), row.shown)
+            << row.before << " + " << row.added;
     }
 }
 
 TEST_F(SmallDialogsTest, AboutShowsTheIconTheVersionTheLicenceAndBlueContactLines) {
     AboutDialog dialog(DeviceKind::PocketPC, &mainWindow);
-    const auto* icon = qobject_cast<const QLabel*>(dialog.Control(1017));
+    const auto* icon = qobject_cast<const QLabel*>(dialog.Control(ControlId::AboutIcon));
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());
-    EXPECT_EQ(Text(dialog, 1020),
+    EXPECT_EQ(Text(dialog, ControlId::AboutTitle),
               QStringLiteral("Orvex %1\n IRC Client for Windows Mobile").arg(ProgramVersion));
-    EXPECT_TRUE(
-        Text(dialog, 1023).contains("GNU General Public License, version 3 or any later version"));
-    EXPECT_TRUE(qobject_cast<const QLabel*>(dialog.Control(1023))->wordWrap());
-    EXPECT_EQ(qobject_cast<const QLabel*>(dialog.Control(1020))->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(Text(dialog, 1021), "Support:");
-    EXPECT_EQ(Text(dialog, 1022), "Web Site:");
-    EXPECT_FALSE(Text(dialog, 1018).isEmpty());
-    EXPECT_FALSE(Text(dialog, 1019).isEmpty());
+    EXPECT_TRUE(Text(dialog, ControlId::AboutLicense)
+                    .contains("GNU General Public License, version 3 or any later version"));
+    EXPECT_TRUE(qobject_cast<const QLabel*>(dialog.Control(ControlId::AboutLicense))->wordWrap());
+    EXPECT_EQ(qobject_cast<const QLabel*>(dialog.Control(ControlId::AboutTitle))->alignment(),
+              Qt::AlignCenter);
+    EXPECT_EQ(Text(dialog, ControlId::AboutSupportLabel), "Support:");
+    EXPECT_EQ(Text(dialog, ControlId::AboutWebLabel), "Web Site:");
+    EXPECT_FALSE(Text(dialog, ControlId::AboutWebAddress).isEmpty());
+    EXPECT_FALSE(Text(dialog, ControlId::AboutSupportContact).isEmpty());
     const QColor blue(0, 0, 255);
     const QColor plain = dialog.palette().color(QPalette::WindowText);
-    for (const int control : {1018, 1019})
+    for (const ControlId control : {ControlId::AboutWebAddress, ControlId::AboutSupportContact})
         EXPECT_EQ(dialog.Control(control)->palette().color(QPalette::WindowText), blue);
-    for (const int control : {1020, 1021, 1022, 1023})
+    for (const ControlId control : {ControlId::AboutTitle, ControlId::AboutSupportLabel,
+                                    ControlId::AboutWebLabel, ControlId::AboutLicense})
         EXPECT_EQ(dialog.Control(control)->palette().color(QPalette::WindowText), plain);
     SoftKeyBar* bar = SoftKeyBar::Of(&dialog);
     ASSERT_EQ(bar->KeyCount(), 1);

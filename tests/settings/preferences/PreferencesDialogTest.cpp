@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace orvex {
 namespace {
 
-namespace Id = PreferencesControl;
+using Id = ControlId;
 constexpr DeviceKind kBothKinds[] = {DeviceKind::Smartphone, DeviceKind::PocketPC};
 
 // A user's store: slot 2 active with a password, a sound file of their own.
@@ -190,7 +190,7 @@ TEST(PreferencesDialog, AnUnreadablePortBeepsFocusesThePortAndSavesNothing) {
         f.Edit(Id::Port)->setText(QString::fromLatin1(port));
         f.Ok();
 
-        EXPECT_EQ(f.rejected, std::vector<int>{Id::Port});
+        EXPECT_EQ(f.rejected, std::vector<ControlId>{Id::Port});
         EXPECT_EQ(f.dialog->focusWidget(), f.Edit(Id::Port));
         EXPECT_TRUE(f.IsOpen());
         EXPECT_FALSE(f.Stored("Port"));
@@ -212,7 +212,7 @@ TEST(PreferencesDialog, ASwitchAwayFromAnUnreadablePortStaysOnTheSlot) {
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(f.List(Id::ServerList), &right);
 
-    EXPECT_EQ(f.rejected, std::vector<int>{Id::Port});
+    EXPECT_EQ(f.rejected, std::vector<ControlId>{Id::Port});
     EXPECT_EQ(f.dialog->ShownSlot(), 0);
     EXPECT_EQ(f.List(Id::ServerList)->currentIndex(), 0);
     EXPECT_EQ(f.settings.Servers[0].port, 6667) << "no port 0 stored into the slot";
@@ -272,8 +272,8 @@ TEST(PreferencesDialog, APortAboveTheTcpRangeKeepsItsLow16BitsForTheSlot) {
 
 TEST(PreferencesDialog, WithoutItsSoftKeyBarOkSavesNothing) {
     PreferencesFixture f(PlantUserSettings);
-    f.dialog = std::make_unique<PreferencesDialog>(f.settings, DeviceKind::Smartphone, 9999,
-                                                   f.mainWindow.get());
+    f.dialog = std::make_unique<PreferencesDialog>(
+        f.settings, DeviceKind::Smartphone, static_cast<SoftKeyBarId>(9999), f.mainWindow.get());
     f.dialog->open();
     EXPECT_EQ(f.Edit(Id::Nickname)->text(), u""_s);
     f.Ok();

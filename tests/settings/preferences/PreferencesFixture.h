@@ -44,18 +44,18 @@ public:
     PreferencesDialog& Open(DeviceKind kind) {
         dialog = std::make_unique<PreferencesDialog>(settings, kind, mainWindow.get());
         QObject::connect(dialog.get(), &PreferencesDialog::fieldRejected,
-                         [this](int id) { rejected.push_back(id); });
+                         [this](ControlId id) { rejected.push_back(id); });
         dialog->open();
         return *dialog;
     }
 
-    QLineEdit* Edit(int id) const { return Find<QLineEdit>(id); }
-    QComboBox* List(int id) const { return Find<QComboBox>(id); }
-    QCheckBox* Check(int id) const { return Find<QCheckBox>(id); }
+    QLineEdit* Edit(ControlId id) const { return Find<QLineEdit>(id); }
+    QComboBox* List(ControlId id) const { return Find<QComboBox>(id); }
+    QCheckBox* Check(ControlId id) const { return Find<QCheckBox>(id); }
 
     // What the soft key (Smartphone) or the Done button (Pocket PC) sends.
-    void Ok() { CommandChannel::Of(dialog.get())->Send(1); }
-    void Cancel() { CommandChannel::Of(dialog.get())->Send(2); }
+    void Ok() { CommandChannel::Of(dialog.get())->Send(CommandId::DialogOk); }
+    void Cancel() { CommandChannel::Of(dialog.get())->Send(CommandId::DialogCancel); }
     bool IsOpen() const { return dialog->isVisible(); }
 
     // What a later start of the program would load.
@@ -72,12 +72,12 @@ public:
     ClientSettings settings;
     std::unique_ptr<QMainWindow> mainWindow;
     std::unique_ptr<PreferencesDialog> dialog;
-    std::vector<int> rejected;
+    std::vector<ControlId> rejected;
 
 private:
-    template <typename Control> Control* Find(int id) const {
+    template <typename Control> Control* Find(ControlId id) const {
         auto* control = qobject_cast<Control*>(dialog->Control(id));
-        EXPECT_NE(control, nullptr) << "control " << id;
+        EXPECT_NE(control, nullptr) << "control " << static_cast<int>(id);
         return control;
     }
 };

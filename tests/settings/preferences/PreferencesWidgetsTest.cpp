@@ -4,7 +4,7 @@
 #include "settings/preferences/SpinnerList.h"
 #include "tests/settings/preferences/PreferencesFixture.h"
 
-#include "resources/StringTable.h"
+#include "resources/TextId.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +25,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace orvex {
 namespace {
 
-namespace Id = PreferencesControl;
+using Id = ControlId;
 
 std::set<int> NumberedControls(const PreferencesDialog& dialog) {
     std::set<int> ids;
@@ -68,8 +68,8 @@ TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
         expected.insert(layout.own.begin(), layout.own.end());
         EXPECT_EQ(NumberedControls(dialog), expected);
         for (int id : expected)
-            EXPECT_EQ(dialog.Control(id) == nullptr, false) << id;
-        EXPECT_TRUE(dialog.Control(layout.hidden)->isHidden());
+            EXPECT_EQ(dialog.Control(static_cast<ControlId>(id)) == nullptr, false) << id;
+        EXPECT_TRUE(dialog.Control(static_cast<ControlId>(layout.hidden))->isHidden());
 
         EXPECT_EQ(f.Edit(Id::Password)->echoMode(), QLineEdit::Password);
         EXPECT_FALSE(f.Edit(Id::Port)->validator() == nullptr);
@@ -126,14 +126,15 @@ TEST(PreferencesLayouts, SpinnerListsWrapAroundWithLeftAndRight) {
     EXPECT_EQ(list->currentIndex(), 0) << "Up and Down move between controls";
 
     // The arrows beside it step the same way.
-    const QList<QToolButton*> arrows = f.dialog->Control(1010)->findChildren<QToolButton*>();
+    const QList<QToolButton*> arrows =
+        f.dialog->Control(ControlId::CodePageUpDown)->findChildren<QToolButton*>();
     ASSERT_EQ(arrows.size(), 2);
     arrows[0]->click();
     EXPECT_EQ(list->currentIndex(), 14);
 }
 
 TEST(PreferencesLayouts, SoundFileFiltersComeFromTheNumberedText) {
-    EXPECT_EQ(SoundFileNameFilters(LoadText(40121)),
+    EXPECT_EQ(SoundFileNameFilters(LoadText(TextId::SoundFileFilters)),
               (QStringList{u"(*.wav) (*.wav)"_s, u"(*.*) (*.*)"_s}));
     EXPECT_EQ(SoundFileNameFilters(u"##"_s), QStringList{});
 }
@@ -157,7 +158,7 @@ TEST(PreferencesLayouts, ThePickedSoundFileReachesTheSettingsOnlyOnOk) {
             static_cast<QDialog*>(chooser)->accept();
         });
         qobject_cast<QPushButton*>(f.dialog->Control(Id::PickSoundFile))->click();
-        EXPECT_EQ(filters, SoundFileNameFilters(LoadText(40121)));
+        EXPECT_EQ(filters, SoundFileNameFilters(LoadText(TextId::SoundFileFilters)));
         EXPECT_EQ(QDir::cleanPath(f.Edit(Id::SoundFile)->text()), QDir::cleanPath(picked));
         ok ? f.Ok() : f.Cancel();
         EXPECT_EQ(f.settings.SndFile == picked, ok);

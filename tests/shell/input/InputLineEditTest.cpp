@@ -20,25 +20,27 @@ using InputLineEditTest = InputLineFixture;
 TEST_F(InputLineEditTest, LastMessagesPutTheirHistoryEntryIntoTheLine) {
     for (qsizetype i = 0; i < kHistorySize; ++i)
         history[i] = QString("entry %1").arg(i);
-    const std::pair<int, const char*> rows[] = {
-        {40101, "entry 9"}, {40110, "entry 5"}, {40105, "entry 4"}, {40107, "entry 0"}};
+    const std::pair<CommandId, const char*> rows[] = {{CommandId::LastMessage0, "entry 9"},
+                                                      {CommandId::LastMessage4, "entry 5"},
+                                                      {CommandId::LastMessage5, "entry 4"},
+                                                      {CommandId::LastMessage9, "entry 0"}};
     for (const auto& [command, entry] : rows) {
         window.input.setText("typed");
         EXPECT_TRUE(RunInputLineCommand(context, command));
-        EXPECT_EQ(window.input.text().toStdString(), entry) << command;
+        EXPECT_EQ(window.input.text().toStdString(), entry) << static_cast<int>(command);
     }
 }
 
 TEST_F(InputLineEditTest, InsertsReplaceTheSelectionAndCanBeUndone) {
     window.input.setText("say hello");
     window.input.setSelection(0, 4);
-    ASSERT_TRUE(RunInputLineCommand(context, 40016));
+    ASSERT_TRUE(RunInputLineCommand(context, CommandId::InsertMe));
     EXPECT_EQ(window.input.text(), "/me hello");
-    ASSERT_TRUE(RunInputLineCommand(context, 57643));
+    ASSERT_TRUE(RunInputLineCommand(context, CommandId::Undo));
     EXPECT_EQ(window.input.text(), "say hello");
 
     window.input.clear();
-    for (int command : {40060, 40029})
+    for (CommandId command : {CommandId::InsertNick, CommandId::InsertNotice})
         RunInputLineCommand(context, command);
     EXPECT_EQ(window.input.text(), "/nick /notice ") << "at the caret, each ending in a space";
 }
@@ -46,52 +48,54 @@ TEST_F(InputLineEditTest, InsertsReplaceTheSelectionAndCanBeUndone) {
 TEST_F(InputLineEditTest, DeleteTakesOnlyTheSelection) {
     window.input.setText("abcdef");
     window.input.setCursorPosition(2);
-    RunInputLineCommand(context, 40130);
+    RunInputLineCommand(context, CommandId::DeleteSelection);
     EXPECT_EQ(window.input.text(), "abcdef") << "no selection, nothing deleted";
 
     window.input.setSelection(1, 3);
-    RunInputLineCommand(context, 40130);
+    RunInputLineCommand(context, CommandId::DeleteSelection);
     EXPECT_EQ(window.input.text(), "aef");
-    RunInputLineCommand(context, 57643);
+    RunInputLineCommand(context, CommandId::Undo);
     EXPECT_EQ(window.input.text(), "abcdef");
 }
 
 TEST_F(InputLineEditTest, CutPasteAndSelectAll) {
     window.input.setText("one two");
-    RunInputLineCommand(context, 40131);
+    RunInputLineCommand(context, CommandId::SelectAllInput);
     EXPECT_EQ(window.input.selectedText(), "one two");
     window.input.setSelection(3, 4);
-    RunInputLineCommand(context, 57635);
+    RunInputLineCommand(context, CommandId::Cut);
     EXPECT_EQ(window.input.text(), "one");
-    RunInputLineCommand(context, 57637);
-    RunInputLineCommand(context, 57637);
+    RunInputLineCommand(context, CommandId::Paste);
+    RunInputLineCommand(context, CommandId::Paste);
     EXPECT_EQ(window.input.text(), "one two two");
 }
 
 TEST_F(InputLineEditTest, ArrowsMoveTheCaretOrTheTabs) {
     tabs.CreateTab("#a");
     window.input.setText("abc");
-    RunInputLineCommand(context, 40008);
+    RunInputLineCommand(context, CommandId::Left);
     EXPECT_EQ(window.input.cursorPosition(), 2);
-    RunInputLineCommand(context, 40009);
+    RunInputLineCommand(context, CommandId::Right);
     EXPECT_EQ(window.input.cursorPosition(), 3);
     EXPECT_EQ(tabs.CurrentTabName(), "System");
 
     window.input.clear();
-    RunInputLineCommand(context, 40009);
+    RunInputLineCommand(context, CommandId::Right);
     EXPECT_EQ(tabs.CurrentTabName(), "#a");
-    RunInputLineCommand(context, 40008);
+    RunInputLineCommand(context, CommandId::Left);
     EXPECT_EQ(tabs.CurrentTabName(), "System");
 }
 
 TEST_F(InputLineEditTest, EnterSubmitsAndOtherNumbersAreNotOurs) {
     Show("#chan");
     window.input.setText("hi");
-    EXPECT_TRUE(RunInputLineCommand(context, 40010));
+    EXPECT_TRUE(RunInputLineCommand(context, CommandId::SubmitInput));
     EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG #chan :hi"});
     window.input.setText("kept");
-    for (int command : {0, 40011, 40025, 40093, 40124, 57636})
-        EXPECT_FALSE(RunInputLineCommand(context, command)) << command;
+    for (CommandId command :
+         {CommandId::None, CommandId::SwitchToTab1, CommandId::CloseCurrentTab,
+          CommandId::AddToMacros, CommandId::CopyFromView, static_cast<CommandId>(57636)})
+        EXPECT_FALSE(RunInputLineCommand(context, command)) << static_cast<int>(command);
     EXPECT_EQ(window.input.text(), "kept");
 }
 
@@ -109,23 +113,39 @@ struct MenuRow {
     int selectionStart; // -1: none, the caret at selectionLength
     int selectionLength;
     bool typed; // typed rather than set, so that it can be undone
-    std::vector<int> enabled;
+    std::vector<CommandId> enabled;
 };
 
 TEST_F(InputLineEditTest, ContextMenuGraysWhatCannotBeDone) {
     const MenuRow rows[] = {
-        {"empty line", "", -1, 0, false, {57637}},
-        {"caret at the end", "hello", -1, 5, false, {57637, 40131}},
-        {"caret at the start", "hello", -1, 0, false, {57637, 40131}},
-        {"all selected", "hello", 0, 5, false, {57635, 57634, 57637, 40130}},
+        {"empty line", "", -1, 0, false, {CommandId::Paste}},
+        {"caret at the end", "hello", -1, 5, false, {CommandId::Paste, CommandId::SelectAllInput}},
+        {"caret at the start",
+         "hello",
+         -1,
+         0,
+         false,
+         {CommandId::Paste, CommandId::SelectAllInput}},
+        {"all selected",
+         "hello",
+         0,
+         5,
+         false,
+         {CommandId::Cut, CommandId::Copy, CommandId::Paste, CommandId::DeleteSelection}},
         {"part selected after typing",
          "hello",
          1,
          2,
          true,
-         {57643, 57635, 57634, 57637, 40130, 40131}},
+         {CommandId::Undo, CommandId::Cut, CommandId::Copy, CommandId::Paste,
+          CommandId::DeleteSelection, CommandId::SelectAllInput}},
     };
-    const int items[] = {57643, 57635, 57634, 57637, 40130, 40131};
+    const CommandId items[] = {CommandId::Undo,
+                               CommandId::Cut,
+                               CommandId::Copy,
+                               CommandId::Paste,
+                               CommandId::DeleteSelection,
+                               CommandId::SelectAllInput};
     for (const MenuRow& row : rows) {
         window.input.clear();
         if (row.typed)
@@ -140,17 +160,17 @@ TEST_F(InputLineEditTest, ContextMenuGraysWhatCannotBeDone) {
 
         std::unique_ptr<QMenu> menu = BuildInputLineMenu(window.input, &window);
         ASSERT_NE(menu, nullptr);
-        for (int item : items) {
+        for (CommandId item : items) {
             const bool expected =
                 std::find(row.enabled.begin(), row.enabled.end(), item) != row.enabled.end();
             EXPECT_EQ(FindCommandAction(menu.get(), item)->isEnabled(), expected)
-                << row.what << ": item " << item;
+                << row.what << ": item " << static_cast<int>(item);
         }
     }
 }
 
 // Picks the item of `command` in the open pop-up as a user would.
-void ChooseInOpenMenu(int command) {
+void ChooseInOpenMenu(CommandId command) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu)
         return;
@@ -161,13 +181,13 @@ void ChooseInOpenMenu(int command) {
 
 TEST_F(InputLineEditTest, TapAndHoldOnAPocketPcOpensTheMenuAndSendsTheChoice) {
     SetUpInputLine(context, DeviceKind::PocketPC);
-    std::vector<int> commands;
+    std::vector<CommandId> commands;
     QObject::connect(CommandChannel::Of(&window), &CommandChannel::command,
-                     [&](int number) { commands.push_back(number); });
+                     [&](CommandId command) { commands.push_back(command); });
     window.input.setText("some text");
     window.activateWindow();
 
-    QTimer::singleShot(0, [] { ChooseInOpenMenu(40131); });
+    QTimer::singleShot(0, [] { ChooseInOpenMenu(CommandId::SelectAllInput); });
     // Never leave a test hanging in an open menu.
     QTimer::singleShot(5000, [] {
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -178,7 +198,7 @@ TEST_F(InputLineEditTest, TapAndHoldOnAPocketPcOpensTheMenuAndSendsTheChoice) {
                       Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window.input, &press);
 
-    EXPECT_EQ(commands, std::vector<int>{40131});
+    EXPECT_EQ(commands, std::vector<CommandId>{CommandId::SelectAllInput});
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(window.input.maxLength(), 511);
 }
@@ -200,7 +220,7 @@ TEST_F(InputLineEditTest, AHeldPressKeepsTheSelectionForTheMenu) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return false;
-        cutEnabled = FindCommandAction(menu, 57635)->isEnabled();
+        cutEnabled = FindCommandAction(menu, CommandId::Cut)->isEnabled();
         selectedInMenu = window.input.selectedText();
         menu->close();
         waiting.quit();

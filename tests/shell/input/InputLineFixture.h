@@ -33,7 +33,7 @@ class InputLineFixture : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(InitializeHtmlViewClass());
-        CreateTabBar(tabs, &window, 345);
+        CreateTabBar(tabs, &window, ControlId::TabStrip);
         ASSERT_TRUE(tabs.CreateTab("System"));
         ASSERT_TRUE(tabs.SwitchToTab(0));
         window.show();

@@ -194,7 +194,8 @@ TEST_F(TextCommandTest, HistoryKeepsTheLastTenLinesWhateverBecameOfThem) {
     for (const QString& line : lines)
         Submit(line);
     EXPECT_EQ(history, lines.mid(1)) << "the beeped and the dropped line are kept too";
-    EXPECT_EQ(window.FindMenuItem(40101)->text(), "eleven") << "the menu follows each change";
+    EXPECT_EQ(window.FindMenuItem(CommandId::LastMessage0)->text(), "eleven")
+        << "the menu follows each change";
 
     window.input.clear();
     SubmitInputLine(context);
