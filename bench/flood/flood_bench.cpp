@@ -44,7 +44,6 @@
 namespace orvex::bench {
 namespace {
 
-constexpr int kConnectCommand = 40020;
 constexpr int kFrameMs = 16;
 const char* const kTypedText = "typed during the flood";
 
@@ -234,7 +233,7 @@ int Run(const Options& options) {
         return 1;
     window.show();
     windowHandle = window.windowHandle();
-    window.RunCommand(kConnectCommand);
+    window.RunCommand(CommandId::Connect);
     QTimer::singleShot(options.timeoutSeconds * 1000, qApp, [&loop] { loop.exit(2); });
     const int result = loop.exec();
     if (result != 0 || server.times.pong == 0) {

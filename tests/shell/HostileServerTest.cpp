@@ -178,7 +178,7 @@ protected:
         StoredSettings stored;
         stored.port = server.port();
         Build(DeviceKind::PocketPC, stored);
-        window->RunCommand(40020);
+        window->RunCommand(CommandId::Connect);
         ASSERT_TRUE(ProcessEventsUntil([&] { return server.IsRegistered(); }));
         ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
         Type("/join #chan");
