@@ -52,7 +52,9 @@ void Connected(ClientContext& context, IrcEvent&) {
         return;
     context.Flags().isConnected = true;
     context.Flags().isConnecting = false;
-    ShowInStatusTab(context, FormatSysLine(TextWith(kConnectedText, {context.Settings().Server})));
+    ShowInStatusTab(
+        context, FormatSysLine(TextWith(
+                     kConnectedText, {context.Settings().CurrentConnectionParameters().server})));
     context.Beep();
     context.Tabs().RefreshMenuState();
     context.StartTimer(ClientTimer::KeepAlive, kKeepAlivePeriodMs);

@@ -91,7 +91,9 @@ bool ClientSettings::SaveSettings() {
     RegistryKey key;
     key.WriteString(u"FullName"_s, FullName);
     key.WriteString(u"Email"_s, Email);
-    key.WriteString(u"Nick"_s, Nick);
+    if (session_)
+        userNick_ = StoredNick();
+    key.WriteString(u"Nick"_s, StoredNick());
     key.WriteString(u"User"_s, User);
     key.WriteString(u"Server"_s, Server);
     key.WriteSecret(u"pwd"_s, pwd);
@@ -125,6 +127,18 @@ std::unique_lock<std::mutex> ClientSettings::LockConnectionFields() const {
     return std::unique_lock(connectionFieldsMutex_);
 }
 
+void ClientSettings::UseSessionServer(const SessionServer& server) {
+    if (!session_)
+        userNick_ = Nick;
+    session_ = server;
+    Nick = server.nick.isEmpty() ? userNick_ : server.nick;
+    sessionNick_ = Nick;
+}
+
+QString ClientSettings::StoredNick() const {
+    return session_ && Nick == sessionNick_ ? userNick_ : Nick;
+}
+
 ConnectionParameters ClientSettings::CurrentConnectionParameters() const {
     std::lock_guard lock(connectionFieldsMutex_);
     ConnectionParameters parameters;
@@ -135,6 +149,14 @@ ConnectionParameters ClientSettings::CurrentConnectionParameters() const {
     parameters.fullName = FullName;
     parameters.password = pwd;
     parameters.codePage = CodePage;
+    if (session_) {
+        // The slot's password and trusted certificate belong to the slot's server.
+        parameters.server = session_->host;
+        parameters.port = session_->port;
+        parameters.password.clear();
+        parameters.tls = session_->tls;
+        parameters.trustedFingerprint.clear();
+    }
     return parameters;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 namespace orvex {
 
@@ -66,12 +67,32 @@ public:
     void MakeSlotCurrent(std::size_t slot);
     void StoreCurrentInSlot(std::size_t slot);
 
+    // A server for this run only, named on the command line or by a link:
+    // while one is set, connections go there instead of to the current
+    // server. It is never stored, and neither is its nick: saves keep the
+    // user's own nick unless it was changed after the session began.
+    struct SessionServer {
+        QString host;
+        std::uint16_t port = 6667;
+        bool tls = false;
+        QString nick; // empty: the user's nick
+    };
+    // The caller holds the connection-field lock.
+    void UseSessionServer(const SessionServer& server);
+    const std::optional<SessionServer>& CurrentSessionServer() const { return session_; }
+
     ConnectionParameters CurrentConnectionParameters() const override;
     bool SaveTrafficTotals(std::uint32_t totalSent, std::uint32_t totalReceived) override;
 
 private:
+    // The nick a save writes: the user's own while the session's is in use.
+    QString StoredNick() const;
+
     mutable std::mutex connectionFieldsMutex_;
     std::function<QString()> soundFileField_;
+    std::optional<SessionServer> session_;
+    QString userNick_;    // the stored nick while a session server is in use
+    QString sessionNick_; // the nick the session server gave
     QString lastStoreError_;
 };
 

@@ -105,7 +105,8 @@ void ClientWindow::KeepAliveTimer() {
         return;
     }
     if (MillisecondsSinceTraffic() > kPingAfterMs) {
-        Connection().SendPing(Bytes(ConvertToWire(*this, Settings().Server)));
+        Connection().SendPing(
+            Bytes(ConvertToWire(*this, Settings().CurrentConnectionParameters().server)));
     }
 }
 

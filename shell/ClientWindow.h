@@ -23,6 +23,7 @@ class QMenu;
 
 namespace orvex {
 
+struct CommandLineServer;
 struct IrcEvent;
 struct NetworkSide;
 
@@ -52,6 +53,13 @@ public:
     // told to end) once; later calls do nothing.
     void DestroyWindow();
     bool IsDestroyed() const { return destroyed_; }
+
+    // Connects to a server of the command line, used for this run only and
+    // never stored; when already connected there, joins its channels.
+    void OpenCommandLineServer(const CommandLineServer& server);
+    // The same for an address a later start handed over; a bad one is
+    // reported in "System".
+    void OpenServerAddress(const QString& url);
 
     bool IsTimerActive(TimerId timer) const;
     int TimerInterval(TimerId timer) const;
@@ -120,6 +128,7 @@ private:
     void AddToMacrosCommand();
     void SelectMacrosCommand();
     void EndNetworkThread();
+    void JoinChannels(const QStringList& channels);
 
     // Timers.
     void ReconnectTimer();

@@ -1,6 +1,7 @@
 #include "platform/html/HtmlView.h"
 #include "resources/Version.h"
 #include "shell/ClientWindow.h"
+#include "shell/CommandLine.h"
 #include "shell/DisplayMetrics.h"
 #include "shell/RuntimeFolder.h"
 #include "shell/SingleInstance.h"
@@ -18,6 +19,13 @@ constexpr char kTitle[] = "Orvex";
 constexpr char kDesktopId[] = "org.orvex.Orvex";
 constexpr int kStartFailedExitCode = 1;
 
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 int StartFailed(const QString& why) {
     std::fprintf(stderr, "orvex: %s\n", qPrintable(why));
     return kStartFailedExitCode;
@@ -27,6 +35,15 @@ int StartFailed(const QString& why) {
 
 int main(int argc, char* argv[]) {
     using namespace orvex;
+    // Read before the application exists, so that --help and --version work
+    // without a display.
+    const CommandLine commandLine = ParseCommandLine(Arguments(argc, argv));
+    if (commandLine.action != CommandLineAction::Run) {
+        std::FILE* out = commandLine.action == CommandLineAction::Print ? stdout : stderr;
+        std::fputs(commandLine.text.toLocal8Bit().constData(), out);
+        return commandLine.exitCode;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvex"));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
@@ -40,7 +57,9 @@ int main(int argc, char* argv[]) {
         return StartFailed(
             QStringLiteral("no private folder for the instance lock and socket:\n  ") +
             folder.problems.join(QStringLiteral("\n  ")));
-    InstanceCheck instance = SingleInstanceCheck(folder.path, name, QString::fromLatin1(kTitle));
+    const QString handOver = commandLine.server ? commandLine.server->ToUrl() : QString();
+    InstanceCheck instance =
+        SingleInstanceCheck(folder.path, name, QString::fromLatin1(kTitle), handOver);
     if (instance.result == InstanceCheckResult::OtherRaised)
         return 0;
     if (instance.result == InstanceCheckResult::Failed)
@@ -61,7 +80,10 @@ int main(int argc, char* argv[]) {
         return -1;
     window.show();
     QuitOnTerminationSignals([&window] { window.RunCommand(CommandId::Quit); });
-    instance.guard->SetWindow(&window, QString::fromLatin1(kTitle));
+    instance.guard->SetWindow(&window, QString::fromLatin1(kTitle),
+                              [&window](const QString& url) { window.OpenServerAddress(url); });
+    if (commandLine.server)
+        window.OpenCommandLineServer(*commandLine.server);
     const int result = QApplication::exec();
     instance.guard->SetWindow(nullptr, QString());
     return result;

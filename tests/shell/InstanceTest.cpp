@@ -4,6 +4,8 @@
 #include "shell/RuntimeFolder.h"
 #include "shell/SingleInstance.h"
 #include "tests/platform/store/TemporaryStore.h"
+#include "tests/support/NgircdServer.h"
+#include "tests/support/ScriptedPeer.h"
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
@@ -124,6 +126,69 @@ TEST_F(InstanceTest, AHolderWithoutAWindowMakesTheCheckFailAfterFiveRounds) {
                                 std::chrono::milliseconds(40));
     EXPECT_EQ(check.result, InstanceCheckResult::FirstInstance);
     EXPECT_NE(check.guard, nullptr);
+}
+
+// The first start connects to the server of its command line at once; a
+// later start with another channel of that server hands it over through the
+// socket and ends, and the running window joins on the same connection.
+TEST_F(InstanceTest, AServerAddressConnectsAtOnceAndALaterOneIsHandedToTheRunningWindow) {
+    NgircdServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.Log();
+    ScriptedPeer peer;
+    ASSERT_TRUE(peer.Register(server.port(), "watcher"));
+    for (const char* channel : {"JOIN #chan", "JOIN #other"})
+        peer.Send(channel);
+    ASSERT_TRUE(peer.WaitFor("JOIN :#other"));
+    const std::string address = "irc://alice@127.0.0.1:" + std::to_string(server.port());
+
+    std::unique_ptr<QProcess> first = StartProgram({QString::fromStdString(address + "/#chan")});
+    std::optional<std::string> line = peer.WaitFor("alice!", 20s);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_NE(line->find("JOIN :#chan"), std::string::npos) << *line;
+    ASSERT_TRUE(WaitUntilWindowAnswers());
+
+    std::unique_ptr<QProcess> second =
+        StartProgram({QString::fromStdString(address + "/%23other")});
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitCode(), 0);
+    line = peer.WaitFor("alice!", 20s);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_NE(line->find("JOIN :#other"), std::string::npos) << "no reconnect: " << *line;
+
+    first->terminate();
+    ASSERT_TRUE(first->waitForFinished(15000));
+    EXPECT_EQ(first->exitCode(), 0);
+    RegistryKey key;
+    EXPECT_NE(key.ReadString(QStringLiteral("Nick"), QStringLiteral("-")), "alice")
+        << "the link's nick is not stored";
+    EXPECT_NE(key.ReadString(QStringLiteral("Server0"), QStringLiteral("-")), "127.0.0.1");
+}
+
+TEST_F(InstanceTest, HelpVersionAndABadAddressNeedNoDisplayAndStartNoWindow) {
+    const struct {
+        const char* argument;
+        int exitCode;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {"--help", 0, "Usage: orvex [options] [server]", ""},
+        {"--version", 0, "orvex ", ""},
+        {"irc://127.0.0.1:99999", 2, "", "orvex: "},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.argument);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // No platform plugin could start here: these must not need one.
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none-at-all"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ORVEX_PROGRAM), {QString::fromLatin1(row.argument)});
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), row.exitCode);
+        EXPECT_TRUE(program.readAllStandardOutput().startsWith(row.out));
+        EXPECT_TRUE(program.readAllStandardError().startsWith(row.err));
+    }
 }
 
 // Each runtime directory a desktop may leave behind: the program still comes

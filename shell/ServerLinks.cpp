@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Servers named on the command line or handed over by a later start: a
+// connection to a server used for this run only, or, when already on it,
+// the channels joined.
+#include "shell/ClientWindow.h"
+
+#include "conversation/ChatLineFormat.h"
+#include "events/HandlerSupport.h"
+#include "events/WireText.h"
+#include "irc/IrcConnection.h"
+#include "settings/ClientSettings.h"
+#include "shell/CommandLine.h"
+
+namespace orvex {
+namespace {
+
+bool SameServer(const ConnectionParameters& current, const CommandLineServer& server) {
+    return current.server.compare(server.host, Qt::CaseInsensitive) == 0 &&
+           static_cast<std::uint16_t>(current.port) == server.port && current.tls == server.tls;
+}
+
+} // namespace
+
+void ClientWindow::OpenServerAddress(const QString& url) {
+    const ParsedServer parsed = ParseServerUrl(url);
+    if (!parsed.server) {
+        ShowInStatusTab(*this, FormatSysLine(parsed.error));
+        return;
+    }
+    OpenCommandLineServer(*parsed.server);
+}
+
+void ClientWindow::OpenCommandLineServer(const CommandLineServer& server) {
+    const bool active = flags.isConnected || flags.isConnecting;
+    if (active && SameServer(Settings().CurrentConnectionParameters(), server)) {
+        JoinChannels(server.channels);
+        return;
+    }
+    if (active)
+        DisconnectSequence();
+    {
+        const auto lock = Settings().LockConnectionFields();
+        Settings().UseSessionServer({server.host, server.port, server.tls, server.nick});
+    }
+    JoinChannels(server.channels);
+    ConnectCommand();
+}
+
+// A channel tab made before the connection is joined by the welcome, as the
+// open tabs are after a reconnect; while connected, the server's answer to
+// the JOIN makes it.
+void ClientWindow::JoinChannels(const QStringList& channels) {
+    for (const QString& channel : channels) {
+        if (tabs.FindTab(channel) >= 0)
+            tabs.ActivateTab(channel);
+        else if (flags.isConnected)
+            Connection().SendJoin(Bytes(ConvertToWire(*this, channel)));
+        else
+            tabs.CreateTab(channel);
+    }
+}
+
+} // namespace orvex

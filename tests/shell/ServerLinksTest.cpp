@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A server of the command line or of a handed-over link, through the real
+// window against a real server: it connects, joins, and is never stored.
+#include "shell/CommandLine.h"
+#include "tests/shell/WindowFixture.h"
+#include "tests/support/NgircdServer.h"
+#include "tests/support/ScriptedPeer.h"
+
+namespace orvex::test {
+namespace {
+
+class ServerLinksTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        ASSERT_TRUE(server.IsRunning()) << server.Log();
+        stored.port = refusing.port(); // the slot's server is another one
+        Build(DeviceKind::PocketPC, stored);
+        ASSERT_TRUE(peer.Register(server.port(), "watcher"));
+        for (const char* channel : {"JOIN #chan", "JOIN #other"})
+            peer.Send(channel);
+        ASSERT_TRUE(peer.WaitFor("JOIN :#other"));
+    }
+
+    // The peer's next line about alice, while the window goes on running.
+    std::optional<std::string> NextAboutAlice(int ms = 10000) {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired()) {
+            if (auto line = peer.WaitFor("alice!", std::chrono::milliseconds(20)))
+                return line;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return std::nullopt;
+    }
+
+    QString Address(const char* rest) const {
+        return QStringLiteral("irc://alice@127.0.0.1:%1/%2").arg(server.port()).arg(rest);
+    }
+
+    NgircdServer server;
+    RefusingPort refusing;
+    StoredSettings stored;
+    ScriptedPeer peer;
+};
+
+TEST_F(ServerLinksTest, ConnectsToTheLinkedServerJoinsMoreOnItAndStoresNoneOfIt) {
+    window->OpenServerAddress(Address("%23chan"));
+    std::optional<std::string> line = NextAboutAlice();
+    ASSERT_TRUE(line.has_value());
+    EXPECT_NE(line->find("JOIN :#chan"), std::string::npos) << *line;
+    EXPECT_TRUE(WaitForLine("#chan", "* Now talking in #chan")) << TextOf("#chan").toStdString();
+
+    // Already on that server: the next link only joins.
+    window->OpenServerAddress(Address("#other"));
+    line = NextAboutAlice();
+    ASSERT_TRUE(line.has_value());
+    EXPECT_NE(line->find("JOIN :#other"), std::string::npos) << "no reconnect: " << *line;
+    EXPECT_TRUE(WaitForLine("#other", "* Now talking in #other"));
+    EXPECT_EQ(TextOf("System").count("* Connecting to"), 1);
+
+    // Every save while the link's server is in use keeps the user's own.
+    window->SaveSettings();
+    RegistryKey key;
+    EXPECT_EQ(key.ReadString(QStringLiteral("Nick"), QStringLiteral("-")), stored.nick);
+    for (const char* name : {"Server", "Server0"})
+        EXPECT_EQ(key.ReadString(QString::fromLatin1(name), QStringLiteral("-")), stored.server) << name;
+    for (const char* name : {"Port", "Port0"})
+        EXPECT_EQ(key.ReadNumber(QString::fromLatin1(name), 0), refusing.port()) << name;
+    EXPECT_EQ(key.ReadNumber(QStringLiteral("aserv"), 9), 0u);
+
+    // A nick the user picks during the session is theirs to keep.
+    {
+        const auto lock = window->Settings().LockConnectionFields();
+        window->Settings().Nick = QStringLiteral("carol");
+    }
+    window->SaveSettings();
+    EXPECT_EQ(RegistryKey().ReadString(QStringLiteral("Nick"), QStringLiteral("-")), "carol");
+}
+
+TEST_F(ServerLinksTest, ABadHandedOverAddressIsReportedAndChangesNothing) {
+    window->OpenServerAddress(QStringLiteral("irc://127.0.0.1/%23a%0D%0AQUIT"));
+    EXPECT_TRUE(WaitForLine("System", "is not a channel name"));
+    EXPECT_FALSE(window->flags.isConnecting || window->flags.isConnected);
+    EXPECT_FALSE(window->Settings().CurrentSessionServer().has_value());
+}
+
+} // namespace
+} // namespace orvex::test
