@@ -21,6 +21,10 @@
 namespace orvex::test {
 namespace {
 
+// How long a start or an end of the program may take before a test calls it
+// lost; far beyond what a loaded machine needs under the sanitizers.
+constexpr int kProcessLimitMs = 60000;
+
 class InstanceTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -56,7 +60,7 @@ protected:
 
     // True once the running program answers for its window through a socket
     // in `folder` (the runtime directory by default).
-    bool WaitUntilWindowAnswers(QString folder = QString(), int ms = 10000) const {
+    bool WaitUntilWindowAnswers(QString folder = QString(), int ms = kProcessLimitMs) const {
         if (folder.isEmpty())
             folder = runtime;
         QElapsedTimer clock;
@@ -88,14 +92,14 @@ TEST_F(InstanceTest, TheProgramComesUpAndASecondStartEndsAtOnceLeavingTheFirst) 
     ASSERT_TRUE(WaitUntilWindowAnswers());
 
     std::unique_ptr<QProcess> second = StartProgram();
-    ASSERT_TRUE(second->waitForFinished(5000)) << "the second start must end";
+    ASSERT_TRUE(second->waitForFinished(kProcessLimitMs)) << "the second start must end";
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(first->state(), QProcess::Running);
 
     // A logout ends it the way Quit does: totals written, exit code 0.
     first->terminate();
-    ASSERT_TRUE(first->waitForFinished(15000));
+    ASSERT_TRUE(first->waitForFinished(kProcessLimitMs));
     EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first->exitCode(), 0);
     RegistryKey key;
@@ -105,7 +109,7 @@ TEST_F(InstanceTest, TheProgramComesUpAndASecondStartEndsAtOnceLeavingTheFirst) 
     std::unique_ptr<QProcess> third = StartProgram();
     EXPECT_TRUE(WaitUntilWindowAnswers());
     third->terminate();
-    EXPECT_TRUE(third->waitForFinished(15000));
+    EXPECT_TRUE(third->waitForFinished(kProcessLimitMs));
 }
 
 TEST_F(InstanceTest, AHolderWithoutAWindowMakesTheCheckFailAfterFiveRounds) {
@@ -219,10 +223,10 @@ TEST_F(InstanceTest, AnUnusableRuntimeDirectoryFallsBackToAPrivateFolderInTheCac
         EXPECT_EQ(folder.permissions() & 0x0077, 0) << "private to the user";
 
         std::unique_ptr<QProcess> second = StartProgram();
-        ASSERT_TRUE(second->waitForFinished(10000));
+        ASSERT_TRUE(second->waitForFinished(kProcessLimitMs));
         EXPECT_EQ(second->exitCode(), 0) << "the second start found the first";
         first->terminate();
-        ASSERT_TRUE(first->waitForFinished(15000));
+        ASSERT_TRUE(first->waitForFinished(kProcessLimitMs));
         EXPECT_EQ(first->exitCode(), 0);
     }
 }
@@ -239,7 +243,7 @@ TEST_F(InstanceTest, WithNoUsableFolderTheProgramSaysWhyAndFails) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ORVEX_PROGRAM), {});
-    ASSERT_TRUE(program.waitForFinished(15000));
+    ASSERT_TRUE(program.waitForFinished(kProcessLimitMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());

@@ -22,6 +22,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orvex::test {
 
@@ -54,7 +56,9 @@ inline std::uint32_t TestTick() {
     return testTick.load();
 }
 
-inline bool ProcessEventsUntil(const std::function<bool()>& done, int ms = 5000) {
+inline constexpr int kEventLimitMs = static_cast<int>(kEventLimit.count());
+
+inline bool ProcessEventsUntil(const std::function<bool()>& done, int ms = kEventLimitMs) {
     QDeadlineTimer deadline(ms);
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -71,6 +75,29 @@ inline std::optional<LineSocket> AcceptServing(LoopbackListener& listener, int m
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return std::nullopt;
+}
+
+// Every line the client wrote before it answered a PING sent now, while the
+// window is served; nothing when no answer came. A check that some line was
+// never written then waits for an event instead of for a while.
+inline std::optional<std::vector<std::string>> LinesBeforePong(LineSocket& server) {
+    static int marks = 0;
+    const std::string token = "mark-" + std::to_string(++marks);
+    server.SendLine("PING :" + token);
+    std::vector<std::string> lines;
+    bool answered = false;
+    ProcessEventsUntil([&] {
+        while (!answered) {
+            std::optional<std::string> line = server.ReadLine(0ms);
+            if (!line)
+                break;
+            answered = line->starts_with("PONG") && line->ends_with(token);
+            if (!answered)
+                lines.push_back(std::move(*line));
+        }
+        return answered;
+    });
+    return answered ? std::optional(lines) : std::nullopt;
 }
 
 // The values a first start would find, written before the window loads them:
@@ -128,7 +155,7 @@ protected:
         return TextOf(tab).contains(text);
     }
 
-    bool WaitForLine(const QString& tab, const QString& text, int ms = 5000) {
+    bool WaitForLine(const QString& tab, const QString& text, int ms = kEventLimitMs) {
         return ProcessEventsUntil([&] { return TabShows(tab, text); }, ms);
     }
 

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <gmock/gmock.h>
 
 namespace orvex::test {
 namespace {
@@ -184,7 +185,9 @@ TEST_F(WindowTest, CloseCurrentTabWhileConnectedPartsChannelsAndClosesTheRest) {
         EXPECT_LT(window->tabs.FindTab(name), 0) << name;
         EXPECT_EQ(window->tabs.CurrentTabName(), "System") << name;
     }
-    EXPECT_FALSE(server->WaitForLine("PART", std::chrono::milliseconds(200)))
+    const std::optional<std::vector<std::string>> later = LinesBeforePong(*server);
+    ASSERT_TRUE(later);
+    EXPECT_THAT(*later, testing::Not(testing::Contains(testing::StartsWith("PART"))))
         << "no PART for a kicked channel or a private talk";
 }
 

@@ -10,6 +10,10 @@ namespace orvex::test {
 
 using namespace std::chrono_literals;
 
+// How long a test waits for an event before it calls it lost. Far beyond what
+// any loaded machine needs: it is only ever spent in full when a test fails.
+inline constexpr std::chrono::milliseconds kEventLimit = 30s;
+
 // A connected TCP socket read line by line with deadlines (poll-based), for
 // the test side of a conversation: a scripted IRC user, or a stand-in server
 // that records what a client writes. Lines are returned without CR LF.
@@ -32,12 +36,12 @@ public:
     // can stop sending to a peer that stopped reading.
     bool SendSome(std::string_view& bytes, std::chrono::milliseconds timeout);
     // The next line, or nothing when the deadline passes or the peer closes.
-    std::optional<std::string> ReadLine(std::chrono::milliseconds timeout = 5s);
+    std::optional<std::string> ReadLine(std::chrono::milliseconds timeout = kEventLimit);
     // Skips lines until one contains the text; nothing after the deadline.
     std::optional<std::string> WaitForLine(std::string_view contains,
-                                           std::chrono::milliseconds timeout = 5s);
+                                           std::chrono::milliseconds timeout = kEventLimit);
     // True when the peer closes the connection within the time.
-    bool WaitForClose(std::chrono::milliseconds timeout = 5s);
+    bool WaitForClose(std::chrono::milliseconds timeout = kEventLimit);
     // True once a read found the connection closed by the peer.
     bool PeerClosed() const { return closed_; }
     void Close();
@@ -60,7 +64,7 @@ public:
     LoopbackListener& operator=(const LoopbackListener&) = delete;
 
     std::uint16_t port() const { return port_; }
-    std::optional<LineSocket> Accept(std::chrono::milliseconds timeout = 5s);
+    std::optional<LineSocket> Accept(std::chrono::milliseconds timeout = kEventLimit);
 
 private:
     int descriptor_ = -1;

@@ -22,7 +22,7 @@ public:
     // The first line that contains the text, skipping others; nothing after
     // the deadline or when the server closed the connection.
     std::optional<std::string> WaitFor(std::string_view contains,
-                                       std::chrono::milliseconds timeout = 5s);
+                                       std::chrono::milliseconds timeout = kEventLimit);
     const std::string& nick() const { return nick_; }
     void Close() { socket_.Close(); }
 

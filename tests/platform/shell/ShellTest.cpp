@@ -131,9 +131,9 @@ protected:
 
 TEST_F(TapAndHoldTest, HeldPressReportsTheGestureAtThePressPoint) {
     Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {15, 7});
-    ASSERT_TRUE(ProcessEventsUntil([this] { return !reports.empty(); }, 2000));
+    ASSERT_TRUE(ProcessEventsUntil([this] { return !reports.empty(); }, kEventLimitMs));
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {15, 7});
-    ProcessEventsUntil([] { return false; }, 3 * kHold.count());
+    ProcessEventsPast(3 * kHold);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].gesture, 1000);
     EXPECT_EQ(reports[0].point, QPoint(15, 7));
@@ -151,13 +151,13 @@ TEST_F(TapAndHoldTest, ShortTapOrMovedPressReportsNothing) {
     const int drag = QApplication::startDragDistance();
     Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
-    ProcessEventsUntil([] { return false; }, 4 * kHold.count());
+    ProcessEventsPast(4 * kHold);
     EXPECT_TRUE(reports.empty()) << "short tap";
 
     Mouse(QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
     Mouse(QEvent::MouseMove, Qt::LeftButton, {5 + drag / 2, 5}); // a trembling stylus still holds
     Mouse(QEvent::MouseMove, Qt::LeftButton, {5 + 4 * drag, 5});
-    ProcessEventsUntil([] { return false; }, 4 * kHold.count());
+    ProcessEventsPast(4 * kHold);
     EXPECT_TRUE(reports.empty()) << "press moved away";
 }
 
