@@ -6,7 +6,6 @@
 #include "resources/Menus.h"
 #include "settings/dialogs/AboutDialog.h"
 #include "settings/dialogs/TrafficCounterDialog.h"
-#include "shell/DisplayMetrics.h"
 #include "shell/input/InputLine.h"
 
 #include <QLineEdit>
@@ -50,11 +49,11 @@ struct CommandTable {
         {CommandId::UsersList, [](ClientWindow& w) { w.UsersListCommand(); }},
         {CommandId::ClearCurrentTab, [](ClientWindow& w) { w.tabs.ClearCurrentTab(); }},
         {CommandId::ToggleAutoScroll, [](ClientWindow& w) { ToggleAutoScroll(w); }},
-        {CommandId::About, [](ClientWindow& w) { AboutDialog(DeviceKindNow(), &w).exec(); }},
+        {CommandId::About, [](ClientWindow& w) { AboutDialog(w.metrics_.kind, &w).exec(); }},
         {CommandId::SelectMacros, [](ClientWindow& w) { w.SelectMacrosCommand(); }},
         {CommandId::AddToMacros, [](ClientWindow& w) { w.AddToMacrosCommand(); }},
         {CommandId::TrafficCounter,
-         [](ClientWindow& w) { TrafficCounterDialog(DeviceKindNow(), &w).exec(); }},
+         [](ClientWindow& w) { TrafficCounterDialog(w.metrics_.kind, &w).exec(); }},
         {CommandId::QuickHelp, [](ClientWindow& w) { w.QuickHelpSequence(); }},
         {CommandId::CopyFromView, [](ClientWindow& w) { CopySelection(w.tabs.CurrentTabView()); }},
         {CommandId::PasteViewToInput,

@@ -4,7 +4,6 @@
 #include "conversation/TabBar.h"
 #include "platform/html/HtmlView.h"
 #include "settings/ClientSettings.h"
-#include "shell/DisplayMetrics.h"
 
 #include <QChildEvent>
 #include <QLineEdit>
@@ -24,14 +23,14 @@ void ClientWindow::resizeEvent(QResizeEvent* event) {
 // from the start, so every size is used as given; taking the line off as
 // well would leave an empty band under the input line until the next resize.
 void ClientWindow::LayOut(int width, int height) {
-    clientWidth = width;
-    clientHeight = height;
+    metrics_.clientSize = QSize(width, height);
     for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
         if (HtmlView* view = tabs.TabViewAt(i))
             view->setGeometry(tabs.ViewGeometry());
     }
     if (inputLine != nullptr) {
-        inputLine->setGeometry(0, height - inputLineHeight, width, inputLineHeight);
+        const int lineHeight = metrics_.inputLineHeight;
+        inputLine->setGeometry(0, height - lineHeight, width, lineHeight);
         inputLine->show();
     }
     if (tabs.strip != nullptr) {
@@ -54,12 +53,10 @@ void ClientWindow::focusInEvent(QFocusEvent* event) {
 void ClientWindow::HandleFocus() {
     if (inputLine == nullptr)
         return;
-    if (isSmartphone) {
-        // Predictive text when T9 is on, letter by letter otherwise.
+    // Predictive text when T9 is on, letter by letter otherwise. A Pocket
+    // PC's on-screen keyboard is the compositor's business.
+    if (metrics_.IsSmartphone())
         inputLine->setInputMethodHints(Settings().T9 ? Qt::ImhNone : Qt::ImhNoPredictiveText);
-    } else {
-        InputPanelActivate(0, 0, activateInfo, 0);
-    }
     inputLine->setFocus();
 }
 

@@ -14,7 +14,6 @@
 #include "platform/store/RegistryKey.h"
 #include "resources/TextId.h"
 #include "resources/media/MediaResources.h"
-#include "shell/DisplayMetrics.h"
 #include "shell/NetworkSide.h"
 #include "shell/input/InputLine.h"
 
@@ -40,9 +39,10 @@ std::unique_ptr<KeepAwake> OrDefault(std::unique_ptr<KeepAwake> keepAwake) {
 
 } // namespace
 
-ClientWindow::ClientWindow(ClientServices services)
-    : QWidget(nullptr), ownedNetwork_(std::make_unique<NetworkSide>(
-                            std::move(services.establishLink), std::move(services.releaseLink))),
+ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
+    : QWidget(nullptr), metrics_(kind),
+      ownedNetwork_(std::make_unique<NetworkSide>(std::move(services.establishLink),
+                                                  std::move(services.releaseLink))),
       network_(ownedNetwork_.get()), sound_(OrDefault(std::move(services.sound))),
       keepAwake_(OrDefault(std::move(services.keepAwake))), quitWaitLimit_(services.quitWaitLimit) {
     setWindowTitle(QStringLiteral("Orvex"));
@@ -69,7 +69,6 @@ ClientSettings& ClientWindow::Settings() {
 }
 
 bool ClientWindow::Create() {
-    activateInfo = ActivateInfo{};
     LoadTrafficTotals();
     new WindowKeyHook(
         this,
@@ -83,8 +82,7 @@ bool ClientWindow::Create() {
         this);
     if (!CreateSoftKeys())
         return false;
-    clientWidth = contentsRect().width();
-    clientHeight = contentsRect().height();
+    metrics_.clientSize = contentsRect().size();
     CreateInputLine();
     Connection().InitConnection(&network_->handoff, EventMessage, Settings().CodePage);
     CreateStatusTab();
@@ -93,8 +91,7 @@ bool ClientWindow::Create() {
     tabs.RefreshMenuState();
     tabs.RefreshLastMessagesMenu();
     inputLine->setFocus();
-    InputPanelSettingChange(0, 0, activateInfo);
-    if (!isSmartphone)
+    if (!metrics_.IsSmartphone())
         StartTimer(TimerId::KeepAwake, kKeepAwakePeriodMs);
     StartNetworkThread();
     return true;
@@ -127,7 +124,7 @@ bool ClientWindow::CreateSoftKeys() {
         for (QMenu* popup : menu->findChildren<QMenu*>())
             connect(popup, &QMenu::aboutToShow, this, [this] { GrayAddToMacros(); });
     }
-    if (isSmartphone && TakeOverBackKey(this, DeviceKind::Smartphone))
+    if (metrics_.IsSmartphone() && TakeOverBackKey(this, DeviceKind::Smartphone))
         connect(channel, &CommandChannel::backKey, this, [this] { PassBackKeyOn(this); });
     return true;
 }
@@ -137,14 +134,16 @@ void ClientWindow::CreateInputLine() {
     inputLine->setFrame(true);
     // Until the first size notification places it, the Pocket PC line sits
     // one line higher, where that notification will put it.
-    const int lines = isSmartphone ? 1 : 2;
-    inputLine->setGeometry(0, clientHeight - lines * inputLineHeight, clientWidth, inputLineHeight);
+    const int lines = metrics_.IsSmartphone() ? 1 : 2;
+    const int lineHeight = metrics_.inputLineHeight;
+    inputLine->setGeometry(0, metrics_.clientSize.height() - lines * lineHeight,
+                           metrics_.clientSize.width(), lineHeight);
     inputLine->show();
     inputFont = QFont(QStringLiteral("Verdana"));
     inputFont.setPixelSize(kInputFontPixels);
     inputFont.setWeight(QFont::Normal);
     inputLine->setFont(inputFont);
-    SetUpInputLine(*this, DeviceKindNow());
+    SetUpInputLine(*this, metrics_.kind);
 }
 
 void ClientWindow::CreateStatusTab() {

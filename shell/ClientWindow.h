@@ -2,12 +2,12 @@
 
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
-#include "platform/shell/InputPanel.h"
 #include "resources/CommandId.h"
 #include "resources/TextId.h"
 #include "resources/TimerId.h"
 #include "settings/dialogs/MacroListDialog.h"
 #include "shell/ClientServices.h"
+#include "shell/DisplayMetrics.h"
 #include "shell/TabHost.h"
 
 #include <QFont>
@@ -35,7 +35,8 @@ class ClientWindow : public QWidget, public ClientContext {
     Q_OBJECT
 
 public:
-    explicit ClientWindow(ClientServices services = {});
+    // The layout of `kind`; null services mean the platform's own.
+    explicit ClientWindow(DeviceKind kind, ClientServices services = {});
     ~ClientWindow() override;
     ClientWindow(const ClientWindow&) = delete;
     ClientWindow& operator=(const ClientWindow&) = delete;
@@ -53,6 +54,7 @@ public:
     // told to end) once; later calls do nothing.
     void DestroyWindow();
     bool IsDestroyed() const { return destroyed_; }
+    const DisplayMetrics& Metrics() const { return metrics_; }
 
     // Connects to a server of the command line, used for this run only and
     // never stored; when already connected there, joins its channels.
@@ -84,7 +86,6 @@ public:
     TabSet tabs{tabHost};
     QFont inputFont;
     bool autoScroll = true;
-    ActivateInfo activateInfo;
     QStringList history;
     ConnectionFlags flags;
     QLineEdit* inputLine = nullptr;
@@ -138,6 +139,7 @@ private:
     void CreateTimers();
     QTimer* TimerOf(TimerId timer) const;
 
+    DisplayMetrics metrics_;
     std::unique_ptr<NetworkSide> ownedNetwork_;
     // Stays valid after a thread that did not end was left with its objects.
     NetworkSide* network_;

@@ -8,7 +8,6 @@
 #include "resources/TextId.h"
 #include "settings/dialogs/UsersListDialog.h"
 #include "settings/preferences/PreferencesDialog.h"
-#include "shell/DisplayMetrics.h"
 #include "shell/HelpFile.h"
 #include "shell/NetworkSide.h"
 #include "shell/input/InputLine.h"
@@ -83,7 +82,7 @@ void ClientWindow::CloseTabSequence() {
 void ClientWindow::PreferencesSequence() {
     ClientSettings& settings = Settings();
     const QString nickBefore = settings.Nick;
-    PreferencesDialog dialog(settings, DeviceKindNow(), this);
+    PreferencesDialog dialog(settings, metrics_.kind, this);
     dialog.exec();
     if (flags.isConnected && settings.Nick != nickBefore) {
         // The nick in use changes when the server confirms it.
@@ -103,13 +102,13 @@ void ClientWindow::UsersListCommand() {
         return;
     QStringList names;
     Connection().NicksInChannel(Bytes(ConvertToWire(*this, channel)), names, Settings().CodePage);
-    UsersListDialog dialog(names, inputLine, DeviceKindNow(), this);
+    UsersListDialog dialog(names, inputLine, metrics_.kind, this);
     dialog.exec();
 }
 
 void ClientWindow::SelectMacrosCommand() {
     macroDialog.SetInputLine(inputLine);
-    macroDialog.Exec(this, DeviceKindNow());
+    macroDialog.Exec(this, metrics_.kind);
 }
 
 void ClientWindow::AddToMacrosCommand() {

@@ -2,20 +2,22 @@
 
 #include "platform/shell/DeviceKind.h"
 
+#include <QSize>
+
 namespace orvex {
 
-// Process-wide layout values, written and read on the UI thread only.
-extern bool isSmartphone;
-extern int inputLineHeight; // 20 on Smartphone, 24 on Pocket PC
-// The main window's usable area: the screen's work area at start, then the
-// window's own client area.
-extern int clientWidth;
-extern int clientHeight;
+// The device kind of one main window and the layout sizes that follow from
+// it. The window owns it and hands it to whoever lays out its parts.
+struct DisplayMetrics {
+    explicit DisplayMetrics(DeviceKind deviceKind);
 
-// Decides the device kind for the rest of the run (tests call it once per
-// window they build).
-void SetDeviceKind(DeviceKind kind);
-// The kind decided by SetDeviceKind.
-DeviceKind DeviceKindNow();
+    bool IsSmartphone() const { return kind == DeviceKind::Smartphone; }
+
+    DeviceKind kind;
+    int inputLineHeight; // 20 on Smartphone, 24 on Pocket PC
+    // The window's usable area: its contents when it is created, then its
+    // client area at each resize.
+    QSize clientSize;
+};
 
 } // namespace orvex

@@ -2,7 +2,6 @@
 
 #include "platform/shell/SoftKeyBar.h"
 #include "shell/ClientWindow.h"
-#include "shell/DisplayMetrics.h"
 
 namespace orvex {
 
@@ -11,7 +10,7 @@ QWidget* TabHost::ViewParent() {
 }
 
 QSize TabHost::ClientSize() const {
-    return QSize(clientWidth, clientHeight);
+    return window_.Metrics().clientSize;
 }
 
 QLineEdit* TabHost::InputLine() {
@@ -19,7 +18,7 @@ QLineEdit* TabHost::InputLine() {
 }
 
 int TabHost::InputLineHeight() const {
-    return inputLineHeight;
+    return window_.Metrics().inputLineHeight;
 }
 
 bool TabHost::AutoScroll() const {

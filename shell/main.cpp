@@ -1,8 +1,8 @@
 #include "platform/html/HtmlView.h"
+#include "platform/shell/DeviceKind.h"
 #include "resources/Version.h"
 #include "shell/ClientWindow.h"
 #include "shell/CommandLine.h"
-#include "shell/DisplayMetrics.h"
 #include "shell/RuntimeFolder.h"
 #include "shell/SingleInstance.h"
 #include "shell/TerminationSignals.h"
@@ -49,7 +49,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 
-    SetDeviceKind(DetectDeviceKind());
     const QString name = QString::fromLatin1(InstanceName);
     const RuntimeFolder folder =
         FindRuntimeFolder(UserRuntimeFolderPlaces(LongestInstanceFileName(name)));
@@ -65,10 +64,8 @@ int main(int argc, char* argv[]) {
     if (instance.result == InstanceCheckResult::Failed)
         return StartFailed(instance.error);
 
-    ClientWindow window;
+    ClientWindow window(DetectDeviceKind());
     const QRect workArea = QApplication::primaryScreen()->availableGeometry();
-    clientWidth = workArea.width();
-    clientHeight = workArea.height();
     if (!InitializeHtmlViewClass()) {
         QMessageBox::critical(nullptr, QStringLiteral("Error"),
                               QStringLiteral("Unable to initialize HTML control"));

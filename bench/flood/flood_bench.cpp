@@ -13,9 +13,9 @@
 //   orvex_flood_bench [N] [--rss-every K] [--timeout SECONDS]
 #include "bench/flood/FloodServer.h"
 #include "platform/html/HtmlView.h"
+#include "platform/shell/DeviceKind.h"
 #include "settings/ClientSettings.h"
 #include "shell/ClientWindow.h"
-#include "shell/DisplayMetrics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -205,7 +205,7 @@ int Run(const Options& options) {
     QInputDevice::primaryKeyboard();
     Samples samples;
     std::atomic<QWindow*> windowHandle = nullptr;
-    ClientWindow window;
+    ClientWindow window(DetectDeviceKind());
     QString lastLine;
     // Not the application's loop: quitting that would close the window first.
     QEventLoop loop;
@@ -225,10 +225,7 @@ int Run(const Options& options) {
         std::fprintf(stderr, "the flood server did not start, or the settings were not stored\n");
         return 1;
     }
-    const QRect workArea = QApplication::primaryScreen()->availableGeometry();
-    clientWidth = workArea.width();
-    clientHeight = workArea.height();
-    window.setGeometry(workArea);
+    window.setGeometry(QApplication::primaryScreen()->availableGeometry());
     if (!window.Create())
         return 1;
     window.show();
@@ -260,7 +257,6 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvex"));
-    SetDeviceKind(DetectDeviceKind());
     if (!InitializeHtmlViewClass())
         return 1;
     return bench::Run(options);

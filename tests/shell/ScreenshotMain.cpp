@@ -3,7 +3,6 @@
 #include "platform/html/HtmlView.h"
 #include "platform/store/RegistryKey.h"
 #include "shell/ClientWindow.h"
-#include "shell/DisplayMetrics.h"
 #include "tests/platform/store/TemporaryStore.h"
 #include "tests/support/NgircdServer.h"
 #include "tests/support/ScriptedPeer.h"
@@ -36,8 +35,7 @@ bool Shoot(DeviceKind kind, const QString& file) {
         key.WriteNumber(QStringLiteral("CodePage0"), 65001);
         key.WriteString(QStringLiteral("Nick"), QStringLiteral("me"));
     }
-    SetDeviceKind(kind);
-    ClientWindow window;
+    ClientWindow window(kind);
     window.resize(240, 320);
     if (!window.Create())
         return false;

@@ -9,7 +9,6 @@
 #include "platform/store/RegistryKey.h"
 #include "settings/ClientSettings.h"
 #include "shell/ClientWindow.h"
-#include "shell/DisplayMetrics.h"
 #include "tests/platform/store/TemporaryStore.h"
 #include "tests/support/LineSocket.h"
 
@@ -132,10 +131,9 @@ protected:
                ClientServices services = {}) {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(store.Path() + QStringLiteral("/run")));
         WriteStore(stored);
-        SetDeviceKind(kind);
         services.sound = std::make_unique<RecordingSound>(sounds);
         services.keepAwake = std::make_unique<CountingKeepAwake>(keepAwakeCalls);
-        window = std::make_unique<ClientWindow>(std::move(services));
+        window = std::make_unique<ClientWindow>(kind, std::move(services));
         window->resize(240, 320);
         ASSERT_TRUE(window->Create());
         window->show();

@@ -71,7 +71,7 @@ TEST_F(WindowTest, BothLayoutsPlaceStripViewAndInputLine) {
         SCOPED_TRACE(row.description);
         Build(row.kind);
         const auto expectLayout = [&](int clientH) {
-            EXPECT_EQ(clientHeight, clientH);
+            EXPECT_EQ(window->Metrics().clientSize.height(), clientH);
             EXPECT_EQ(window->inputLine->geometry(),
                       QRect(0, clientH - row.inputHeight, 240, row.inputHeight));
             EXPECT_EQ(window->tabs.strip->geometry(), QRect(0, 0, 240, 19));
