@@ -1,30 +1,16 @@
-// Throughput of the inbound path (framing, parsing, dispatch to events) on
-// typical server traffic, and the cost of one hand-off between two threads.
-#include "irc/CommandHandlers.h"
-#include "irc/EventHandoff.h"
-#include "irc/IrcConnection.h"
+// Throughput of the inbound path of the connection (framing and parsing
+// into message values) on typical server traffic.
+#include "irc/LineFramer.h"
+#include "irc/MessageParser.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace orvex {
 namespace {
-
-class CountingSink : public EventSink {
-public:
-    bool Deliver(IrcEvent&) override {
-        ++events;
-        return true;
-    }
-    long events = 0;
-};
 
 std::string TypicalTraffic(int& lineCount) {
     const std::vector<std::string> lines = {
@@ -52,10 +38,8 @@ std::string TypicalTraffic(int& lineCount) {
 }
 
 void BM_InboundLines(benchmark::State& state) {
-    CountingSink sink;
-    IrcConnection connection;
-    connection.InitConnection(&sink, EventMessage, 65001);
-    RegisterCommandHandlers(connection);
+    LineFramer framer;
+    long messages = 0;
     int lineCount = 0;
     const std::string stream = TypicalTraffic(lineCount);
     std::string receive(1024, '\0');
@@ -63,51 +47,17 @@ void BM_InboundLines(benchmark::State& state) {
         for (std::size_t at = 0; at < stream.size(); at += 1023) {
             const std::size_t length = std::min<std::size_t>(1023, stream.size() - at);
             std::copy_n(stream.data() + at, length, receive.data());
-            connection.SplitLines(receive.data(), length);
+            framer.Feed(receive.data(), length, [&](char* line) {
+                if (const std::optional<IrcMessage> message = ParseMessage(line))
+                    messages += message->params.size();
+            });
         }
     }
-    benchmark::DoNotOptimize(sink.events);
+    benchmark::DoNotOptimize(messages);
     state.SetItemsProcessed(state.iterations() * lineCount);
     state.SetBytesProcessed(state.iterations() * static_cast<long>(stream.size()));
 }
 BENCHMARK(BM_InboundLines);
-
-void BM_HandoffRoundTrip(benchmark::State& state) {
-    EventHandoff handoff;
-    std::mutex mutex;
-    std::condition_variable woken;
-    int wakes = 0;
-    std::atomic<bool> stop = false;
-    handoff.SetHandler([](IrcEvent& event) { benchmark::DoNotOptimize(event.type); });
-    handoff.SetWake([&] {
-        std::lock_guard lock(mutex);
-        ++wakes;
-        woken.notify_one();
-    });
-    std::thread ui([&] {
-        int served = 0;
-        while (!stop) {
-            std::unique_lock lock(mutex);
-            woken.wait(lock, [&] { return wakes > served || stop; });
-            lock.unlock();
-            while (handoff.ServePending())
-                ++served;
-        }
-    });
-    for (auto _ : state) {
-        IrcEvent event;
-        event.type = IrcEventType::Privmsg;
-        handoff.Deliver(event);
-    }
-    stop = true;
-    handoff.Cancel();
-    {
-        std::lock_guard lock(mutex);
-        woken.notify_one();
-    }
-    ui.join();
-}
-BENCHMARK(BM_HandoffRoundTrip)->UseRealTime();
 
 } // namespace
 } // namespace orvex

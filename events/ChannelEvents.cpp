@@ -4,27 +4,24 @@
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
+#include "events/ReceivedMessage.h"
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
-#include "irc/IrcEvent.h"
+#include "irc/MemberList.h"
+#include "resources/TextId.h"
 #include "settings/ClientSettings.h"
-
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace orvex::handle {
 namespace {
 
-constexpr int kJoinedText = 40049;
-constexpr int kNowTalkingInText = 40050;
-constexpr int kLeftText = 40051;
-constexpr int kKickedText = 40061;
-constexpr int kTooManyChannelsText = 40062;
-constexpr int kNickChangedText = 40063;
-constexpr int kSetsTopicText = 40064;
-constexpr int kCurrentTopicText = 40066;
-constexpr int kQuitText = 40068;
+// The list keeps the channels we are in and those whose tab is open; the
+// rest of what a server says about other channels would only grow it.
+bool FollowsChannel(ClientContext& context, const ReceivedMessage& message, qsizetype index) {
+    return context.Members().HasChannel(message.message().param(index)) ||
+           context.Tabs().FindTab(message.Param(index)) >= 0;
+}
 
 void ShowOwnJoin(ClientContext& context, const QString& channel) {
     TabSet& tabs = context.Tabs();
@@ -33,133 +30,132 @@ void ShowOwnJoin(ClientContext& context, const QString& channel) {
     const bool hasTab = tabs.FindTab(channel) >= 0;
     if (!hasTab && tabs.tabCount >= MaxTabs) {
         context.Connection().SendPart(Bytes(ConvertToWire(context, channel)));
-        ShowInStatusTab(context, FormatSysLine(TextWith(kTooManyChannelsText, {channel})));
+        ShowInStatusTab(context, FormatSysLine(TextWith(TextId::TooManyChannels, {channel})));
         return;
     }
     if (!hasTab)
         tabs.CreateTab(channel);
     tabs.ActivateTab(channel);
-    ShowInTab(context, channel, FormatInfoLine(TextWith(kNowTalkingInText, {channel})));
+    ShowInTab(context, channel, FormatInfoLine(TextWith(TextId::NowTalkingIn, {channel})));
 }
 
-struct PartedChannel {
-    QString channel;
-    QString reason;
-};
-
-// "#chan :reason", "#chan " or "#chan". The blank before the colon goes with
-// the reason.
-PartedChannel SplitPart(const QString& text) {
-    const qsizetype blank = text.indexOf(u' ');
-    if (blank < 0)
-        return {text, {}};
-    const qsizetype colon = text.indexOf(u':');
-    if (colon < 0)
-        return {text.trimmed(), {}};
-    return {colon > 0 ? text.left(colon - 1) : QString(), text.mid(colon + 1)};
-}
-
-// The ":" that starts a topic; -1 when there is no topic to show.
-qsizetype TopicColon(const QString& text) {
-    const qsizetype colon = text.indexOf(u':');
-    if (colon <= 1 || colon + 1 >= text.size())
-        return -1;
-    return colon;
+// Once we have left a channel nobody's presence there is known any more; a
+// later join fills it again from the names reply.
+void Forget(ClientContext& context, const ReceivedMessage& message, const QByteArray& nick,
+            const QByteArray& channel) {
+    if (IsOwnNick(context, message.Text(nick)))
+        context.Members().RemoveChannel(channel);
+    else
+        context.Members().Remove(nick, channel);
 }
 
 } // namespace
 
-void Join(ClientContext& context, IrcEvent& event) {
-    const QString channel = WithoutLeadingColon(event.text);
-    if (IsOwnNick(context, event.sourceName))
+void Join(ClientContext& context, const ReceivedMessage& message) {
+    const QString channel = message.Param(0);
+    if (channel.isEmpty())
+        return;
+    const bool own = IsOwnNick(context, message.Sender());
+    if (own || FollowsChannel(context, message, 0))
+        context.Members().Add(message.message().source.nick, message.message().param(0));
+    if (own)
         ShowOwnJoin(context, channel);
     else
         ShowInTab(context, channel,
-                  FormatInfoLine(TextWith(kJoinedText, {event.sourceName, channel})));
+                  FormatInfoLine(TextWith(TextId::Joined, {message.Sender(), channel})));
 }
 
-void QuitInChannel(ClientContext& context, IrcEvent& event) {
-    event.text = WithoutLeadingColon(event.text);
-    if (event.text.isEmpty())
-        event.text = u" "_s;
-    ShowInTab(context, event.target,
-              FormatInfoLine(TextWith(kQuitText, {event.sourceName, event.text})));
-}
-
-// Some servers put a colon before the channel too; it is no part of the name.
-void PartChannel(ClientContext& context, IrcEvent& event) {
-    const PartedChannel part = SplitPart(WithoutLeadingColon(event.text));
-    if (IsOwnNick(context, event.sourceName)) {
-        context.Tabs().CloseTab(part.channel);
+void PartChannel(ClientContext& context, const ReceivedMessage& message) {
+    const QString channel = message.Param(0);
+    Forget(context, message, message.message().source.nick, message.message().param(0));
+    if (IsOwnNick(context, message.Sender())) {
+        context.Tabs().CloseTab(channel);
         context.Tabs().SwitchToTab(0);
         return;
     }
-    const QString where =
-        part.reason.isEmpty() ? part.channel : part.channel + u" ("_s + part.reason + u')';
-    ShowInTab(context, part.channel,
-              FormatInfoLine(TextWith(kLeftText, {event.sourceName, where})));
+    const QString reason = message.Param(1);
+    const QString where = reason.isEmpty() ? channel : channel + u" ("_s + reason + u')';
+    ShowInTab(context, channel, FormatInfoLine(TextWith(TextId::Left, {message.Sender(), where})));
 }
 
-void Kick(ClientContext& context, IrcEvent& event) {
-    const QString& text = event.text;
-    const qsizetype blank = text.indexOf(u' ');
-    if (blank < 0)
+void Kick(ClientContext& context, const ReceivedMessage& message) {
+    const QString channel = message.Param(0);
+    const QString victim = message.Param(1);
+    if (victim.isEmpty())
         return;
-    const QString channel = text.left(blank);
-    QString victim = text.mid(blank + 1);
-    QString reason;
-    // "victim :reason": the blank before the colon belongs to neither.
-    if (const qsizetype colon = text.indexOf(u':', blank + 1); colon >= 0) {
-        victim = text.mid(blank + 1, std::max<qsizetype>(colon - 1 - (blank + 1), 0));
-        reason = text.mid(colon + 1);
-    }
-    ShowInTab(context, channel,
-              FormatSysLine(TextWith(kKickedText, {event.sourceName, victim, reason})));
+    Forget(context, message, message.message().param(1), message.message().param(0));
+    ShowInTab(
+        context, channel,
+        FormatSysLine(TextWith(TextId::Kicked, {message.Sender(), victim, message.Param(2)})));
     // The tab stays so the user can read why; closing it then sends no PART.
     if (IsOwnNick(context, victim))
         context.Tabs().MarkTabKicked(channel, true);
 }
 
-void NickChange(ClientContext& context, IrcEvent& event) {
-    const QString newNick = WithoutLeadingColon(event.text);
-    const QString line = FormatInfoLine(TextWith(kNickChangedText, {event.sourceName, newNick}));
-    if (IsOwnNick(context, event.sourceName)) {
+// Each line is shown while the entry still exists; it goes right after.
+void Quit(ClientContext& context, const ReceivedMessage& message) {
+    const QByteArray& nick = message.message().source.nick;
+    QString reason = message.Param(0);
+    if (reason.isEmpty())
+        reason = u" "_s;
+    const QString line = FormatInfoLine(TextWith(TextId::QuitIrc, {message.Sender(), reason}));
+    MemberList& members = context.Members();
+    for (const QByteArray& channel : members.ChannelsOf(nick)) {
+        ShowInTab(context, message.Text(channel), line);
+        members.Remove(nick, channel);
+    }
+}
+
+void NickChange(ClientContext& context, const ReceivedMessage& message) {
+    const QString newNick = message.Param(0);
+    if (newNick.isEmpty())
+        return;
+    context.Members().RenameNick(message.message().source.nick, message.message().param(0));
+    const QString line = FormatInfoLine(TextWith(TextId::NickChanged, {message.Sender(), newNick}));
+    if (IsOwnNick(context, message.Sender())) {
         {
             const auto lock = context.Settings().LockConnectionFields();
             context.Settings().Nick = newNick;
         }
         context.SaveSettings();
     }
-    // The member list already knows the new nick; its channels are the
-    // only tabs that hear of the change.
-    QStringList channels;
-    context.Connection().ChannelsOfNick(Bytes(ConvertToWire(context, newNick)), channels,
-                                        context.Settings().CodePage);
-    for (const QString& channel : channels)
-        ShowInTab(context, channel, line);
+    // Only the tabs of the channels the nick is in hear of the change.
+    for (const QByteArray& channel : context.Members().ChannelsOf(message.message().param(0)))
+        ShowInTab(context, message.Text(channel), line);
 }
 
-void Topic(ClientContext& context, IrcEvent& event) {
-    const qsizetype colon = TopicColon(event.text);
-    if (colon < 0)
+// "me = #chan :@alice +bob carol", or without the "=" from older servers.
+void Names(ClientContext& context, const ReceivedMessage& message) {
+    const qsizetype channelIndex = message.ParamCount() - 2;
+    if (channelIndex < 1 || !FollowsChannel(context, message, channelIndex))
         return;
-    const QString channel = event.text.left(colon - 1);
-    const QString topic = event.text.mid(colon + 1);
-    ShowInTab(context, channel,
-              FormatTopicLine(TextWith(kSetsTopicText, {event.sourceName, topic})));
+    const QByteArray channel = message.message().param(channelIndex);
+    MemberList& members = context.Members();
+    for (QByteArray nick : message.message().params.last().split(' ')) {
+        if (nick.startsWith('@') || nick.startsWith('+'))
+            nick.remove(0, 1);
+        if (!nick.isEmpty())
+            members.Add(nick, channel);
+    }
 }
 
-// "me #chan :topic"; only channels whose name begins with "#" get the line.
-void TopicReply(ClientContext& context, IrcEvent& event) {
-    const qsizetype colon = TopicColon(event.text);
-    if (colon < 0)
+void Topic(ClientContext& context, const ReceivedMessage& message) {
+    const QString topic = message.Param(1);
+    if (topic.isEmpty())
+        return; // a cleared topic is not shown
+    ShowInTab(context, message.Param(0),
+              FormatTopicLine(TextWith(TextId::SetsTopic, {message.Sender(), topic})));
+}
+
+// "me #chan :topic". The line goes to the channel from its "#" on; a channel
+// whose name has none gets no line.
+void TopicReply(ClientContext& context, const ReceivedMessage& message) {
+    const QString topic = message.Param(2);
+    const QString channel = message.Param(1);
+    const qsizetype hash = channel.indexOf(u'#');
+    if (topic.isEmpty() || hash < 0)
         return;
-    const QString topic = event.text.mid(colon + 1);
-    event.text.truncate(colon - 1);
-    const qsizetype hash = event.text.indexOf(u'#');
-    if (hash < 0)
-        return;
-    ShowInTab(context, event.text.mid(hash), FormatTopicLine(TextWith(kCurrentTopicText, {topic})));
+    ShowInTab(context, channel.mid(hash), FormatTopicLine(TextWith(TextId::CurrentTopic, {topic})));
 }
 
 } // namespace orvex::handle

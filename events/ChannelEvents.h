@@ -3,19 +3,24 @@
 namespace orvex {
 
 class ClientContext;
-struct IrcEvent;
+class ReceivedMessage;
 
-// Membership and topic changes. Each reads the converted fields of the event
-// and may cut its text in place.
+// Membership and topic changes: each keeps the member list first, so that a
+// line shown for a message already sees the list as the message left it,
+// then shows what happened.
 namespace handle {
 
-void Join(ClientContext& context, IrcEvent& event);
-void QuitInChannel(ClientContext& context, IrcEvent& event);
-void PartChannel(ClientContext& context, IrcEvent& event);
-void Kick(ClientContext& context, IrcEvent& event);
-void NickChange(ClientContext& context, IrcEvent& event);
-void Topic(ClientContext& context, IrcEvent& event);
-void TopicReply(ClientContext& context, IrcEvent& event);
+void Join(ClientContext& context, const ReceivedMessage& message);
+void PartChannel(ClientContext& context, const ReceivedMessage& message);
+void Kick(ClientContext& context, const ReceivedMessage& message);
+// One line in every channel the nick shared with us, in the order it joined them.
+void Quit(ClientContext& context, const ReceivedMessage& message);
+void NickChange(ClientContext& context, const ReceivedMessage& message);
+// The names reply fills the list of a channel we are in, or of one whose
+// tab is open (what the Users List shows); any other is ignored.
+void Names(ClientContext& context, const ReceivedMessage& message);
+void Topic(ClientContext& context, const ReceivedMessage& message);
+void TopicReply(ClientContext& context, const ReceivedMessage& message);
 
 } // namespace handle
 } // namespace orvex

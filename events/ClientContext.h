@@ -11,6 +11,7 @@ namespace orvex {
 
 class TabSet;
 class IrcConnection;
+class MemberList;
 class ClientSettings;
 
 // The connection state the main window keeps for the handlers and commands.
@@ -34,6 +35,8 @@ public:
 
     virtual TabSet& Tabs() = 0;
     virtual IrcConnection& Connection() = 0;
+    // Who is in which channel, as the received messages told; the intake keeps it.
+    virtual MemberList& Members() = 0;
     virtual ClientSettings& Settings() = 0;
     virtual ConnectionFlags& Flags() = 0;
     virtual QLineEdit& InputLine() = 0;

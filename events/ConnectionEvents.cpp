@@ -3,78 +3,84 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
+#include "events/FailureText.h"
 #include "events/HandlerSupport.h"
+#include "events/ReceivedMessage.h"
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
-#include "irc/IrcEvent.h"
-#include "platform/text/CodePage.h"
+#include "irc/MemberList.h"
+#include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 
 namespace orvex::handle {
 namespace {
 
-constexpr int kGivenUpText = 40046;
-constexpr int kConnectedText = 40047;
 constexpr std::uint32_t kAutomaticAttempts = 5;
 constexpr int kReconnectDelayMs = 6000;
 constexpr int kKeepAlivePeriodMs = 60000;
 
 } // namespace
 
-void ConnectionEnded(ClientContext& context, IrcEvent&) {
-    ConnectionFlags& flags = context.Flags();
-    // Every attempt has one of the flags set until it ends; with neither, the
-    // user disconnected while this ending was on its way, and a retry would
-    // connect against the user's wish.
-    if (!flags.isConnected && !flags.isConnecting)
-        return;
-    flags.isConnected = false;
-    flags.isConnecting = false;
-    context.StopTimer(ClientTimer::KeepAlive);
-    flags.failedAttempts += 1;
-    if (flags.failedAttempts < kAutomaticAttempts)
-        context.StartTimer(ClientTimer::Reconnect, kReconnectDelayMs);
-    else
-        ShowInStatusTab(context, FormatSysLine(TextWith(kGivenUpText, {})));
+void StartAttempt(ClientContext& context) {
+    const ConnectionParameters parameters = context.Settings().CurrentConnectionParameters();
+    ShowInStatusTab(context, FormatSysLine(TextWith(TextId::ConnectingTo, {parameters.server})));
+    context.Members().Clear();
+    context.Connection().Open(parameters);
 }
 
-void ThreadStopping(ClientContext& context, IrcEvent&) {
-    context.Flags().isConnected = false;
-    context.Flags().isConnecting = false;
-    context.Tabs().RefreshMenuState();
-}
-
-void Connected(ClientContext& context, IrcEvent&) {
-    // A Disconnect made while the attempt was under way has dropped the
-    // connection already, and the network side reports nothing more; taking
-    // the event then would leave the client showing a connection it has not.
-    if (!context.Connection().IsConnected())
-        return;
+void Connected(ClientContext& context) {
     context.Flags().isConnected = true;
     context.Flags().isConnecting = false;
-    ShowInStatusTab(
-        context, FormatSysLine(TextWith(
-                     kConnectedText, {context.Settings().CurrentConnectionParameters().server})));
+    ShowInStatusTab(context, FormatSysLine(TextWith(
+                                 TextId::ConnectedTo,
+                                 {context.Settings().CurrentConnectionParameters().server})));
     context.Beep();
     context.Tabs().RefreshMenuState();
-    context.StartTimer(ClientTimer::KeepAlive, kKeepAlivePeriodMs);
+    context.StartTimer(TimerId::KeepAlive, kKeepAlivePeriodMs);
 }
 
-void StatusText(ClientContext& context, IrcEvent& event) {
-    if (!event.text.isEmpty()) {
-        ShowInStatusTab(context, FormatSysLine(event.text));
-    } else if (event.params != nullptr) {
-        ShowInStatusTab(context,
-                        FormatSysLine(BytesToWide(event.params, context.Settings().CodePage)));
-    }
+void ConnectionEnded(ClientContext& context, const ConnectionFailure& failure) {
+    const QString server = context.Settings().CurrentConnectionParameters().server;
+    ShowInStatusTab(context, FormatSysLine(FailureText(server, failure)));
+    const TrafficCounters& traffic = context.Connection().Traffic();
+    context.Settings().SaveTrafficTotals(traffic.totalSent, traffic.totalReceived);
+    ConnectionFlags& flags = context.Flags();
+    flags.isConnected = false;
+    flags.isConnecting = false;
+    context.StopTimer(TimerId::KeepAlive);
+    context.Tabs().RefreshMenuState();
+    flags.failedAttempts += 1;
+    if (flags.failedAttempts < kAutomaticAttempts)
+        context.StartTimer(TimerId::Reconnect, kReconnectDelayMs);
+    else
+        ShowInStatusTab(context, FormatSysLine(TextWith(TextId::ConnectGivenUp, {})));
 }
 
-void Welcome(ClientContext& context, IrcEvent& event) {
-    StatusText(context, event);
+// Answered only now, after everything before it in the batch, so that a
+// server measuring our lag sees how far behind the handling is.
+void Ping(ClientContext& context, const ReceivedMessage& message) {
+    context.Connection().SendPong(Bytes(message.message().param(0)));
+}
+
+void StatusText(ClientContext& context, const ReceivedMessage& message) {
+    if (message.HasTrailing())
+        ShowInStatusTab(context, FormatSysLine(message.Trailing()));
+}
+
+void Welcome(ClientContext& context, const ReceivedMessage& message) {
+    StatusText(context, message);
     IrcConnection& connection = context.Connection();
     context.Tabs().RejoinChannels(
         [&connection](const QByteArray& channel) { connection.SendJoin(Bytes(channel)); },
         context.Settings().CodePage);
+}
+
+void ServerOptions(ClientContext& context, const ReceivedMessage& message) {
+    for (const QByteArray& option : message.message().params) {
+        if (option.startsWith("CASEMAPPING="))
+            context.Members().SetCaseMapping(CaseMappingNamed(option.sliced(12)));
+    }
+    StatusText(context, message);
 }
 
 } // namespace orvex::handle

@@ -3,21 +3,31 @@
 namespace orvex {
 
 class ClientContext;
-struct IrcEvent;
+class ReceivedMessage;
+struct ConnectionFailure;
 
-// The connection's own events and the status lines of the network side.
+// The connection's own events and the status lines of the server.
 namespace handle {
 
-// After fewer than five endings in this run the next attempt is scheduled;
-// from the fifth on the user is told that no more attempts follow.
-void ConnectionEnded(ClientContext& context, IrcEvent& event);
-void ThreadStopping(ClientContext& context, IrcEvent& event);
-void Connected(ClientContext& context, IrcEvent& event);
-void StatusText(ClientContext& context, IrcEvent& event);
+// One attempt: says so in "System", forgets the member list of the last
+// connection and opens the connection with the settings of this moment.
+void StartAttempt(ClientContext& context);
+void Connected(ClientContext& context);
+// Says why, once, then the retry policy: after fewer than five endings in
+// this run the next attempt is scheduled; from the fifth on the user is told
+// that no more attempts follow.
+void ConnectionEnded(ClientContext& context, const ConnectionFailure& failure);
+
+void Ping(ClientContext& context, const ReceivedMessage& message);
+// Any reply without a handler of its own: its trailing text, when it has one.
+void StatusText(ClientContext& context, const ReceivedMessage& message);
 // The server has registered us: shown like any status line, and only now are
 // the channels of the open tabs joined again, since a JOIN sent before it may
 // be refused.
-void Welcome(ClientContext& context, IrcEvent& event);
+void Welcome(ClientContext& context, const ReceivedMessage& message);
+// The server's options (005): its case mapping decides which names are one;
+// the line shows like any status line.
+void ServerOptions(ClientContext& context, const ReceivedMessage& message);
 
 } // namespace handle
 } // namespace orvex

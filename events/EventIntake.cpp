@@ -5,91 +5,79 @@
 #include "events/ConnectionEvents.h"
 #include "events/MessageEvents.h"
 #include "events/NumericReplies.h"
-#include "irc/IrcEvent.h"
-#include "platform/text/CodePage.h"
+#include "events/ReceivedMessage.h"
 #include "settings/ClientSettings.h"
 
-#include <thread>
+#include <QHash>
 
 namespace orvex {
 namespace {
 
-using EventHandler = void (*)(ClientContext&, IrcEvent&);
+using MessageHandler = void (*)(ClientContext&, const ReceivedMessage&);
+
+// Taken, so that its text is not shown as a status line, but nothing to do:
+// the end of the MOTD, of the names and of a WHOIS, and mode changes.
+void Taken(ClientContext&, const ReceivedMessage&) {}
 
 struct DispatchEntry {
-    IrcEventType type;
-    EventHandler handler;
+    const char* command;
+    MessageHandler handler;
 };
 
-// Mode changes, the end of a WHOIS and type 17 are not shown: they have no
-// entry, like any number outside 0..27.
+// Every command the client acts on. Any other shows its trailing parameter,
+// when it has one, as a status line.
 constexpr DispatchEntry kDispatchTable[] = {
-    {IrcEventType::Join, handle::Join},
-    {IrcEventType::QuitInChannel, handle::QuitInChannel},
-    {IrcEventType::Privmsg, handle::Privmsg},
-    {IrcEventType::Notice, handle::Notice},
-    {IrcEventType::PartChannel, handle::PartChannel},
-    {IrcEventType::Kick, handle::Kick},
-    {IrcEventType::NickChange, handle::NickChange},
-    {IrcEventType::Topic, handle::Topic},
-    {IrcEventType::TopicReply, handle::TopicReply},
-    {IrcEventType::ConnectionEnded, handle::ConnectionEnded},
-    {IrcEventType::MotdStart, handle::MotdSeparator},
-    {IrcEventType::MotdLine, handle::MotdLine},
-    {IrcEventType::MotdEnd, handle::MotdSeparator},
-    {IrcEventType::ListItem, handle::ListItem},
-    {IrcEventType::ListStart, handle::ListStart},
-    {IrcEventType::ListEnd, handle::ListEnd},
-    {IrcEventType::WhoisUser, handle::WhoisUser},
-    {IrcEventType::WhoisServer, handle::WhoisServer},
-    {IrcEventType::WhoisOperator, handle::WhoisOperator},
-    {IrcEventType::WhoisIdle, handle::WhoisIdle},
-    {IrcEventType::WhoisChannels, handle::WhoisChannels},
-    {IrcEventType::WhoisHost, handle::WhoisHost},
-    {IrcEventType::ThreadStopping, handle::ThreadStopping},
-    {IrcEventType::Connected, handle::Connected},
-    {IrcEventType::StatusText, handle::StatusText},
-    {IrcEventType::Welcome, handle::Welcome},
+    {"PING", handle::Ping},
+    {"001", handle::Welcome},
+    {"005", handle::ServerOptions},
+    {"PRIVMSG", handle::Privmsg},
+    {"NOTICE", handle::Notice},
+    {"JOIN", handle::Join},
+    {"PART", handle::PartChannel},
+    {"KICK", handle::Kick},
+    {"QUIT", handle::Quit},
+    {"NICK", handle::NickChange},
+    {"MODE", Taken},
+    {"TOPIC", handle::Topic},
+    {"332", handle::TopicReply},
+    {"353", handle::Names},
+    {"366", Taken},
+    {"375", handle::MotdSeparator},
+    {"372", handle::MotdLine},
+    {"376", Taken},
+    {"394", Taken},
+    {"321", handle::ListStart},
+    {"322", handle::ListItem},
+    {"323", handle::ListEnd},
+    {"311", handle::WhoisUser},
+    {"312", handle::WhoisServer},
+    {"313", handle::WhoisOperator},
+    {"317", handle::WhoisIdle},
+    {"318", Taken},
+    {"319", handle::WhoisChannels},
+    {"378", handle::WhoisHost},
 };
 
-// A null byte text leaves the field as it is; one whose wide form would not
-// fit the limit leaves it empty.
-void ConvertInto(QString& field, const char* bytes, std::uint32_t codePage) {
-    if (bytes == nullptr)
-        return;
-    QString wide = BytesToWide(bytes, codePage);
-    field = wide.size() < ConversionLimit ? std::move(wide) : QString();
-}
-
-// The host is never converted: no handler shows it.
-void ConvertFields(IrcEvent& event, std::uint32_t codePage) {
-    ConvertInto(event.sourceUser, event.prefix->sourceUser, codePage);
-    ConvertInto(event.sourceName, event.prefix->sourceName, codePage);
-    ConvertInto(event.target, event.prefix->target, codePage);
-    ConvertInto(event.text, event.params, codePage);
-}
-
-EventHandler HandlerFor(IrcEventType type) {
-    for (const DispatchEntry& entry : kDispatchTable) {
-        if (entry.type == type)
-            return entry.handler;
-    }
-    return nullptr;
+MessageHandler HandlerFor(const QByteArray& command) {
+    static const QHash<QByteArray, MessageHandler> byCommand = [] {
+        QHash<QByteArray, MessageHandler> table;
+        for (const DispatchEntry& entry : kDispatchTable)
+            table.insert(entry.command, entry.handler);
+        return table;
+    }();
+    return byCommand.value(command, handle::StatusText);
 }
 
 } // namespace
 
-void HandleIrcEvent(ClientContext& context, IrcEvent* event) {
-    if (event == nullptr)
-        return;
-    // Events without a prefix come with their wide texts already set.
-    if (event->prefix != nullptr)
-        ConvertFields(*event, context.Settings().CodePage);
-    if (EventHandler handler = HandlerFor(event->type))
-        handler(context, *event);
-    // The network thread is blocked in the hand-off; give it the processor
-    // as soon as it is released.
-    std::this_thread::yield();
+void HandleMessages(ClientContext& context, const QList<IrcMessage>& batch) {
+    for (const IrcMessage& message : batch)
+        HandleMessage(context, message);
+}
+
+void HandleMessage(ClientContext& context, const IrcMessage& message) {
+    const ReceivedMessage received(message, context.Settings().CodePage);
+    HandlerFor(message.command)(context, received);
 }
 
 } // namespace orvex

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QtGlobal>
+#include "irc/IrcMessage.h"
+
+#include <QList>
 
 namespace orvex {
 
 class ClientContext;
-struct IrcEvent;
 
-// A converted field may hold at most this many UTF-16 units, its terminator
-// counted; a longer text is left empty.
-inline constexpr qsizetype ConversionLimit = 4096;
-
-// The main window's handler for an event of the network side: converts the
-// record's byte texts with the CodePage setting of this moment, runs the one
-// handler of its type and yields the processor. A null record is ignored.
-// Runs on the user-interface thread while the network thread waits.
-void HandleIrcEvent(ClientContext& context, IrcEvent* event);
+// The main window's intake of what the connection received: each message of
+// the batch in the server's order, its texts converted with the CodePage
+// setting of the moment, then the one handler its command has. A server PING
+// is answered when the intake reaches it, so after everything the server
+// sent before it has been handled.
+void HandleMessages(ClientContext& context, const QList<IrcMessage>& batch);
+void HandleMessage(ClientContext& context, const IrcMessage& message);
 
 } // namespace orvex

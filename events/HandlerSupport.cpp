@@ -19,10 +19,4 @@ bool IsOwnNick(ClientContext& context, const QString& nick) {
     return nick == context.Settings().Nick;
 }
 
-QString WithoutLeadingColon(QString text) {
-    if (text.startsWith(u':'))
-        text.remove(0, 1);
-    return text;
-}
-
 } // namespace orvex

@@ -16,8 +16,4 @@ void ShowInStatusTab(ClientContext& context, const QString& fragment);
 // Exact, case-sensitive comparison with the nick in use.
 bool IsOwnNick(ClientContext& context, const QString& nick);
 
-// The trailing parameter without its ":". A one-word trailing parameter may
-// come without the colon; its first letter then stays.
-QString WithoutLeadingColon(QString text);
-
 } // namespace orvex

@@ -4,10 +4,11 @@
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
+#include "events/ReceivedMessage.h"
 #include "events/SystemVersion.h"
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
-#include "irc/IrcEvent.h"
+#include "resources/TextId.h"
 #include "resources/Version.h"
 #include "settings/ClientSettings.h"
 
@@ -15,10 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace orvex {
 namespace {
-
-constexpr int kNowTalkingWithText = 40067;
-constexpr int kVersionText = 40069;
-constexpr int kIsUsingText = 40071;
 
 constexpr QChar kCtcpDelimiter = u'\x01';
 constexpr QStringView kActionPrefix = u"\x01"
@@ -30,26 +27,25 @@ bool IsChannel(const QString& target) {
     return target.startsWith(u'#');
 }
 
-void ShowChannelMessage(ClientContext& context, const IrcEvent& event) {
+void ShowChannelMessage(ClientContext& context, const QString& sender, const QString& channel,
+                        const QString& text) {
     QString fragment;
-    if (event.text.startsWith(kActionPrefix)) {
-        QString action = event.text.mid(kActionPrefix.size());
+    if (text.startsWith(kActionPrefix)) {
+        QString action = text.mid(kActionPrefix.size());
         if (action.endsWith(kCtcpDelimiter))
             action.chop(1);
-        fragment = FormatActionLine(event.sourceName, u"* "_s + action);
+        fragment = FormatActionLine(sender, u"* "_s + action);
     } else {
-        fragment = FormatMessageLine(event.sourceName, event.text);
+        fragment = FormatMessageLine(sender, text);
     }
-    ShowInTab(context, event.target, fragment);
+    ShowInTab(context, channel, fragment);
 }
 
 // The reply goes to the sender's name as the server sent it, byte for byte.
-void AnswerVersionRequest(ClientContext& context, const IrcEvent& event) {
+void AnswerVersionRequest(ClientContext& context, const ReceivedMessage& message) {
     const QString wrapped = kCtcpDelimiter + u"VERSION "_s + VersionAnswerText() + kCtcpDelimiter;
-    const std::string sender = event.prefix != nullptr && event.prefix->sourceName != nullptr
-                                   ? std::string(event.prefix->sourceName)
-                                   : ConvertToWire(context, event.sourceName).toStdString();
-    context.Connection().SendNotice(sender, Bytes(ConvertToWire(context, wrapped)));
+    context.Connection().SendNotice(Bytes(message.message().source.nick),
+                                    Bytes(ConvertToWire(context, wrapped)));
 }
 
 // The sender's tab, created and shown on the first message while there is
@@ -62,65 +58,57 @@ QString PrivateDestination(ClientContext& context, const QString& sender) {
         return StatusTabName.toString();
     tabs.CreateTab(sender);
     tabs.ActivateTab(sender);
-    ShowInTab(context, sender, FormatInfoLine(TextWith(kNowTalkingWithText, {sender})));
+    ShowInTab(context, sender, FormatInfoLine(TextWith(TextId::NowTalkingWith, {sender})));
     return sender;
 }
 
-void ShowPrivateMessage(ClientContext& context, const IrcEvent& event) {
-    const QString destination = PrivateDestination(context, event.sourceName);
-    ShowInTab(context, destination, FormatMessageLine(event.sourceName, event.text));
-}
-
-// A notice without a source ("NOTICE AUTH :*** Looking up your hostname")
-// still carries its target as the first word of the text.
-QString NoticeText(const IrcEvent& event) {
-    const qsizetype blank = event.text.indexOf(u' ');
-    if (event.target.isEmpty() && !event.text.startsWith(u':') && blank >= 0)
-        return WithoutLeadingColon(event.text.mid(blank + 1));
-    return WithoutLeadingColon(event.text);
+void ShowPrivateMessage(ClientContext& context, const QString& sender, const QString& text) {
+    const QString destination = PrivateDestination(context, sender);
+    ShowInTab(context, destination, FormatMessageLine(sender, text));
 }
 
 } // namespace
 
 QString VersionAnswerText() {
     const SystemVersion version = ReadSystemVersion();
-    return TextWith(kVersionText,
+    return TextWith(TextId::VersionReply,
                     {QString::fromLatin1(ProgramVersion), QString::number(version.major),
                      QString::number(version.minor), version.platformName});
 }
 
 namespace handle {
 
-void Privmsg(ClientContext& context, IrcEvent& event) {
-    if (event.target.isEmpty())
+void Privmsg(ClientContext& context, const ReceivedMessage& message) {
+    const QString target = message.Param(0);
+    if (target.isEmpty() || message.ParamCount() < 2)
         return;
-    event.text = WithoutLeadingColon(event.text);
-    if (IsChannel(event.target)) {
-        ShowChannelMessage(context, event);
-    } else if (IsOwnNick(context, event.target)) {
-        if (event.text.startsWith(kVersionMarker)) {
-            AnswerVersionRequest(context, event);
+    const QString sender = message.Sender();
+    const QString text = message.Param(1);
+    if (IsChannel(target)) {
+        ShowChannelMessage(context, sender, target, text);
+    } else if (IsOwnNick(context, target)) {
+        if (text.startsWith(kVersionMarker)) {
+            AnswerVersionRequest(context, message);
             return;
         }
-        ShowPrivateMessage(context, event);
+        ShowPrivateMessage(context, sender, text);
     } else {
-        ShowInStatusTab(context, FormatInfoLine(event.sourceName + u':' + event.text));
+        ShowInStatusTab(context, FormatInfoLine(sender + u':' + text));
     }
     context.PlayNewMessageSound();
 }
 
-void Notice(ClientContext& context, IrcEvent& event) {
-    event.text = NoticeText(event);
+void Notice(ClientContext& context, const ReceivedMessage& message) {
+    const QString text = message.Param(1);
     constexpr qsizetype kVersionStart = kVersionMarker.size() + 1; // the marker and its blank
-    if (event.text.size() > kVersionStart && event.text.startsWith(kVersionMarker)) {
-        const QString version =
-            event.text.mid(kVersionStart, event.text.size() - kVersionStart - 1);
+    if (text.size() > kVersionStart && text.startsWith(kVersionMarker)) {
+        const QString version = text.mid(kVersionStart, text.size() - kVersionStart - 1);
         if (!version.isEmpty())
             ShowInStatusTab(context,
-                            FormatInfoLine(TextWith(kIsUsingText, {event.sourceName, version})));
+                            FormatInfoLine(TextWith(TextId::IsUsing, {message.Sender(), version})));
         return;
     }
-    ShowInStatusTab(context, FormatNoticeLine(event.sourceName, event.text, false));
+    ShowInStatusTab(context, FormatNoticeLine(message.Sender(), text, false));
 }
 
 } // namespace handle

@@ -5,16 +5,16 @@
 namespace orvex {
 
 class ClientContext;
-struct IrcEvent;
+class ReceivedMessage;
 
 namespace handle {
 
 // Channel messages go to the channel's tab, private ones to the sender's
 // tab (created on the first message), anything else to "System". ACTION is
 // recognised in channels, VERSION is answered in private.
-void Privmsg(ClientContext& context, IrcEvent& event);
+void Privmsg(ClientContext& context, const ReceivedMessage& message);
 // Every notice goes to "System"; a VERSION answer reads as a sentence.
-void Notice(ClientContext& context, IrcEvent& event);
+void Notice(ClientContext& context, const ReceivedMessage& message);
 
 } // namespace handle
 

@@ -2,147 +2,126 @@
 
 #include "conversation/ChatLineFormat.h"
 #include "events/HandlerSupport.h"
-#include "irc/IrcEvent.h"
+#include "events/ReceivedMessage.h"
+#include "resources/TextId.h"
+
+#include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace orvex::handle {
 namespace {
 
-constexpr int kListingChannelsText = 40100;
-constexpr int kEndOfListText = 40101;
-constexpr int kIdleText = 40122;
-constexpr int kWhoisUserText = 40124;
-constexpr int kJoinedToText = 40125;
-constexpr int kWhoisHostText = 40127;
-constexpr int kWhoisServerText = 40128;
-
-// Replies of two characters or fewer carry no line.
+// A reply shown without a trailing parameter, and no longer than this,
+// carries no line.
 constexpr qsizetype kShortestReply = 3;
-
-// The text between two indices, both excluded.
-QString Between(const QString& text, qsizetype before, qsizetype after) {
-    return text.mid(before + 1, after - before - 1);
-}
-
-qsizetype BlankAfter(const QString& text, qsizetype from) {
-    return text.indexOf(u' ', from + 1);
-}
 
 void ShowInfo(ClientContext& context, const QString& text) {
     ShowInStatusTab(context, FormatInfoLine(text));
 }
 
+// The parameters from `first` up to the trailing one, joined by blanks as
+// the server wrote them. When a trailing parameter follows, the blank before
+// its colon stays at the end: the lines below show these fields verbatim.
+QString MiddleFrom(const ReceivedMessage& message, qsizetype first) {
+    const qsizetype end = message.ParamCount() - (message.HasTrailing() ? 1 : 0);
+    QStringList words;
+    for (qsizetype i = first; i < end; ++i)
+        words.append(message.Param(i));
+    QString middle = words.join(u' ');
+    if (message.HasTrailing())
+        middle += u' ';
+    return middle;
+}
+
+// The reply as the server wrote it after the command.
+QString WordForWord(const ReceivedMessage& message) {
+    QString text = MiddleFrom(message, 0);
+    if (message.HasTrailing())
+        text += u':' + message.Trailing();
+    return text;
+}
+
+// The trailing text, or one blank when there is none.
+QString TrailingOrBlank(const ReceivedMessage& message) {
+    return message.HasTrailing() ? message.Trailing() : u" "_s;
+}
+
 } // namespace
 
-void MotdSeparator(ClientContext& context, IrcEvent&) {
+void MotdSeparator(ClientContext& context, const ReceivedMessage&) {
     ShowInStatusTab(context, FormatSysLine(u"--------"_s));
 }
 
-void MotdLine(ClientContext& context, IrcEvent& event) {
-    if (event.text.size() < kShortestReply)
+void MotdLine(ClientContext& context, const ReceivedMessage& message) {
+    if (message.HasTrailing()) {
+        ShowInStatusTab(context, FormatSysLine(message.Trailing()));
         return;
-    const qsizetype colon = event.text.indexOf(u':');
-    ShowInStatusTab(context, FormatSysLine(colon < 0 ? event.text : event.text.mid(colon + 1)));
+    }
+    const QString text = WordForWord(message);
+    if (text.size() >= kShortestReply)
+        ShowInStatusTab(context, FormatSysLine(text));
 }
 
-void ListStart(ClientContext& context, IrcEvent&) {
-    ShowInfo(context, TextWith(kListingChannelsText, {}));
+void ListStart(ClientContext& context, const ReceivedMessage&) {
+    ShowInfo(context, TextWith(TextId::ListingChannels, {}));
 }
 
 // "me #chan 5 :topic" reads "#chan 5 (topic)".
-void ListItem(ClientContext& context, IrcEvent& event) {
-    const QString& text = event.text;
-    if (text.size() < kShortestReply)
+void ListItem(ClientContext& context, const ReceivedMessage& message) {
+    if (message.ParamCount() < 2)
         return;
-    const qsizetype start = text.indexOf(u' ') + 1;
-    const qsizetype colon = text.indexOf(u':', start);
-    if (colon < 0) {
-        ShowInfo(context, text.mid(start));
-        return;
-    }
-    const QString entry = text.mid(start, colon - start);
-    const QString topic = text.mid(colon + 1);
+    const QString entry = MiddleFrom(message, 1);
+    const QString topic = message.Trailing();
     ShowInfo(context, topic.isEmpty() ? entry : entry + u'(' + topic + u')');
 }
 
-void ListEnd(ClientContext& context, IrcEvent&) {
-    ShowInfo(context, TextWith(kEndOfListText, {}));
+void ListEnd(ClientContext& context, const ReceivedMessage&) {
+    ShowInfo(context, TextWith(TextId::EndOfChannelList, {}));
 }
 
 // "me nick user host * :Full Name": the host part keeps the "*" field.
-void WhoisUser(ClientContext& context, IrcEvent& event) {
-    const QString& text = event.text;
-    const qsizetype first = text.indexOf(u' ');
-    const qsizetype second = first < 0 ? -1 : BlankAfter(text, first);
-    const qsizetype third = second < 0 ? -1 : BlankAfter(text, second);
-    if (third < 0)
+void WhoisUser(ClientContext& context, const ReceivedMessage& message) {
+    if (message.ParamCount() < 4)
         return;
-    const qsizetype colon = text.indexOf(u':', third + 1);
-    const QString host = colon < 0 ? text.mid(third + 1) : Between(text, third, colon);
-    const QString fullName = colon < 0 ? u" "_s : text.mid(colon + 1);
-    ShowInfo(context, TextWith(kWhoisUserText, {Between(text, first, second),
-                                                Between(text, second, third), host, fullName}));
+    ShowInfo(context,
+             TextWith(TextId::WhoisUser, {message.Param(1), message.Param(2),
+                                          MiddleFrom(message, 3), TrailingOrBlank(message)}));
 }
 
 // "me nick server :description".
-void WhoisServer(ClientContext& context, IrcEvent& event) {
-    const QString& text = event.text;
-    const qsizetype first = text.indexOf(u' ');
-    const qsizetype second = first < 0 ? -1 : BlankAfter(text, first);
-    if (second < 0)
+void WhoisServer(ClientContext& context, const ReceivedMessage& message) {
+    if (message.ParamCount() < 3)
         return;
-    const qsizetype colon = text.indexOf(u':', second + 1);
-    const QString server = colon < 0 ? text.mid(second + 1) : Between(text, second, colon);
-    const QString description = colon < 0 ? u" "_s : text.mid(colon + 1);
-    ShowInfo(context,
-             TextWith(kWhoisServerText, {Between(text, first, second), server, description}));
+    ShowInfo(context, TextWith(TextId::WhoisServer, {message.Param(1), MiddleFrom(message, 2),
+                                                     TrailingOrBlank(message)}));
 }
 
-void WhoisOperator(ClientContext& context, IrcEvent& event) {
-    ShowInfo(context, event.text);
+void WhoisOperator(ClientContext& context, const ReceivedMessage& message) {
+    ShowInfo(context, WordForWord(message));
 }
 
 // "me nick 12 1700000000 :seconds idle, signon time": both numbers raw.
-void WhoisIdle(ClientContext& context, IrcEvent& event) {
-    const QString& text = event.text;
-    const qsizetype first = text.indexOf(u' ');
-    const qsizetype second = first < 0 ? -1 : BlankAfter(text, first);
-    if (second < 0)
+void WhoisIdle(ClientContext& context, const ReceivedMessage& message) {
+    if (message.ParamCount() < 3)
         return;
-    const qsizetype third = BlankAfter(text, second);
-    QString idle = text.mid(second + 1);
-    QString signOn = u" "_s;
-    if (third >= 0) {
-        idle = Between(text, second, third);
-        if (const qsizetype colon = text.indexOf(u':', third + 1); colon >= 0)
-            signOn = Between(text, third, colon);
-    }
-    ShowInfo(context, TextWith(kIdleText, {Between(text, first, second), idle, signOn}));
+    const bool hasSignOn = message.HasTrailing() && message.ParamCount() > 4;
+    const QString signOn = hasSignOn ? MiddleFrom(message, 3) : u" "_s;
+    ShowInfo(context, TextWith(TextId::WhoisIdle, {message.Param(1), message.Param(2), signOn}));
 }
 
 // "me nick :@#chan +#other".
-void WhoisChannels(ClientContext& context, IrcEvent& event) {
-    const QString& text = event.text;
-    const qsizetype first = text.indexOf(u' ');
-    const qsizetype second = first < 0 ? -1 : BlankAfter(text, first);
-    const qsizetype colon = second < 0 ? -1 : text.indexOf(u':', second + 1);
-    if (colon < 0)
+void WhoisChannels(ClientContext& context, const ReceivedMessage& message) {
+    if (!message.HasTrailing() || message.ParamCount() < 3)
         return;
-    ShowInfo(context, TextWith(kJoinedToText, {Between(text, first, second), text.mid(colon + 1)}));
+    ShowInfo(context, TextWith(TextId::WhoisChannels, {message.Param(1), message.Trailing()}));
 }
 
 // "me nick :is connecting from *@host 127.0.0.1".
-void WhoisHost(ClientContext& context, IrcEvent& event) {
-    const QString& text = event.text;
-    const qsizetype first = text.indexOf(u' ');
-    if (first < 0)
+void WhoisHost(ClientContext& context, const ReceivedMessage& message) {
+    if (message.ParamCount() < 2)
         return;
-    const qsizetype second = BlankAfter(text, first);
-    const QString nick = second < 0 ? text.mid(first + 1) : Between(text, first, second);
-    const qsizetype colon = text.indexOf(u':', first + 1);
-    const QString wording = colon < 0 ? u" "_s : text.mid(colon + 1);
-    ShowInfo(context, TextWith(kWhoisHostText, {nick, wording}));
+    ShowInfo(context, TextWith(TextId::WhoisHost, {message.Param(1), TrailingOrBlank(message)}));
 }
 
 } // namespace orvex::handle

@@ -3,23 +3,23 @@
 namespace orvex {
 
 class ClientContext;
-struct IrcEvent;
+class ReceivedMessage;
 
 // The MOTD, channel list and WHOIS replies. Every line goes to "System";
-// replies that lack the blanks or colon a line needs show nothing.
+// replies that lack the parameters a line needs show nothing.
 namespace handle {
 
-void MotdSeparator(ClientContext& context, IrcEvent& event);
-void MotdLine(ClientContext& context, IrcEvent& event);
-void ListStart(ClientContext& context, IrcEvent& event);
-void ListItem(ClientContext& context, IrcEvent& event);
-void ListEnd(ClientContext& context, IrcEvent& event);
-void WhoisUser(ClientContext& context, IrcEvent& event);
-void WhoisServer(ClientContext& context, IrcEvent& event);
-void WhoisOperator(ClientContext& context, IrcEvent& event);
-void WhoisIdle(ClientContext& context, IrcEvent& event);
-void WhoisChannels(ClientContext& context, IrcEvent& event);
-void WhoisHost(ClientContext& context, IrcEvent& event);
+void MotdSeparator(ClientContext& context, const ReceivedMessage& message);
+void MotdLine(ClientContext& context, const ReceivedMessage& message);
+void ListStart(ClientContext& context, const ReceivedMessage& message);
+void ListItem(ClientContext& context, const ReceivedMessage& message);
+void ListEnd(ClientContext& context, const ReceivedMessage& message);
+void WhoisUser(ClientContext& context, const ReceivedMessage& message);
+void WhoisServer(ClientContext& context, const ReceivedMessage& message);
+void WhoisOperator(ClientContext& context, const ReceivedMessage& message);
+void WhoisIdle(ClientContext& context, const ReceivedMessage& message);
+void WhoisChannels(ClientContext& context, const ReceivedMessage& message);
+void WhoisHost(ClientContext& context, const ReceivedMessage& message);
 
 } // namespace handle
 } // namespace orvex

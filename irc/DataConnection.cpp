@@ -1,5 +1,7 @@
 #include "irc/DataConnection.h"
 
+#include <utility>
+
 namespace orvex {
 namespace {
 
@@ -20,7 +22,7 @@ bool DataConnection::BringUpDataConnection() {
 }
 
 void DataConnection::ReleaseDataConnection() {
-    const int handle = handle_.exchange(-1);
+    const int handle = std::exchange(handle_, -1);
     if (handle != -1)
         release_(handle);
 }

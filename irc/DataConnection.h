@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 
 namespace orvex {
@@ -19,10 +18,10 @@ public:
     DataConnection();
     DataConnection(Establish establish, Release release);
 
-    // Network thread, before every attempt. True when this call brought the
-    // link up; false when it failed or a link was already held (no new request).
+    // Before every attempt. True when this call brought the link up; false
+    // when it failed or a link was already held (no new request).
     bool BringUpDataConnection();
-    // UI thread, after the network thread has ended.
+    // At exit, after the connection has ended.
     void ReleaseDataConnection();
 
     // The held link's handle, or -1 when none is held.
@@ -31,7 +30,7 @@ public:
 private:
     Establish establish_;
     Release release_;
-    std::atomic<int> handle_{-1};
+    int handle_ = -1;
 };
 
 } // namespace orvex

@@ -1,84 +1,199 @@
 #include "irc/IrcConnection.h"
 
-#include "irc/TrafficCounters.h"
+#include "irc/ProtocolLog.h"
 #include "platform/net/Tick.h"
+#include "platform/net/TlsTrust.h"
+#include "platform/text/CodePage.h"
+
+#include <QEventLoop>
+#include <QSslConfiguration>
+#include <QSslSocket>
 
 namespace orvex {
+namespace {
 
-void IrcConnection::InitConnection(EventSink* window, std::uint32_t messageNumber,
-                                   std::uint32_t pageNumber) {
-    eventWindow = window;
-    eventMessage = messageNumber;
-    codePage = pageNumber;
+// What the socket may hold of received data that is not yet handled; the
+// kernel holds the rest and the server slows down, so memory stays flat.
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
+// "[2001:db8::1]" is how an IPv6 address is written beside a port; the
+// socket wants it bare.
+QString HostOf(const QString& address) {
+    const QString host = address.trimmed();
+    if (host.size() > 2 && host.startsWith(u'[') && host.endsWith(u']'))
+        return host.mid(1, host.size() - 2);
+    return host;
 }
 
-int IrcConnection::Connect(const std::string& host, std::uint32_t port, std::string_view nick,
-                           std::string_view user, std::string_view realName,
-                           std::string_view password) {
-    if (connected)
-        return 1;
-    if (!socket.Open())
-        return 1;
-    if (!socket.Connect(host, static_cast<std::uint16_t>(port & 0xFFFF))) {
-        socket.Close();
-        return 1;
+ConnectionFailure::Stage StageOf(QAbstractSocket::SocketError error, bool wasConnected) {
+    switch (error) {
+    case QAbstractSocket::HostNotFoundError:
+        return ConnectionFailure::Stage::Lookup;
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+        return wasConnected ? ConnectionFailure::Stage::Lost : ConnectionFailure::Stage::Tls;
+    case QAbstractSocket::SocketTimeoutError:
+        return ConnectionFailure::Stage::TimedOut;
+    default:
+        return wasConnected ? ConnectionFailure::Stage::Lost : ConnectionFailure::Stage::Connect;
     }
-    connected = true;
-    {
-        std::lock_guard lock(nickMutex);
-        ownNick = std::string(WireSafe(nick));
+}
+
+} // namespace
+
+IrcConnection::IrcConnection(QObject* parent) : QObject(parent) {
+    attemptTimer_.setSingleShot(true);
+    attemptTimer_.setInterval(kAttemptLimit);
+    connect(&attemptTimer_, &QTimer::timeout, this,
+            [this] { Fail(ConnectionFailure::Stage::TimedOut); });
+}
+
+IrcConnection::~IrcConnection() {
+    Close();
+}
+
+bool IrcConnection::Open(const ConnectionParameters& parameters) {
+    if (state_ != State::Idle)
+        return false;
+    parameters_ = parameters;
+    reader_.Reset();
+    ownNick_ =
+        std::string(WireSafe(WideToBytes(parameters.nick, parameters.codePage).toStdString()));
+    state_ = State::Opening;
+    socket_ = MakeSocket();
+    const QString host = HostOf(parameters.server);
+    const auto port = static_cast<std::uint16_t>(parameters.port & 0xFFFF);
+    qCDebug(ircLog) << "connecting to" << host << port << (parameters.tls ? "with TLS" : "");
+    attemptTimer_.start();
+    if (parameters.tls)
+        StartTls(*socket_, host, port);
+    else
+        socket_->connectToHost(host, port);
+    return true;
+}
+
+QSslSocket* IrcConnection::MakeSocket() {
+    auto* socket = new QSslSocket(this);
+    socket->setReadBufferSize(kReadBufferBytes);
+    connect(socket, &QSslSocket::readyRead, this, &IrcConnection::OnReadyRead);
+    connect(socket, &QSslSocket::errorOccurred, this, &IrcConnection::OnSocketError);
+    connect(socket, &QSslSocket::disconnected, this, &IrcConnection::OnSocketError);
+    if (!parameters_.tls)
+        connect(socket, &QSslSocket::connected, this, &IrcConnection::OnLinkUp);
+    return socket;
+}
+
+void IrcConnection::StartTls(QSslSocket& socket, const QString& host, std::uint16_t port) {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setProtocol(QSsl::TlsV1_2OrLater);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    // Without authorities of its own the socket asks the system's store as
+    // it needs them, which costs nothing up front.
+    if (const QList<QSslCertificate> added = AuthoritiesFromEnvironment(); !added.isEmpty())
+        configuration.setCaCertificates(SystemAuthorities() + added);
+    socket.setSslConfiguration(configuration);
+    socket.setPeerVerifyName(host);
+    connect(&socket, &QSslSocket::encrypted, this, &IrcConnection::OnLinkUp);
+    connect(&socket, &QSslSocket::sslErrors, this, &IrcConnection::OnSslErrors);
+    socket.connectToHostEncrypted(host, port);
+}
+
+// A certificate the checks refuse is accepted only when it is the very one
+// the user trusted for this server; otherwise the attempt ends here, before
+// a single line (the password among them) has been written.
+void IrcConnection::OnSslErrors(const QList<QSslError>& errors) {
+    const QByteArray fingerprint = Sha256Fingerprint(socket_->peerCertificate());
+    if (!parameters_.trustedFingerprint.isEmpty() &&
+        parameters_.trustedFingerprint.toLower() == fingerprint) {
+        socket_->ignoreSslErrors();
+        return;
     }
-    // A failed PASS or NICK write has already dropped the connection, so the
-    // USER line fails too and its result speaks for all three.
-    if (!WireSafe(password).empty())
-        WriteLine("PASS %s", {password});
-    WriteLine("NICK %s", {nick});
-    if (WriteLine("USER %s * 0 :%s", {user, realName}) == -1) {
-        Disconnect();
-        return 1;
+    ConnectionFailure failure;
+    failure.stage = ConnectionFailure::Stage::Untrusted;
+    failure.fingerprint = fingerprint;
+    for (const QSslError& error : errors)
+        failure.certificateProblems.append(error.errorString());
+    End(std::move(failure));
+}
+
+void IrcConnection::OnLinkUp() {
+    attemptTimer_.stop();
+    state_ = State::Up;
+    lastReceivedTick_ = TickCount();
+    WriteRegistration();
+    if (state_ != State::Up)
+        return; // a write failed and has reported the ending
+    qCDebug(ircLog) << "connected";
+    emit connected();
+}
+
+// The server closing is an error too; what it sent before closing is still
+// handled first (an ERROR line, say).
+void IrcConnection::OnSocketError() {
+    if (!socket_)
+        return;
+    const bool wasConnected = state_ == State::Up;
+    if (wasConnected)
+        ReadEverythingLeft();
+    if (!socket_ || state_ == State::Idle)
+        return;
+    ConnectionFailure failure;
+    failure.wasConnected = wasConnected;
+    failure.stage = StageOf(socket_->error(), wasConnected);
+    failure.errorText = socket_->errorString();
+    End(std::move(failure));
+}
+
+void IrcConnection::Fail(ConnectionFailure::Stage stage) {
+    if (state_ == State::Idle)
+        return;
+    ConnectionFailure failure;
+    failure.stage = stage;
+    failure.wasConnected = state_ == State::Up;
+    End(std::move(failure));
+}
+
+void IrcConnection::End(ConnectionFailure failure) {
+    DropSocket();
+    qCDebug(ircLog) << "ended" << static_cast<int>(failure.stage) << failure.errorText;
+    emit ended(failure);
+}
+
+void IrcConnection::Close() {
+    if (state_ != State::Idle)
+        qCDebug(ircLog) << "closed";
+    DropSocket();
+}
+
+void IrcConnection::DropSocket() {
+    attemptTimer_.stop();
+    state_ = State::Idle;
+    if (!socket_)
+        return;
+    QSslSocket* socket = socket_;
+    socket_ = nullptr;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+void IrcConnection::CloseWhenWritten(std::chrono::milliseconds limit) {
+    if (socket_ && state_ == State::Up) {
+        QEventLoop loop;
+        QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+        connect(socket_, &QSslSocket::disconnected, &loop, &QEventLoop::quit);
+        connect(socket_, &QSslSocket::errorOccurred, &loop, &QEventLoop::quit);
+        connect(socket_, &QObject::destroyed, &loop, &QEventLoop::quit);
+        // The socket ends in order after its queue is written: "disconnected"
+        // then comes, or an error when the server went first.
+        state_ = State::Opening;
+        socket_->disconnect(this);
+        socket_->disconnectFromHost();
+        if (socket_ && socket_->state() != QAbstractSocket::UnconnectedState)
+            loop.exec();
     }
-    IrcEvent event;
-    event.type = IrcEventType::Connected;
-    SendEvent(event);
-    return 0;
-}
-
-void IrcConnection::Disconnect() {
-    connected = false;
-    socket.Close();
-}
-
-int IrcConnection::SendAll(const char* buffer, int length) {
-    int written = 0;
-    while (written < length) {
-        const long count =
-            socket.Send(buffer + written, static_cast<std::size_t>(length - written));
-        if (count <= 0) {
-            Disconnect();
-            return -1;
-        }
-        lastActivityTick = TickCount();
-        totalSent += static_cast<std::uint32_t>(count);
-        sessionSent += static_cast<std::uint32_t>(count);
-        written += static_cast<int>(count);
-    }
-    return written;
-}
-
-int IrcConnection::WriteLine(std::string_view pattern,
-                             std::initializer_list<std::string_view> arguments) {
-    std::lock_guard lock(lineMutex);
-    const std::size_t length = FormatLine(lineBuffer, sizeof lineBuffer, pattern, arguments);
-    return SendAll(lineBuffer, static_cast<int>(length));
-}
-
-bool IrcConnection::SendEvent(IrcEvent& event) {
-    return eventWindow != nullptr && eventWindow->Deliver(event);
-}
-
-std::optional<std::string> IrcConnection::OwnNick() const {
-    std::lock_guard lock(nickMutex);
-    return ownNick;
+    Close();
 }
 
 } // namespace orvex

@@ -1,61 +1,74 @@
 #pragma once
 
-#include "irc/EventSink.h"
-#include "irc/LineFramer.h"
-#include "irc/MemberList.h"
-#include "irc/MessagePrefix.h"
+#include "irc/ConnectionFailure.h"
+#include "irc/IrcMessage.h"
+#include "irc/MessageReader.h"
+#include "irc/NetworkSettings.h"
+#include "irc/TrafficCounters.h"
 #include "irc/WireFormat.h"
-#include "platform/net/TcpSocket.h"
 
-#include <QStringList>
-#include <atomic>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+class QSslSocket;
+class QSslError;
 
 namespace orvex {
 
-class IrcConnection;
-
-// Runs for a parsed line whose command matches; the result is not used.
-using CommandHandler = int (*)(const char* params, const MessagePrefix* prefix,
-                               IrcConnection* connection);
-
-struct HandlerEntry {
-    std::string command; // command word or three-digit numeric, compared exactly
-    CommandHandler handler;
-};
-
-// The one connection to one IRC server. Byte text in, byte text out: callers
-// convert with the code page before and after.
+// The one connection to one IRC server, on the thread that owns it (the
+// UI thread): Qt's socket does the waiting, so nothing here blocks. One
+// attempt per Open: host look-up (every IPv4 and IPv6 address the name has),
+// the TCP connect, TLS when asked, then the registration lines. Outbound
+// lines are byte text in, each made safe by the one wire writer and queued
+// on the socket in order. Received bytes are cut into lines, parsed and
+// handed on as one batch per chunk read, in the server's order.
 //
-// Threads: the network thread connects, reads and parses; the UI thread calls
-// the formatters, SendQuit, Disconnect and the member queries. Every outbound
-// line is formatted and written under one lock, so lines of the two threads
-// never interleave and the shared line buffer is never used twice at once.
-class IrcConnection {
+// After Close nothing is emitted any more, for that connection or attempt.
+class IrcConnection : public QObject {
+    Q_OBJECT
+
 public:
-    IrcConnection() = default;
+    // The most that one turn of the event loop reads and hands on, so the
+    // input line stays responsive while a flood is buffered.
+    static constexpr qint64 kChunkBytes = 64 * 1024;
+    static constexpr std::chrono::milliseconds kAttemptLimit{20000};
+
+    explicit IrcConnection(QObject* parent = nullptr);
+    ~IrcConnection() override;
     IrcConnection(const IrcConnection&) = delete;
     IrcConnection& operator=(const IrcConnection&) = delete;
 
-    void InitConnection(EventSink* window, std::uint32_t messageNumber, std::uint32_t pageNumber);
-    void SetCodePage(std::uint32_t newCodePage) { codePage = newCodePage; }
+    // Starts an attempt; false (and nothing happens) while one is under way
+    // or connected. Texts are converted with parameters.codePage; an empty
+    // password sends no PASS line. The address may be a name, an IPv4
+    // address or an IPv6 address with or without brackets.
+    bool Open(const ConnectionParameters& parameters);
+    // Drops the attempt or the connection at once, without a QUIT.
+    void Close();
+    // Writes what is queued, ends the connection in order and waits for that
+    // (the server closing counts too), at most `limit`, while the event loop
+    // goes on; then closes as Close does. For a QUIT at exit.
+    void CloseWhenWritten(std::chrono::milliseconds limit);
+    // Ends the connection as a failure of the given stage, reported by `ended`
+    // like one the socket found (the keep-alive's verdict on a silent link).
+    void Fail(ConnectionFailure::Stage stage);
 
-    // 0 when connected and the registration lines are written, 1 otherwise.
-    // An empty password sends no PASS line. Network thread only.
-    int Connect(const std::string& host, std::uint32_t port, std::string_view nick,
-                std::string_view user, std::string_view realName, std::string_view password);
-    // Drops the connection without a QUIT; wakes a read blocked on the socket.
-    void Disconnect();
-    // Bytes written, or -1 after a failure (which has dropped the connection).
-    int SendAll(const char* buffer, int length);
+    // From `connected` until the connection ends or is closed.
+    bool IsConnected() const { return state_ == State::Up; }
+    // An attempt is under way or the connection is up.
+    bool IsActive() const { return state_ != State::Idle; }
 
-    // Formatters: 1 without sending when not connected, else SendAll's result.
+    // Formatters: 1 without sending when not connected, else the bytes queued.
     int SendPrivmsg(std::string_view target, std::string_view text);
     int SendNotice(std::string_view target, std::string_view text);
     int SendJoin(std::string_view channel);
@@ -63,6 +76,7 @@ public:
     int SendNick(std::string_view nick);
     int SendAway(std::string_view text); // empty: no longer away
     int SendPing(std::string_view text);
+    int SendPong(std::string_view token);
     int SendWhois(std::string_view nick);
     int SendTopic(std::string_view channel, std::string_view text);
     int QueryTopic(std::string_view channel);
@@ -72,73 +86,55 @@ public:
     // 0 when not connected. Does not drop the connection.
     int SendQuit(std::optional<std::string_view> message);
 
-    // Receives until the connection ends; always 1. Network thread only.
-    int ReadLoop();
-    void SplitLines(char* text, std::size_t length);
-    // Parses one zero-terminated line in place.
-    void ParseLine(char* line);
+    TrafficCounters& Traffic() { return traffic_; }
+    const TrafficCounters& Traffic() const { return traffic_; }
+    // TickCount() when data last arrived, or when the connection came up.
+    // What this client sends does not count: a link is alive only while the
+    // server speaks.
+    std::uint32_t LastReceivedTick() const { return lastReceivedTick_; }
+    // The nick the server knows us by: the one registered with, followed
+    // through the server's NICK messages.
+    std::optional<std::string> OwnNick() const { return ownNick_; }
+    // Tests shorten the 20 s limit to see it pass.
+    void SetAttemptLimit(std::chrono::milliseconds limit) { attemptTimer_.setInterval(limit); }
 
-    void ClearMembers() { members.Clear(); }
-    // Thread-safe; the nicks or channels are converted with pageNumber.
-    void NicksInChannel(std::string_view channel, QStringList& result,
-                        std::uint32_t pageNumber) const {
-        members.NicksInChannel(channel, result, pageNumber);
-    }
-    void ChannelsOfNick(std::string_view nick, QStringList& result,
-                        std::uint32_t pageNumber) const {
-        members.ChannelsOfNick(nick, result, pageNumber);
-    }
-    std::vector<MemberEntry> Members() const { return members.Entries(); }
-
-    void AddHandler(std::string_view command, CommandHandler handler);
-    // True when a handler took the command.
-    bool DispatchCommand(std::string_view command, const char* params, const MessagePrefix* prefix);
-    void FreeHandlers() { handlers.clear(); }
-
-    // Hands an event to eventWindow; false when nobody handled it.
-    bool SendEvent(IrcEvent& event);
-
-    int socketHandle() const { return socket.Handle(); }
-    bool IsConnected() const { return connected; }
-    std::optional<std::string> OwnNick() const;
+signals:
+    // The link is up (TLS verified when asked) and the registration lines
+    // are queued; no answer of the server is awaited.
+    void connected();
+    void messagesReceived(const QList<orvex::IrcMessage>& batch);
+    void ended(const orvex::ConnectionFailure& failure);
 
 private:
-    struct ParsedLine {
-        char* command;
-        char* params; // null when absent
-        MessagePrefix prefix;
-    };
+    enum class State { Idle, Opening, Up };
 
+    QSslSocket* MakeSocket();
+    void StartTls(QSslSocket& socket, const QString& host, std::uint16_t port);
+    void OnLinkUp();
+    void OnSslErrors(const QList<QSslError>& errors);
+    void OnSocketError();
+    void OnReadyRead();
+    void ReadChunk();
+    void PostRead();
+    void ReadEverythingLeft();
+    void FollowOwnNick(const IrcMessage& message);
+    void End(ConnectionFailure failure);
+    void DropSocket();
+
+    void WriteRegistration();
     int SendCommand(std::string_view pattern, std::initializer_list<std::string_view> arguments);
     int WriteLine(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
-    void ParseUnprefixedLine(char* line);
-    void ParsePrefixedLine(char* prefixText);
-    // Member-list work and parameter shaping; false when the line stops here.
-    bool ShapeParameters(ParsedLine& line);
-    bool ShapeJoin(ParsedLine& line);
-    bool ShapePart(ParsedLine& line);
-    bool ShapeKick(ParsedLine& line);
-    bool ShapeQuit(ParsedLine& line);
-    bool ShapeMode(ParsedLine& line);
-    bool ShapeNames(ParsedLine& line);
-    bool ShapeNotice(ParsedLine& line);
-    bool ShapePrivmsg(ParsedLine& line);
-    bool ShapeNick(ParsedLine& line);
-    void ForgetChannelIfOwn(std::string_view nick, std::string_view channel);
-
-    EventSink* eventWindow = nullptr;
-    std::uint32_t eventMessage = 0;
-    std::atomic<std::uint32_t> codePage{0};
-    TcpSocket socket;
-    std::atomic<bool> connected{false};
-    mutable std::mutex nickMutex;
-    std::optional<std::string> ownNick;
-    MemberList members;
-    std::vector<HandlerEntry> handlers;
-    std::mutex lineMutex;
-    char lineBuffer[kLineBufferSize]{};
-    LineFramer framer;
+    QPointer<QSslSocket> socket_;
+    State state_ = State::Idle;
+    ConnectionParameters parameters_;
+    QTimer attemptTimer_;
+    bool readPosted_ = false;
+    MessageReader reader_;
+    std::array<char, kLineBufferSize> lineBuffer_{};
+    TrafficCounters traffic_;
+    std::uint32_t lastReceivedTick_ = 0;
+    std::optional<std::string> ownNick_;
 };
 
 } // namespace orvex

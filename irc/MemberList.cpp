@@ -1,81 +1,115 @@
 #include "irc/MemberList.h"
 
-#include "platform/text/CodePage.h"
-
 #include <algorithm>
+#include <vector>
 
 namespace orvex {
+namespace {
 
-// Entries are at most 254 bytes long, which bounds the converted query texts too.
-
-void MemberList::Add(std::string_view nick, std::string_view channel) {
-    std::lock_guard lock(mutex_);
-    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const MemberEntry& e) {
-        return e.nick == nick && e.channel == channel;
-    });
-    if (found == entries_.end())
-        entries_.push_back(MemberEntry{std::string(nick), std::string(channel)});
+QByteArrayView Cut(QByteArrayView name) {
+    return name.first(std::min(name.size(), MemberList::kNameLength));
 }
 
-bool MemberList::Remove(std::string_view nick, std::string_view channel) {
-    std::lock_guard lock(mutex_);
-    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const MemberEntry& e) {
-        return e.nick == nick && e.channel == channel;
-    });
-    if (found == entries_.end())
+} // namespace
+
+void MemberList::SetCaseMapping(CaseMapping mapping) {
+    if (mapping != mapping_)
+        Clear();
+    mapping_ = mapping;
+}
+
+QByteArray MemberList::Key(QByteArrayView name) const {
+    return FoldCase(Cut(name), mapping_);
+}
+
+bool MemberList::HasChannel(QByteArrayView channel) const {
+    return channels_.contains(Key(channel));
+}
+
+void MemberList::Add(QByteArrayView nick, QByteArrayView channel) {
+    const QByteArray channelKey = Key(channel);
+    const QByteArray nickKey = Key(nick);
+    if (!channels_.contains(channelKey))
+        channels_.insert(channelKey, {Cut(channel).toByteArray(), nextOrder_++});
+    NamedSet& nicks = nicksIn_[channelKey];
+    if (nicks.contains(nickKey) || nicks.size() >= kMaxMembersPerChannel)
+        return;
+    const std::uint64_t order = nextOrder_++;
+    nicks.insert(nickKey, {Cut(nick).toByteArray(), order});
+    channelsOf_[nickKey].insert(channelKey, {channels_.value(channelKey).name, order});
+    ++entryCount_;
+}
+
+bool MemberList::Remove(QByteArrayView nick, QByteArrayView channel) {
+    const QByteArray channelKey = Key(channel);
+    const QByteArray nickKey = Key(nick);
+    const auto nicks = nicksIn_.find(channelKey);
+    if (nicks == nicksIn_.end() || nicks->remove(nickKey) == 0)
         return false;
-    entries_.erase(found);
+    const auto channels = channelsOf_.find(nickKey);
+    channels->remove(channelKey);
+    if (channels->isEmpty())
+        channelsOf_.erase(channels);
+    --entryCount_;
     return true;
 }
 
-void MemberList::RemoveChannel(std::string_view channel) {
-    std::lock_guard lock(mutex_);
-    std::erase_if(entries_, [&](const MemberEntry& e) { return e.channel == channel; });
+void MemberList::RemoveChannel(QByteArrayView channel) {
+    const QByteArray channelKey = Key(channel);
+    const NamedSet nicks = nicksIn_.take(channelKey);
+    for (auto nick = nicks.begin(); nick != nicks.end(); ++nick) {
+        const auto channels = channelsOf_.find(nick.key());
+        channels->remove(channelKey);
+        if (channels->isEmpty())
+            channelsOf_.erase(channels);
+    }
+    entryCount_ -= nicks.size();
+    channels_.remove(channelKey);
 }
 
-void MemberList::RenameNick(std::string_view oldNick, std::string_view newNick) {
-    std::lock_guard lock(mutex_);
-    for (MemberEntry& entry : entries_) {
-        if (entry.nick == oldNick)
-            entry.nick = newNick;
+void MemberList::RenameNick(QByteArrayView oldNick, QByteArrayView newNick) {
+    const QByteArray oldKey = Key(oldNick);
+    const QByteArray newKey = Key(newNick);
+    const NamedSet channels = channelsOf_.take(oldKey);
+    for (auto channel = channels.begin(); channel != channels.end(); ++channel) {
+        NamedSet& nicks = nicksIn_[channel.key()];
+        const Named entry = nicks.take(oldKey);
+        if (nicks.contains(newKey)) {
+            --entryCount_; // the new nick was there already: one entry goes
+            continue;
+        }
+        nicks.insert(newKey, {Cut(newNick).toByteArray(), entry.order});
+        channelsOf_[newKey].insert(channel.key(), channel.value());
     }
-}
-
-std::optional<MemberEntry> MemberList::FirstOfNick(std::string_view nick) const {
-    std::lock_guard lock(mutex_);
-    for (const MemberEntry& entry : entries_) {
-        if (entry.nick == nick)
-            return entry;
-    }
-    return std::nullopt;
 }
 
 void MemberList::Clear() {
-    std::lock_guard lock(mutex_);
-    entries_.clear();
+    channels_.clear();
+    nicksIn_.clear();
+    channelsOf_.clear();
+    entryCount_ = 0;
 }
 
-std::vector<MemberEntry> MemberList::Entries() const {
-    std::lock_guard lock(mutex_);
-    return entries_;
+QByteArrayList MemberList::InOrder(const NamedSet& set) {
+    std::vector<const Named*> entries;
+    entries.reserve(static_cast<std::size_t>(set.size()));
+    for (const Named& entry : set)
+        entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(),
+              [](const Named* a, const Named* b) { return a->order < b->order; });
+    QByteArrayList names;
+    names.reserve(set.size());
+    for (const Named* entry : entries)
+        names.append(entry->name);
+    return names;
 }
 
-void MemberList::NicksInChannel(std::string_view channel, QStringList& result,
-                                std::uint32_t codePage) const {
-    std::lock_guard lock(mutex_);
-    for (const MemberEntry& entry : entries_) {
-        if (entry.channel == channel)
-            result.append(BytesToWide(entry.nick, codePage));
-    }
+QByteArrayList MemberList::NicksIn(QByteArrayView channel) const {
+    return InOrder(nicksIn_.value(Key(channel)));
 }
 
-void MemberList::ChannelsOfNick(std::string_view nick, QStringList& result,
-                                std::uint32_t codePage) const {
-    std::lock_guard lock(mutex_);
-    for (const MemberEntry& entry : entries_) {
-        if (entry.nick == nick)
-            result.append(BytesToWide(entry.channel, codePage));
-    }
+QByteArrayList MemberList::ChannelsOf(QByteArrayView nick) const {
+    return InOrder(channelsOf_.value(Key(nick)));
 }
 
 } // namespace orvex

@@ -1,47 +1,59 @@
 #pragma once
 
-#include <QStringList>
+#include "irc/CaseMapping.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QHash>
+
 #include <cstdint>
-#include <mutex>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace orvex {
 
-// One nick in one channel. Nicks carry no "@" or "+" mark.
-struct MemberEntry {
-    std::string nick;
-    std::string channel;
-    bool operator==(const MemberEntry&) const = default;
-};
-
-// Which nick is in which channel, in order of insertion. The network thread
-// changes it while parsing; the UI thread reads it at any time, so every
-// operation takes the list's lock. None of them calls out while holding it.
-// Comparisons are exact byte comparisons.
+// Which nick is in which channel: a lookup by channel and by nick costs the
+// same however many there are. Names are compared by the server's case
+// mapping and kept as the server first wrote them (cut to kNameLength
+// bytes); listings come in the order the entries were added. One owner
+// changes and reads it, so it has no lock.
 class MemberList {
 public:
-    // Appends the pair unless it is already there.
-    void Add(std::string_view nick, std::string_view channel);
-    // Removes the first entry of the pair; false when there is none.
-    bool Remove(std::string_view nick, std::string_view channel);
-    void RemoveChannel(std::string_view channel);
-    void RenameNick(std::string_view oldNick, std::string_view newNick);
-    // The first entry of the nick, in list order.
-    std::optional<MemberEntry> FirstOfNick(std::string_view nick) const;
-    void Clear();
-    std::vector<MemberEntry> Entries() const;
+    static constexpr qsizetype kNameLength = 254;
+    // A channel takes no more names than this, whatever a server sends.
+    static constexpr qsizetype kMaxMembersPerChannel = 100000;
 
-    // Append the nicks of a channel, or the channels of a nick, as wide text.
-    void NicksInChannel(std::string_view channel, QStringList& result,
-                        std::uint32_t codePage) const;
-    void ChannelsOfNick(std::string_view nick, QStringList& result, std::uint32_t codePage) const;
+    // Folding changes: the list starts again empty.
+    void SetCaseMapping(CaseMapping mapping);
+    CaseMapping caseMapping() const { return mapping_; }
+
+    bool HasChannel(QByteArrayView channel) const;
+    // Adds the pair unless it is there (the channel too when it is new).
+    void Add(QByteArrayView nick, QByteArrayView channel);
+    // False when the pair was not there.
+    bool Remove(QByteArrayView nick, QByteArrayView channel);
+    void RemoveChannel(QByteArrayView channel);
+    void RenameNick(QByteArrayView oldNick, QByteArrayView newNick);
+    void Clear();
+
+    QByteArrayList NicksIn(QByteArrayView channel) const;
+    QByteArrayList ChannelsOf(QByteArrayView nick) const;
+    qsizetype EntryCount() const { return entryCount_; }
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<MemberEntry> entries_;
+    struct Named {
+        QByteArray name;
+        std::uint64_t order = 0;
+    };
+    using NamedSet = QHash<QByteArray, Named>; // by folded name
+
+    QByteArray Key(QByteArrayView name) const;
+    static QByteArrayList InOrder(const NamedSet& set);
+
+    CaseMapping mapping_ = CaseMapping::Rfc1459;
+    QHash<QByteArray, Named> channels_;      // folded channel -> its name
+    QHash<QByteArray, NamedSet> nicksIn_;    // folded channel -> its nicks
+    QHash<QByteArray, NamedSet> channelsOf_; // folded nick -> its channels
+    std::uint64_t nextOrder_ = 0;
+    qsizetype entryCount_ = 0;
 };
 
 } // namespace orvex

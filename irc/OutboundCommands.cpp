@@ -1,10 +1,49 @@
 #include "irc/IrcConnection.h"
 
+#include "irc/ProtocolLog.h"
+#include "platform/text/CodePage.h"
+
+#include <QSslSocket>
+
 namespace orvex {
+
+// The whole setting is converted: a UTF-8 nick may need more than two bytes
+// a character.
+void IrcConnection::WriteRegistration() {
+    const auto bytes = [this](const QString& text) {
+        return WideToBytes(text, parameters_.codePage).toStdString();
+    };
+    const std::string password = bytes(parameters_.password);
+    if (!WireSafe(password).empty())
+        WriteLine("PASS %s", {password});
+    WriteLine("NICK %s", {bytes(parameters_.nick)});
+    WriteLine("USER %s * 0 :%s", {bytes(parameters_.user), bytes(parameters_.fullName)});
+}
+
+// Queued on the socket, which writes in order; flushing at once puts the
+// line on the wire now when the kernel takes it, without waiting for it.
+int IrcConnection::WriteLine(std::string_view pattern,
+                             std::initializer_list<std::string_view> arguments) {
+    if (!socket_)
+        return -1;
+    const std::size_t length =
+        FormatLine(lineBuffer_.data(), lineBuffer_.size(), pattern, arguments);
+    const QByteArrayView line(lineBuffer_.data(), static_cast<qsizetype>(length));
+    if (ircRawLog().isDebugEnabled())
+        qCDebug(ircRawLog).noquote() << ">>" << MaskedForLog(line.chopped(2));
+    const qint64 queued = socket_->write(line.data(), line.size());
+    if (queued != line.size()) {
+        Fail(ConnectionFailure::Stage::Lost);
+        return -1;
+    }
+    traffic_.AddSent(static_cast<std::uint32_t>(queued));
+    socket_->flush();
+    return static_cast<int>(queued);
+}
 
 int IrcConnection::SendCommand(std::string_view pattern,
                                std::initializer_list<std::string_view> arguments) {
-    if (!connected)
+    if (!IsConnected())
         return 1;
     return WriteLine(pattern, arguments);
 }
@@ -39,6 +78,15 @@ int IrcConnection::SendPing(std::string_view text) {
     return SendCommand("PING %s", {text});
 }
 
+// A token with a blank, or none at all, goes as the trailing parameter so
+// the server gets it back whole.
+int IrcConnection::SendPong(std::string_view token) {
+    const std::string_view safe = WireSafe(token);
+    if (safe.empty() || safe.find(' ') != std::string_view::npos || safe.front() == ':')
+        return SendCommand("PONG :%s", {token});
+    return SendCommand("PONG %s", {token});
+}
+
 int IrcConnection::SendWhois(std::string_view nick) {
     return SendCommand("WHOIS %s", {nick});
 }
@@ -56,7 +104,7 @@ int IrcConnection::SendMode(std::string_view target, std::string_view modes) {
 }
 
 int IrcConnection::SendUserMode(std::string_view modes) {
-    if (!connected)
+    if (!IsConnected())
         return 1;
     SendMode(OwnNick().value_or(std::string()), modes);
     return 0;
@@ -66,10 +114,10 @@ int IrcConnection::SendRaw(std::string_view line) {
     return SendCommand("%s", {line});
 }
 
+// Without the colon a server keeps only the first word of the message.
 int IrcConnection::SendQuit(std::optional<std::string_view> message) {
-    if (!connected)
+    if (!IsConnected())
         return 0;
-    // Without the colon a server keeps only the first word of the message.
     if (message)
         return WriteLine("QUIT :%s", {*message});
     return WriteLine("QUIT", {});

@@ -1,17 +1,27 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 namespace orvex {
 
-// Byte counts of the traffic, written by both threads. Each is one 32-bit
-// word that wraps silently, as the stored totals "send" and "recv" do.
-extern std::atomic<std::uint32_t> totalSent;
-extern std::atomic<std::uint32_t> totalReceived;
-extern std::atomic<std::uint32_t> sessionSent;
-extern std::atomic<std::uint32_t> sessionReceived;
-// TickCount() of the last chunk written or read; the keep-alive reads it.
-extern std::atomic<std::uint32_t> lastActivityTick;
+// Bytes of IRC text sent and received, as the server sees them before any
+// TLS framing. Each count is one 32-bit word that wraps silently, as the
+// stored totals "send" and "recv" do. The connection owns one; whoever shows
+// or stores the counts reads them from it.
+struct TrafficCounters {
+    std::uint32_t totalSent = 0;
+    std::uint32_t totalReceived = 0;
+    std::uint32_t sessionSent = 0;
+    std::uint32_t sessionReceived = 0;
+
+    void AddSent(std::uint32_t bytes) {
+        totalSent += bytes;
+        sessionSent += bytes;
+    }
+    void AddReceived(std::uint32_t bytes) {
+        totalReceived += bytes;
+        sessionReceived += bytes;
+    }
+};
 
 } // namespace orvex

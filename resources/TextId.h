@@ -66,6 +66,12 @@ enum class TextId : int {
     WhoisServer = 40128,
     SettingsNotSaved = 40140,
     SettingsNotRead = 40141,
+    // Why a connection attempt failed or a connection was lost.
+    CouldNotConnect = 40200,
+    ConnectionLost = 40201,
+    NoAnswerInTime = 40202,
+    NothingReceived = 40203,
+    CertificateNotTrusted = 40204,
 };
 
 // Text `id` in the user's language, a printf-style format ("%s", "%i").

@@ -2,6 +2,7 @@
 #include "shell/ClientWindow.h"
 
 #include "conversation/ChatView.h"
+#include "irc/IrcConnection.h"
 #include "platform/html/HtmlView.h"
 #include "resources/Menus.h"
 #include "settings/dialogs/AboutDialog.h"
@@ -53,7 +54,9 @@ struct CommandTable {
         {CommandId::SelectMacros, [](ClientWindow& w) { w.SelectMacrosCommand(); }},
         {CommandId::AddToMacros, [](ClientWindow& w) { w.AddToMacrosCommand(); }},
         {CommandId::TrafficCounter,
-         [](ClientWindow& w) { TrafficCounterDialog(w.metrics_.kind, &w).exec(); }},
+         [](ClientWindow& w) {
+             TrafficCounterDialog(w.Connection().Traffic(), w.metrics_.kind, &w).exec();
+         }},
         {CommandId::QuickHelp, [](ClientWindow& w) { w.QuickHelpSequence(); }},
         {CommandId::CopyFromView, [](ClientWindow& w) { CopySelection(w.tabs.CurrentTabView()); }},
         {CommandId::PasteViewToInput,

@@ -2,7 +2,7 @@
 #include "shell/ClientWindow.h"
 
 #include "events/WireText.h"
-#include "irc/TrafficCounters.h"
+#include "irc/IrcConnection.h"
 #include "platform/net/Tick.h"
 #include "platform/power/KeepAwake.h"
 #include "platform/sound/NewMessageSound.h"
@@ -11,15 +11,11 @@
 namespace orvex {
 namespace {
 
-// Without traffic for longer than this a PING goes out; longer than the
-// limit, the connection counts as dead.
+// With nothing received for longer than this a PING goes out; longer than
+// the limit, the connection counts as dead. What we send proves nothing: a
+// link that only carries our own PINGs is as dead as a silent one.
 constexpr std::uint32_t kPingAfterMs = 120000;
 constexpr std::uint32_t kSilenceLimitMs = 180000;
-
-// Unsigned, so that the tick's wrap after 49.7 days does no harm.
-std::uint32_t MillisecondsSinceTraffic() {
-    return TickCount() - lastActivityTick.load();
-}
 
 } // namespace
 
@@ -89,7 +85,7 @@ int ClientWindow::TimerInterval(TimerId timer) const {
 void ClientWindow::ReconnectTimer() {
     flags.isConnecting = true;
     StopTimer(TimerId::Reconnect);
-    network_->thread.RequestConnect();
+    BeginAttempt();
 }
 
 void ClientWindow::DeferredScrollTimer() {
@@ -100,14 +96,13 @@ void ClientWindow::DeferredScrollTimer() {
 void ClientWindow::KeepAliveTimer() {
     if (!flags.isConnected)
         return;
-    if (MillisecondsSinceTraffic() > kSilenceLimitMs) {
-        DisconnectSequence();
-        return;
-    }
-    if (MillisecondsSinceTraffic() > kPingAfterMs) {
+    // Unsigned, so that the tick's wrap after 49.7 days does no harm.
+    const std::uint32_t silence = TickCount() - Connection().LastReceivedTick();
+    if (silence > kSilenceLimitMs)
+        Connection().Fail(ConnectionFailure::Stage::Silent); // then the retry policy
+    else if (silence > kPingAfterMs)
         Connection().SendPing(
             Bytes(ConvertToWire(*this, Settings().CurrentConnectionParameters().server)));
-    }
 }
 
 void ClientWindow::KeepAwakeTimer() {

@@ -2,9 +2,10 @@
 
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabBar.h"
+#include "events/ConnectionEvents.h"
 #include "events/EventIntake.h"
 #include "events/HandlerSupport.h"
-#include "irc/TrafficCounters.h"
+#include "irc/MemberList.h"
 #include "platform/power/ScreenSaverKeepAwake.h"
 #include "platform/shell/BackKey.h"
 #include "platform/shell/CommandChannel.h"
@@ -41,21 +42,19 @@ std::unique_ptr<KeepAwake> OrDefault(std::unique_ptr<KeepAwake> keepAwake) {
 
 ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
     : QWidget(nullptr), metrics_(kind),
-      ownedNetwork_(std::make_unique<NetworkSide>(std::move(services.establishLink),
-                                                  std::move(services.releaseLink))),
-      network_(ownedNetwork_.get()), sound_(OrDefault(std::move(services.sound))),
+      network_(std::make_unique<NetworkSide>(std::move(services.establishLink),
+                                             std::move(services.releaseLink))),
+      sound_(OrDefault(std::move(services.sound))),
       keepAwake_(OrDefault(std::move(services.keepAwake))), quitWaitLimit_(services.quitWaitLimit) {
     setWindowTitle(QStringLiteral("Orvex"));
     setWindowIcon(QIcon(AppIconPath()));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    network_->handoff.SetHandler([this](IrcEvent& event) { HandleEvent(event); });
     CreateTimers();
 }
 
 ClientWindow::~ClientWindow() {
     DestroyWindow();
-    EndNetworkThread();
     for (auto& timer : timers_)
         timer->stop();
 }
@@ -66,6 +65,10 @@ IrcConnection& ClientWindow::Connection() {
 
 ClientSettings& ClientWindow::Settings() {
     return network_->settings;
+}
+
+MemberList& ClientWindow::Members() {
+    return network_->members;
 }
 
 bool ClientWindow::Create() {
@@ -84,7 +87,6 @@ bool ClientWindow::Create() {
         return false;
     metrics_.clientSize = contentsRect().size();
     CreateInputLine();
-    Connection().InitConnection(&network_->handoff, EventMessage, Settings().CodePage);
     CreateStatusTab();
     LoadSettingsIntoWindow();
     history = QStringList(kHistorySize, QString());
@@ -93,20 +95,22 @@ bool ClientWindow::Create() {
     inputLine->setFocus();
     if (!metrics_.IsSmartphone())
         StartTimer(TimerId::KeepAwake, kKeepAwakePeriodMs);
-    StartNetworkThread();
+    WireConnection();
     return true;
 }
 
 void ClientWindow::LoadTrafficTotals() {
     RegistryKey key;
-    totalSent = key.ReadNumber(QStringLiteral("send"), 0);
-    totalReceived = key.ReadNumber(QStringLiteral("recv"), 0);
-    sessionSent = 0;
-    sessionReceived = 0;
+    TrafficCounters& traffic = Connection().Traffic();
+    traffic.totalSent = key.ReadNumber(QStringLiteral("send"), 0);
+    traffic.totalReceived = key.ReadNumber(QStringLiteral("recv"), 0);
+    traffic.sessionSent = 0;
+    traffic.sessionReceived = 0;
 }
 
 void ClientWindow::SaveTrafficTotals() {
-    Settings().SaveTrafficTotals(totalSent, totalReceived);
+    const TrafficCounters& traffic = Connection().Traffic();
+    Settings().SaveTrafficTotals(traffic.totalSent, traffic.totalReceived);
 }
 
 bool ClientWindow::CreateSoftKeys() {
@@ -157,11 +161,15 @@ void ClientWindow::LoadSettingsIntoWindow() {
     ClientSettings& settings = Settings();
     if (!settings.LoadSettings())
         ShowStatusError(TextId::SettingsNotRead, settings.LastStoreError());
-    Connection().SetCodePage(settings.CodePage);
 }
 
-void ClientWindow::StartNetworkThread() {
-    networkThreadStarted_ = network_->thread.Start();
+void ClientWindow::WireConnection() {
+    IrcConnection& connection = Connection();
+    connect(&connection, &IrcConnection::connected, this, [this] { handle::Connected(*this); });
+    connect(&connection, &IrcConnection::messagesReceived, this,
+            [this](const QList<IrcMessage>& batch) { HandleMessages(*this, batch); });
+    connect(&connection, &IrcConnection::ended, this,
+            [this](const ConnectionFailure& failure) { HandleEnding(failure); });
 }
 
 void ClientWindow::ShowStatusError(TextId text, const QString& reason) {
@@ -178,10 +186,8 @@ void ClientWindow::DestroyWindow() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    network_->thread.exitRequested = true;
     tabs.DestroyAllTabs();
-    Connection().Disconnect();
-    network_->thread.connectRequest.Set();
+    Connection().Close();
     SaveTrafficTotals();
     hide();
     QCoreApplication::exit(0);
@@ -194,8 +200,10 @@ void ClientWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void ClientWindow::HandleEvent(IrcEvent& event) {
-    HandleIrcEvent(*this, &event);
+void ClientWindow::HandleEnding(const ConnectionFailure& failure) {
+    handle::ConnectionEnded(*this, failure);
+    if (failure.stage == ConnectionFailure::Stage::Untrusted)
+        OfferTrust(failure);
 }
 
 void ClientWindow::Beep() {

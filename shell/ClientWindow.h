@@ -24,7 +24,7 @@ class QMenu;
 namespace orvex {
 
 struct CommandLineServer;
-struct IrcEvent;
+struct ConnectionFailure;
 struct NetworkSide;
 
 // The one top-level window: the tab strip on top, the shown tab's chat view
@@ -41,17 +41,17 @@ public:
     ClientWindow(const ClientWindow&) = delete;
     ClientWindow& operator=(const ClientWindow&) = delete;
 
-    // Builds the window's contents, loads the settings and starts the
-    // network thread. False when the soft-key bar cannot be made; the window
-    // is then unusable.
+    // Builds the window's contents, loads the settings and wires the
+    // connection. False when the soft-key bar cannot be made; the window is
+    // then unusable.
     bool Create();
     // Every command of menus, soft keys and accelerators; unknown numbers
     // do nothing.
     void RunCommand(CommandId command);
     // A timer fired; unknown numbers do nothing.
     void RunTimer(TimerId timer);
-    // Runs the end of the window (totals saved, tabs gone, network thread
-    // told to end) once; later calls do nothing.
+    // Runs the end of the window (totals saved, tabs gone, connection
+    // closed) once; later calls do nothing.
     void DestroyWindow();
     bool IsDestroyed() const { return destroyed_; }
     const DisplayMetrics& Metrics() const { return metrics_; }
@@ -65,12 +65,11 @@ public:
 
     bool IsTimerActive(TimerId timer) const;
     int TimerInterval(TimerId timer) const;
-    // False after Quit left a network thread that did not end in time.
-    bool NetworkThreadJoined() const { return networkThreadEnded_; }
 
     // ClientContext
     TabSet& Tabs() override { return tabs; }
     IrcConnection& Connection() override;
+    MemberList& Members() override;
     ClientSettings& Settings() override;
     ConnectionFlags& Flags() override { return flags; }
     QLineEdit& InputLine() override { return *inputLine; }
@@ -108,12 +107,16 @@ private:
     void CreateInputLine();
     void CreateStatusTab();
     void LoadSettingsIntoWindow();
-    void StartNetworkThread();
+    void WireConnection();
     void ShowStatusError(TextId text, const QString& reason);
 
     void LayOut(int width, int height);
     void HandleFocus();
-    void HandleEvent(IrcEvent& event);
+    void HandleEnding(const ConnectionFailure& failure);
+    void OfferTrust(const ConnectionFailure& failure);
+    // The trust question for the certificate of the failure; true when the
+    // user trusted it and its fingerprint is stored with the active slot.
+    bool UserTrustsCertificate(const ConnectionFailure& failure);
     bool TranslateAccelerator(int key);
     void GrayAddToMacros();
     void OpenChatViewMenu(QPoint globalPos);
@@ -128,7 +131,7 @@ private:
     void UsersListCommand();
     void AddToMacrosCommand();
     void SelectMacrosCommand();
-    void EndNetworkThread();
+    void BeginAttempt();
     void JoinChannels(const QStringList& channels);
 
     // Timers.
@@ -140,16 +143,13 @@ private:
     QTimer* TimerOf(TimerId timer) const;
 
     DisplayMetrics metrics_;
-    std::unique_ptr<NetworkSide> ownedNetwork_;
-    // Stays valid after a thread that did not end was left with its objects.
-    NetworkSide* network_;
+    std::unique_ptr<NetworkSide> network_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<KeepAwake> keepAwake_;
     std::chrono::milliseconds quitWaitLimit_;
     std::array<std::unique_ptr<QTimer>, 4> timers_;
     bool destroyed_ = false;
-    bool networkThreadStarted_ = false;
-    bool networkThreadEnded_ = false;
+    bool quitting_ = false;
     bool translatingKey_ = false;
 };
 

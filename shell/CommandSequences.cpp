@@ -3,8 +3,11 @@
 #include "shell/ClientWindow.h"
 
 #include "conversation/ChatLineFormat.h"
+#include "events/ConnectionEvents.h"
 #include "events/HandlerSupport.h"
 #include "events/WireText.h"
+#include "irc/MemberList.h"
+#include "platform/text/CodePage.h"
 #include "resources/TextId.h"
 #include "settings/dialogs/UsersListDialog.h"
 #include "settings/preferences/PreferencesDialog.h"
@@ -22,40 +25,34 @@ constexpr char kQuitMessage[] = "Orvex - bye bye!";
 
 } // namespace
 
+// The QUIT is written before the program ends, or the wait gives up after
+// its limit; either way nothing is left running.
 void ClientWindow::QuitSequence() {
-    if (destroyed_)
+    if (destroyed_ || quitting_)
         return;
-    network_->thread.exitRequested = true;
+    quitting_ = true;
+    StopTimer(TimerId::Reconnect);
     Connection().SendQuit(kQuitMessage);
-    EndNetworkThread();
+    Connection().CloseWhenWritten(quitWaitLimit_);
     network_->dataLink.ReleaseDataConnection();
     DestroyWindow();
 }
 
-void ClientWindow::EndNetworkThread() {
-    if (!networkThreadStarted_ || networkThreadEnded_)
-        return;
-    // Releases a hand-off the thread may be blocked in, so that the wait
-    // below never waits for this thread's own event loop.
-    network_->thread.RequestExit();
-    networkThreadEnded_ = network_->thread.WaitForEnd(quitWaitLimit_);
-    if (!networkThreadEnded_) {
-        // A thread stuck in the system (a name look-up, say) is not killed:
-        // it keeps its objects and ends with the process.
-        [[maybe_unused]] NetworkSide* left = ownedNetwork_.release();
-    }
-    networkThreadStarted_ = false;
+void ClientWindow::BeginAttempt() {
+    network_->dataLink.BringUpDataConnection(); // a missing link shows as a failed connect
+    handle::StartAttempt(*this);
 }
 
 void ClientWindow::ConnectCommand() {
     flags.isConnecting = true;
-    network_->thread.RequestConnect();
+    BeginAttempt();
     tabs.RefreshMenuState();
 }
 
 void ClientWindow::DisconnectSequence() {
     if (flags.isConnected || flags.isConnecting) {
-        network_->thread.RequestDisconnect();
+        Connection().Close();
+        SaveTrafficTotals();
         flags.isConnected = false;
         flags.isConnecting = false;
     }
@@ -64,6 +61,25 @@ void ClientWindow::DisconnectSequence() {
     StopTimer(TimerId::Reconnect);
     tabs.RefreshMenuState();
     ShowInStatusTab(*this, FormatSysLine(LoadText(TextId::Disconnected)));
+}
+
+// The certificate a server showed was refused. The user may trust exactly
+// that one for the slot: the next attempt then connects with it, at once.
+// While the question is open no retry runs against the same refusal.
+void ClientWindow::OfferTrust(const ConnectionFailure& failure) {
+    const bool retryPending = IsTimerActive(TimerId::Reconnect);
+    StopTimer(TimerId::Reconnect);
+    if (UserTrustsCertificate(failure)) {
+        flags.isConnecting = true;
+        BeginAttempt();
+        tabs.RefreshMenuState();
+    } else if (retryPending) {
+        StartTimer(TimerId::Reconnect, TimerInterval(TimerId::Reconnect));
+    }
+}
+
+bool ClientWindow::UserTrustsCertificate(const ConnectionFailure&) {
+    return false; // CALL SITE: the trust dialog of the settings side goes here
 }
 
 void ClientWindow::CloseTabSequence() {
@@ -93,7 +109,6 @@ void ClientWindow::PreferencesSequence() {
         }
         Connection().SendNick(Bytes(ConvertToWire(*this, wanted)));
     }
-    Connection().SetCodePage(settings.CodePage);
 }
 
 void ClientWindow::UsersListCommand() {
@@ -101,7 +116,8 @@ void ClientWindow::UsersListCommand() {
     if (channel == StatusTabName)
         return;
     QStringList names;
-    Connection().NicksInChannel(Bytes(ConvertToWire(*this, channel)), names, Settings().CodePage);
+    for (const QByteArray& nick : Members().NicksIn(ConvertToWire(*this, channel)))
+        names.append(BytesToWide(nick, Settings().CodePage));
     UsersListDialog dialog(names, inputLine, metrics_.kind, this);
     dialog.exec();
 }

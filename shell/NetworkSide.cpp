@@ -1,7 +1,6 @@
 #include "shell/NetworkSide.h"
 
 namespace orvex {
-
 namespace {
 
 DataConnection MakeLink(DataConnection::Establish establish, DataConnection::Release release) {
@@ -13,12 +12,6 @@ DataConnection MakeLink(DataConnection::Establish establish, DataConnection::Rel
 } // namespace
 
 NetworkSide::NetworkSide(DataConnection::Establish establish, DataConnection::Release release)
-    : dataLink(MakeLink(std::move(establish), std::move(release))),
-      thread(connection, settings, handoff, dataLink) {
-    handoff.SetWake([this] {
-        QMetaObject::invokeMethod(
-            &pump, [this] { handoff.ServePending(); }, Qt::QueuedConnection);
-    });
-}
+    : dataLink(MakeLink(std::move(establish), std::move(release))) {}
 
 } // namespace orvex

@@ -1,7 +1,5 @@
 #include "settings/dialogs/TrafficCounterDialog.h"
 
-#include "irc/TrafficCounters.h"
-
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,15 +12,16 @@ struct CounterField {
     ControlId control;
     const char* group;
     const char* label;
-    const std::atomic<std::uint32_t>* counter;
+    std::uint32_t TrafficCounters::*counter;
 };
 
 // Rows of one group follow each other.
 const std::array kCounterFields{
-    CounterField{ControlId::SessionSent, "Current Session", "Send:", &sessionSent},
-    CounterField{ControlId::SessionReceived, "Current Session", "Recv:", &sessionReceived},
-    CounterField{ControlId::TotalSent, "Totals", "Send:", &totalSent},
-    CounterField{ControlId::TotalReceived, "Totals", "Recv:", &totalReceived},
+    CounterField{ControlId::SessionSent, "Current Session", "Send:", &TrafficCounters::sessionSent},
+    CounterField{ControlId::SessionReceived, "Current Session",
+                 "Recv:", &TrafficCounters::sessionReceived},
+    CounterField{ControlId::TotalSent, "Totals", "Send:", &TrafficCounters::totalSent},
+    CounterField{ControlId::TotalReceived, "Totals", "Recv:", &TrafficCounters::totalReceived},
 };
 
 } // namespace
@@ -32,18 +31,19 @@ const std::array<CommandEntry<TrafficCounterDialog>, 2> TrafficCounterDialog::kC
     {CommandId::DialogCancel, &TrafficCounterDialog::Close},
 }};
 
-TrafficCounterDialog::TrafficCounterDialog(DeviceKind kind, QWidget* parent)
+TrafficCounterDialog::TrafficCounterDialog(const TrafficCounters& counters, DeviceKind kind,
+                                           QWidget* parent)
     : HandheldDialog(kind, QStringLiteral("Traffic Counter"), parent) {
     if (!SetUpShell(SoftKeyBarFor(DialogResources(DialogKind::TrafficCounter), kind)))
         return;
-    AddCounterGroups();
+    AddCounterGroups(counters);
 }
 
 QString TrafficCounterDialog::KilobyteText(std::uint32_t bytes) {
     return QString::asprintf("%i KB", static_cast<int>(bytes / 1024));
 }
 
-void TrafficCounterDialog::AddCounterGroups() {
+void TrafficCounterDialog::AddCounterGroups(const TrafficCounters& counters) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(LayoutMargin(), LayoutMargin(), LayoutMargin(), LayoutMargin());
     layout->setSpacing(LayoutSpacing());
@@ -57,8 +57,7 @@ void TrafficCounterDialog::AddCounterGroups() {
             rows->setSpacing(LayoutSpacing());
             layout->addWidget(group);
         }
-        // The other thread may be adding to the counter: one load, one value.
-        auto* value = new QLabel(KilobyteText(field.counter->load()), group);
+        auto* value = new QLabel(KilobyteText(counters.*field.counter), group);
         SetControlId(value, field.control);
         rows->addRow(QString::fromLatin1(field.label), value);
     }

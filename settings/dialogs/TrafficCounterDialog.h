@@ -1,5 +1,6 @@
 #pragma once
 
+#include "irc/TrafficCounters.h"
 #include "settings/dialogs/HandheldDialog.h"
 
 #include <cstdint>
@@ -11,7 +12,8 @@ namespace orvex {
 class TrafficCounterDialog : public HandheldDialog {
     Q_OBJECT
 public:
-    explicit TrafficCounterDialog(DeviceKind kind, QWidget* parent = nullptr);
+    TrafficCounterDialog(const TrafficCounters& counters, DeviceKind kind,
+                         QWidget* parent = nullptr);
 
     // "%i KB" of a byte count, rounded down.
     static QString KilobyteText(std::uint32_t bytes);
@@ -20,7 +22,7 @@ protected:
     void HandleCommand(CommandId command) override;
 
 private:
-    void AddCounterGroups();
+    void AddCounterGroups(const TrafficCounters& counters);
     void Close();
 
     static const std::array<CommandEntry<TrafficCounterDialog>, 2> kCommands;

@@ -10,10 +10,12 @@ using ConnectionEventsTest = EventFixture;
 constexpr CommandId kConnectCommand = CommandId::Connect;
 constexpr CommandId kDisconnectCommand = CommandId::Disconnect;
 
-void Handle(ClientContext& context, IrcEventType type) {
-    IrcEvent event;
-    event.type = type;
-    HandleIrcEvent(context, &event);
+ConnectionFailure Failure(ConnectionFailure::Stage stage, bool wasConnected, QString text = {}) {
+    ConnectionFailure failure;
+    failure.stage = stage;
+    failure.wasConnected = wasConnected;
+    failure.errorText = std::move(text);
+    return failure;
 }
 
 TEST_F(ConnectionEventsTest, ConnectedSaysSoBeepsAndStartsKeepAliveButJoinsNothingYet) {
@@ -31,7 +33,7 @@ TEST_F(ConnectionEventsTest, ConnectedSaysSoBeepsAndStartsKeepAliveButJoinsNothi
     EXPECT_EQ(context.beeps, 1);
     EXPECT_FALSE(context.owner.FindMenuItem(kConnectCommand)->isEnabled());
     EXPECT_TRUE(context.owner.FindMenuItem(kDisconnectCommand)->isEnabled());
-    EXPECT_EQ(context.started, (std::vector<TimerStart>{{ClientTimer::KeepAlive, 60000}}));
+    EXPECT_EQ(context.started, (std::vector<TimerStart>{{TimerId::KeepAlive, 60000}}));
     EXPECT_TRUE(Written().empty());
 }
 
@@ -58,68 +60,78 @@ TEST_F(ConnectionEventsTest, EndingsAreRetriedFourTimesThenGivenUp) {
         context.flags.isConnected = context.flags.isConnecting = true;
         const std::uint32_t before = LinesOf("System");
 
-        Handle(context, IrcEventType::ConnectionEnded);
+        handle::ConnectionEnded(context,
+                                Failure(ConnectionFailure::Stage::Connect, false, "refused"));
         EXPECT_FALSE(context.flags.isConnected || context.flags.isConnecting) << ending;
         EXPECT_EQ(context.flags.failedAttempts, static_cast<std::uint32_t>(ending));
-        EXPECT_EQ(context.stopped, std::vector<ClientTimer>{ClientTimer::KeepAlive}) << ending;
+        EXPECT_EQ(context.stopped, std::vector<ClientTimer>{TimerId::KeepAlive}) << ending;
+        EXPECT_EQ(RecentOf("System").at(RecentOf("System").size() - (ending < 5 ? 1 : 2)),
+                  FormatSysLine("* Could not connect to irc.orvex.test: refused"))
+            << ending;
         if (ending < 5) {
-            EXPECT_EQ(context.started, (std::vector<TimerStart>{{ClientTimer::Reconnect, 6000}}))
+            EXPECT_EQ(context.started, (std::vector<TimerStart>{{TimerId::Reconnect, 6000}}))
                 << ending;
-            EXPECT_EQ(LinesOf("System"), before) << ending;
+            EXPECT_EQ(LinesOf("System"), before + 1) << ending;
         } else {
             EXPECT_TRUE(context.started.empty()) << ending;
-            EXPECT_EQ(LinesOf("System"), before + 1) << ending;
+            EXPECT_EQ(LinesOf("System"), before + 2) << ending;
             EXPECT_EQ(RecentOf("System").last(), givenUp) << ending;
         }
     }
 }
 
-// The user disconnected while the attempt was being made: the connection is
-// already down when its Connected event is handled.
-TEST_F(ConnectionEventsTest, ConnectedAfterTheUserDisconnectedChangesNothing) {
+TEST_F(ConnectionEventsTest, EachEndingSaysWhyInWords) {
+    using Stage = ConnectionFailure::Stage;
+    ConnectionFailure untrusted = Failure(Stage::Untrusted, false);
+    untrusted.certificateProblems = {"The certificate has expired", "The host name did not match"};
+    untrusted.fingerprint = "00ff";
+    const struct {
+        ConnectionFailure failure;
+        const char* line;
+    } rows[] = {
+        {Failure(Stage::Lookup, false, "Host not found"),
+         "* Could not connect to irc.orvex.test: Host not found"},
+        {Failure(Stage::TimedOut, false), "* Could not connect to irc.orvex.test: no answer within "
+                                          "20 seconds"},
+        {Failure(Stage::Lost, true, "The remote host closed the connection"),
+         "* Connection to irc.orvex.test lost: The remote host closed the connection"},
+        {Failure(Stage::Silent, true),
+         "* Connection to irc.orvex.test lost: nothing received for 3 minutes"},
+        {untrusted, "* The certificate of irc.orvex.test is not trusted: The certificate has "
+                    "expired; The host name did not match (SHA-256 fingerprint 00ff)"},
+    };
+    for (const auto& row : rows) {
+        handle::ConnectionEnded(context, row.failure);
+        EXPECT_TRUE(RecentOf("System").contains(FormatSysLine(row.line))) << row.line;
+    }
+}
+
+// A real attempt: said before it starts, and its failure said once.
+TEST_F(ConnectionEventsTest, AnAttemptSaysSoAndAFailureSaysWhy) {
+    const RefusingPort refusing;
+    context.settings.Server = "127.0.0.1";
+    context.settings.Port = refusing.port();
+    context.members.Add("old", "#gone");
+    context.flags.isConnecting = true;
+    handle::StartAttempt(context);
+    EXPECT_EQ(RecentOf("System").last(), FormatSysLine("* Connecting to 127.0.0.1 ..."));
+    EXPECT_EQ(context.members.EntryCount(), 0) << "the last connection's members are gone";
+    ASSERT_TRUE(ServeUntil([&] { return context.flags.failedAttempts == 1; }));
+    EXPECT_TRUE(RecentOf("System").last().contains("* Could not connect to 127.0.0.1: "));
+    EXPECT_EQ(context.started, (std::vector<TimerStart>{{TimerId::Reconnect, 6000}}));
+    EXPECT_FALSE(context.flags.isConnecting);
+}
+
+TEST_F(ConnectionEventsTest, StatusTextIsTheTrailingTextOfAnUnhandledReply) {
     const std::uint32_t before = LinesOf("System");
-    Handle(context, IrcEventType::Connected);
-    EXPECT_FALSE(context.flags.isConnected);
-    EXPECT_EQ(LinesOf("System"), before);
-    EXPECT_EQ(context.beeps, 0);
-    EXPECT_TRUE(context.started.empty());
-}
-
-// The user disconnected while the ending was on its way: it is neither
-// counted nor retried.
-TEST_F(ConnectionEventsTest, AnEndingAfterTheUserDisconnectedIsNotRetried) {
-    Handle(context, IrcEventType::ConnectionEnded);
-    EXPECT_EQ(context.flags.failedAttempts, 0u);
-    EXPECT_TRUE(context.started.empty());
-}
-
-TEST_F(ConnectionEventsTest, ThreadStoppingClearsTheFlagsAndTheMenusFollow) {
-    context.flags.isConnected = true;
-    context.tabs.RefreshMenuState();
-    ASSERT_FALSE(context.owner.FindMenuItem(kConnectCommand)->isEnabled());
-    Handle(context, IrcEventType::ThreadStopping);
-    EXPECT_FALSE(context.flags.isConnected || context.flags.isConnecting);
-    EXPECT_TRUE(context.owner.FindMenuItem(kConnectCommand)->isEnabled());
-    EXPECT_FALSE(context.owner.FindMenuItem(kDisconnectCommand)->isEnabled());
-}
-
-TEST_F(ConnectionEventsTest, StatusTextFromTheTextOrTheUnhandledReply) {
-    IrcEvent connecting;
-    connecting.type = IrcEventType::StatusText;
-    connecting.text = "* Connecting to irc.orvex.test ...";
-    const std::uint32_t before = LinesOf("System");
-    HandleIrcEvent(context, &connecting);
-    EXPECT_EQ(RecentOf("System").last(), FormatSysLine("* Connecting to irc.orvex.test ..."));
-
     context.settings.CodePage = 28595; // ISO 8859-5: B6 is "Ж"
     Feed({":irc.orvex.test 451 me :\xB6 not registered 100%s"});
     EXPECT_EQ(RecentOf("System").last(),
               FormatSysLine(QString::fromUtf16(u"\u0416 not registered 100%s")));
-
-    IrcEvent empty;
-    empty.type = IrcEventType::StatusText;
-    HandleIrcEvent(context, &empty);
-    EXPECT_EQ(LinesOf("System"), before + 2);
+    Feed({":srv 042 me a:b :c", "FOO bar :baz"});
+    EXPECT_EQ(RecentOf("System").mid(RecentOf("System").size() - 2),
+              (QStringList{FormatSysLine("c"), FormatSysLine("baz")}));
+    EXPECT_EQ(LinesOf("System"), before + 3);
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "conversation/TabBar.h"
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
+#include "events/ConnectionEvents.h"
 #include "events/EventIntake.h"
-#include "irc/CommandHandlers.h"
+#include "irc/ConnectionFailure.h"
 #include "irc/IrcConnection.h"
+#include "irc/MessageParser.h"
 #include "platform/html/HtmlView.h"
 #include "settings/ClientSettings.h"
 #include "tests/support/LineSocket.h"
+#include "tests/support/LoopbackConnection.h"
 #include "tests/support/TestContext.h"
 
 #include <QLineEdit>
@@ -23,21 +26,9 @@
 
 namespace orvex::test {
 
-// The hand-off of the main window, served at once on the parsing thread.
-class IntakeSink : public EventSink {
-public:
-    explicit IntakeSink(ClientContext& context) : context_(context) {}
-    bool Deliver(IrcEvent& event) override {
-        HandleIrcEvent(context_, &event);
-        return true;
-    }
-
-private:
-    ClientContext& context_;
-};
-
-// Lines of a stand-in server are fed to the real parser, whose events go
-// through the intake to the handlers; what the client writes back is read
+// Lines of a stand-in server are fed to the real parser, whose messages go
+// through the intake to the handlers, and the connection's own reports reach
+// their handlers as in the main window; what the client writes back is read
 // on the server's side of a loopback connection. The user is "me" and
 // "System" is shown, as after start-up.
 class EventFixture : public testing::Test {
@@ -52,28 +43,38 @@ protected:
         context.settings.Nick = "me";
         context.settings.Server = "irc.orvex.test";
         context.settings.CodePage = 65001;
-        context.connection.InitConnection(&sink, EventMessage, 65001);
-        RegisterCommandHandlers(context.connection);
+        QObject::connect(&context.connection, &IrcConnection::connected,
+                         [this] { handle::Connected(context); });
+        QObject::connect(&context.connection, &IrcConnection::ended,
+                         [this](const ConnectionFailure& failure) {
+                             handle::ConnectionEnded(context, failure);
+                         });
+        QObject::connect(
+            &context.connection, &IrcConnection::messagesReceived,
+            [this](const QList<IrcMessage>& batch) { HandleMessages(context, batch); });
     }
 
     // Connects (the Connected event runs its handler) and takes the
     // registration lines off the server side.
     void ConnectToServer() {
-        ASSERT_EQ(context.connection.Connect("127.0.0.1", listener.port(), "me", "user", "Me", ""),
-                  0);
-        std::optional<LineSocket> accepted = listener.Accept();
+        ConnectionParameters parameters = LoopbackParameters(listener.port());
+        parameters.fullName = "Me";
+        std::optional<LineSocket> accepted =
+            OpenToListener(context.connection, listener, parameters);
         ASSERT_TRUE(accepted);
         server = std::move(*accepted);
         ASSERT_EQ(server.ReadLine(), "NICK me");
         ASSERT_EQ(server.ReadLine(), "USER user * 0 :Me");
     }
 
-    // Feeds server lines (CR LF added to each) to the parser.
+    // Server lines, parsed, as one batch to the intake.
     void Feed(std::initializer_list<std::string> lines) {
-        for (std::string line : lines) {
-            line += "\r\n";
-            context.connection.SplitLines(line.data(), line.size());
+        QList<IrcMessage> batch;
+        for (const std::string& line : lines) {
+            if (std::optional<IrcMessage> message = ParseMessage(QByteArrayView(line)))
+                batch.append(*message);
         }
+        HandleMessages(context, batch);
     }
 
     // The fragments the lines added to the tab, with times made equal.
@@ -116,7 +117,6 @@ protected:
     }
 
     TestContext context;
-    IntakeSink sink{context};
     LoopbackListener listener;
     LineSocket server;
 };

@@ -1,6 +1,7 @@
 #include "tests/events/EventFixture.h"
 
 #include "events/HandlerSupport.h"
+#include "events/ReceivedMessage.h"
 #include "events/SystemVersion.h"
 
 namespace orvex::test {
@@ -8,50 +9,29 @@ namespace {
 
 using IntakeTest = EventFixture;
 
-IrcEvent EventOf(IrcEventType type, const MessagePrefix& prefix, const char* params) {
-    IrcEvent event;
-    event.type = type;
-    event.prefix = &prefix;
-    event.params = params;
-    return event;
-}
-
-TEST_F(IntakeTest, ConvertsPrefixAndParamsButNeverTheHost) {
-    const MessagePrefix prefix{"alice", "al", "host.example", "#chan"};
-    IrcEvent event = EventOf(IrcEventType::Mode, prefix, "#chan +o bob");
-    HandleIrcEvent(context, &event);
-    EXPECT_EQ(event.sourceName, "alice");
-    EXPECT_EQ(event.sourceUser, "al");
-    EXPECT_EQ(event.sourceHost, "");
-    EXPECT_EQ(event.target, "#chan");
-    EXPECT_EQ(event.text, "#chan +o bob");
-
-    const MessagePrefix serverOnly{"irc.orvex.test", nullptr, nullptr, nullptr};
-    IrcEvent reply = EventOf(IrcEventType::WhoisEnd, serverOnly, nullptr);
-    HandleIrcEvent(context, &reply);
-    EXPECT_EQ(reply.sourceName, "irc.orvex.test");
-    EXPECT_TRUE(reply.sourceUser.isEmpty() && reply.target.isEmpty() && reply.text.isEmpty());
-}
-
-TEST_F(IntakeTest, WithoutPrefixTheFieldsStayAsTheNetworkSideSetThem) {
-    IrcEvent event;
-    event.type = IrcEventType::Mode;
-    event.text = "set by the network thread";
-    event.params = "never converted";
-    HandleIrcEvent(context, &event);
-    EXPECT_EQ(event.text, "set by the network thread");
-    HandleIrcEvent(context, nullptr);
+TEST_F(IntakeTest, FieldsAreConvertedWithTheCodePage) {
+    const std::optional<IrcMessage> message =
+        ParseMessage(":caf\xc3\xa9!al@host.example PRIVMSG #chan :\xc3\xa9t\xc3\xa9");
+    ASSERT_TRUE(message);
+    const ReceivedMessage utf8(*message, 65001);
+    EXPECT_EQ(utf8.Sender(), QString::fromUtf8("caf\xc3\xa9"));
+    EXPECT_EQ(utf8.Param(0), "#chan");
+    EXPECT_EQ(utf8.Trailing(), QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
+    EXPECT_TRUE(utf8.Param(2).isEmpty());
+    const ReceivedMessage latin1(*message, 28591);
+    EXPECT_EQ(latin1.Sender(), QString::fromLatin1("caf\xc3\xa9"));
 }
 
 // The buffer holds 4096 units with the terminator, so 4095 is the most.
 TEST_F(IntakeTest, TextsPastTheConversionLimitAreLeftEmpty) {
-    const MessagePrefix prefix{"alice", "a", "h", "#chan"};
     for (const auto& [length, kept] : {std::pair{4095, true}, std::pair{4096, false}}) {
-        const std::string params(static_cast<std::size_t>(length), 'x');
-        IrcEvent event = EventOf(IrcEventType::Mode, prefix, params.c_str());
-        HandleIrcEvent(context, &event);
-        EXPECT_EQ(event.text.size(), kept ? length : 0) << length;
-        EXPECT_EQ(event.sourceName, "alice") << "the other fields are converted still";
+        IrcMessage message;
+        message.source.nick = "alice";
+        message.command = "PRIVMSG";
+        message.params = {"#chan", QByteArray(length, 'x')};
+        const ReceivedMessage received(message, 65001);
+        EXPECT_EQ(received.Param(1).size(), kept ? length : 0) << length;
+        EXPECT_EQ(received.Sender(), "alice") << "the other fields are converted still";
     }
 }
 
@@ -68,18 +48,48 @@ TEST_F(IntakeTest, TheCodePageOfTheMomentDecidesHowBytesRead) {
         QStringList{Untimed(FormatMessageLine("alice", QString::fromUtf16(u"\u0420\u2013")))});
 }
 
-TEST_F(IntakeTest, TypesWithoutHandlerChangeNothing) {
+TEST_F(IntakeTest, CommandsWithoutALineChangeNothing) {
     context.tabs.CreateTab("#chan");
-    const MessagePrefix prefix{"me", "u", "h", "#chan"};
-    for (int type : {5, 17, 23, 29, -1, 1000}) {
-        IrcEvent event = EventOf(static_cast<IrcEventType>(type), prefix, ":#chan");
+    const char* lines[] = {
+        ":op!u@h MODE #chan +o bob", ":srv 318 me bob :End of WHOIS", ":srv 366 me #chan :End",
+        ":srv 376 me :End of MOTD",  ":srv 004 me srv v1 o o",        "FOO bar baz",
+        ":srv 394 me :End of users",
+    };
+    for (const char* line : lines) {
         const std::uint32_t before = LinesOf("System") + LinesOf("#chan");
-        HandleIrcEvent(context, &event);
-        EXPECT_EQ(LinesOf("System") + LinesOf("#chan"), before) << type;
-        EXPECT_EQ(context.tabs.tabCount, 2u) << type;
+        Feed({line});
+        EXPECT_EQ(LinesOf("System") + LinesOf("#chan"), before) << line;
+        EXPECT_EQ(context.tabs.tabCount, 2u) << line;
     }
     EXPECT_EQ(context.sounds + context.beeps + context.saved, 0);
     EXPECT_TRUE(context.started.empty() && context.stopped.empty());
+}
+
+// A source may come before any command, and commands are one in any case.
+TEST_F(IntakeTest, ThePingIsAnsweredWhenTheIntakeReachesIt) {
+    ConnectToServer();
+    Written();
+    const std::uint32_t before = LinesOf("System");
+    Feed({"PING :abc", "ping irc.test", ":srv PING :with source", "PING :a\rQUIT"});
+    EXPECT_EQ(Written(), (std::vector<std::string>{"PONG abc", "PONG irc.test", "PONG :with source",
+                                                   "PONG a"}));
+    EXPECT_EQ(LinesOf("System"), before);
+}
+
+// The server's lag check sees how far behind the handling is: the answer
+// goes out after what came before the PING, before what came after it.
+TEST_F(IntakeTest, ThePingIsAnsweredAfterEverythingBeforeIt) {
+    ConnectToServer();
+    Written();
+    ASSERT_TRUE(server.SendRaw(":a!u@h PRIVMSG me :\x01VERSION\x01\r\nPING :t\r\n"
+                               ":b!u@h PRIVMSG me :\x01VERSION\x01\r\n"));
+    std::vector<std::string> lines;
+    ServeUntil([&] {
+        while (std::optional<std::string> line = server.ReadLine(std::chrono::milliseconds(0)))
+            lines.push_back(line->substr(0, 8));
+        return lines.size() >= 3;
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{"NOTICE a", "PONG t", "NOTICE b"}));
 }
 
 // Text from the server is a value: printf-like and Qt-like markers in it

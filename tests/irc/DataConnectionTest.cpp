@@ -1,5 +1,4 @@
 #include "irc/DataConnection.h"
-#include "irc/IrcEvent.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -35,14 +34,6 @@ TEST(DataConnectionTest, OnLinuxTheLinkIsAlwaysThere) {
     EXPECT_NE(link.dataConnection(), -1);
     link.ReleaseDataConnection();
     EXPECT_EQ(link.dataConnection(), -1);
-}
-
-TEST(IrcEventTest, LabelsFollowTheNumbers) {
-    EXPECT_STREQ(IrcEventLabel(IrcEventType{0}), "Join");
-    EXPECT_STREQ(IrcEventLabel(IrcEventType{10}), "ConnectionEnded");
-    EXPECT_STREQ(IrcEventLabel(IrcEventType{27}), "StatusText");
-    EXPECT_STREQ(IrcEventLabel(IrcEventType{28}), "Welcome");
-    EXPECT_STREQ(IrcEventLabel(IrcEventType{29}), "");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "irc/TrafficCounters.h"
 #include "irc/WireFormat.h"
+#include "platform/net/Tick.h"
 #include "tests/irc/ConnectedFixture.h"
 
 #include <functional>
@@ -35,6 +35,12 @@ TEST_F(OutboundTest, EveryCommandHasItsLineFormat) {
         {"quit without message", [](IrcConnection& c) { return c.SendQuit(std::nullopt); }, "QUIT"},
         {"quit keeps every word", [](IrcConnection& c) { return c.SendQuit("Orvex - bye bye!"); },
          "QUIT :Orvex - bye bye!"},
+        {"pong of a token", [](IrcConnection& c) { return c.SendPong("irc.test"); },
+         "PONG irc.test"},
+        {"pong of a token with a blank", [](IrcConnection& c) { return c.SendPong("a b"); },
+         "PONG :a b"},
+        {"pong of nothing", [](IrcConnection& c) { return c.SendPong(""); }, "PONG :"},
+        {"pong cut at a CR", [](IrcConnection& c) { return c.SendPong("a\rQUIT"); }, "PONG a"},
         {"CR LF cut from text",
          [](IrcConnection& c) { return c.SendPrivmsg("#c", "hi\r\nQUIT :x"); }, "PRIVMSG #c :hi"},
         {"lone CR cut from a target",
@@ -52,14 +58,21 @@ TEST_F(OutboundTest, EveryCommandHasItsLineFormat) {
     EXPECT_EQ(server.ReadLine(), "MODE me +i");
 }
 
-TEST_F(OutboundTest, WritesCountTrafficAndActivity) {
-    const std::uint32_t sentBefore = totalSent;
-    const std::uint32_t sessionBefore = sessionSent;
-    lastActivityTick = 0;
+// Sending counts as traffic but not as a sign of life: only what arrives
+// moves the tick the keep-alive reads.
+TEST_F(OutboundTest, WritesCountTrafficButNotAsReceived) {
+    const TrafficCounters before = connection.Traffic();
+    const std::uint32_t lastReceived = connection.LastReceivedTick();
     EXPECT_EQ(connection.SendJoin("#c"), 9);
-    EXPECT_EQ(totalSent - sentBefore, 9u);
-    EXPECT_EQ(sessionSent - sessionBefore, 9u);
-    EXPECT_NE(lastActivityTick, 0u);
+    EXPECT_EQ(connection.Traffic().totalSent - before.totalSent, 9u);
+    EXPECT_EQ(connection.Traffic().sessionSent - before.sessionSent, 9u);
+    EXPECT_EQ(connection.Traffic().totalReceived, before.totalReceived);
+    EXPECT_EQ(connection.LastReceivedTick(), lastReceived);
+    EXPECT_EQ(server.ReadLine(), "JOIN #c");
+
+    ASSERT_TRUE(server.SendLine("PING :x"));
+    ASSERT_TRUE(ServeUntil([&] { return connection.Traffic().totalReceived > 0; }));
+    EXPECT_EQ(connection.Traffic().sessionReceived, 9u);
 }
 
 TEST_F(OutboundTest, OverlongLinesAreCutAndStillEndTheLine) {
@@ -75,53 +88,37 @@ TEST_F(OutboundTest, OverlongLinesAreCutAndStillEndTheLine) {
     EXPECT_EQ(server.ReadLine(), "JOIN #next");
 }
 
-TEST_F(OutboundTest, ConnectWhileConnectedWritesNothing) {
-    EXPECT_EQ(connection.Connect("127.0.0.1", listener.port(), "other", "u", "r", "pw"), 1);
+TEST_F(OutboundTest, OpenWhileConnectedWritesNothing) {
+    EXPECT_FALSE(connection.Open(LoopbackParameters(listener.port(), "other")));
     EXPECT_TRUE(connection.IsConnected());
     connection.SendPing("x");
     EXPECT_EQ(server.ReadLine(), "PING x");
 }
 
-TEST_F(OutboundTest, DisconnectClosesWithoutQuit) {
-    connection.Disconnect();
+TEST_F(OutboundTest, CloseDropsWithoutQuit) {
+    connection.Close();
     EXPECT_FALSE(connection.IsConnected());
-    EXPECT_EQ(connection.socketHandle(), -1);
+    EXPECT_FALSE(connection.IsActive());
     EXPECT_TRUE(server.WaitForClose());
-    connection.Disconnect(); // nothing left to drop
+    connection.Close(); // nothing left to drop
     EXPECT_EQ(connection.SendPrivmsg("#c", "x"), 1);
     EXPECT_EQ(connection.SendUserMode("+i"), 1);
     EXPECT_EQ(connection.SendQuit("bye"), 0);
 }
 
-TEST(ConnectTest, RegistersWithPasswordFirst) {
+TEST(RegistrationTest, PasswordFirstAndEveryTextInTheCodePage) {
     LoopbackListener listener;
     IrcConnection connection;
-    ASSERT_EQ(connection.Connect("127.0.0.1", listener.port(), "me", "user", "Real", "secret"), 0);
-    std::optional<LineSocket> server = listener.Accept();
+    ConnectionParameters parameters = LoopbackParameters(listener.port(), "m\u00e9");
+    parameters.password = "secret";
+    parameters.fullName = "Real";
+    parameters.codePage = 28591;
+    std::optional<LineSocket> server = OpenToListener(connection, listener, parameters);
     ASSERT_TRUE(server);
     EXPECT_EQ(server->ReadLine(), "PASS secret");
-    EXPECT_EQ(server->ReadLine(), "NICK me");
+    EXPECT_EQ(server->ReadLine(), "NICK m\xe9");
     EXPECT_EQ(server->ReadLine(), "USER user * 0 :Real");
-    EXPECT_EQ(connection.OwnNick(), "me");
-}
-
-TEST(ConnectTest, FailuresLeaveNoSocket) {
-    const RefusingPort refusing;
-    const struct {
-        const char* description;
-        std::string host;
-        std::uint32_t port;
-    } cases[] = {
-        {"refused port", "127.0.0.1", refusing.port()},
-        {"host that cannot be looked up", "", 6667},
-        {"port beyond 16 bits keeps only the low bits", "127.0.0.1", 0x10000u + refusing.port()},
-    };
-    for (const auto& c : cases) {
-        IrcConnection connection;
-        EXPECT_EQ(connection.Connect(c.host, c.port, "me", "u", "r", ""), 1) << c.description;
-        EXPECT_EQ(connection.socketHandle(), -1) << c.description;
-        EXPECT_FALSE(connection.IsConnected()) << c.description;
-    }
+    EXPECT_EQ(connection.OwnNick(), "m\xe9");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Whole chats through the real main window against a real server.
-#include "irc/TrafficCounters.h"
+#include "irc/IrcConnection.h"
 #include "settings/preferences/PreferencesForm.h"
 #include "tests/shell/WindowFixture.h"
 #include "tests/support/NgircdServer.h"
@@ -46,7 +46,7 @@ protected:
         EXPECT_TRUE(WaitForLine(tab, shown)) << line << "\n" << TextOf(tab).toStdString();
     }
 
-    // The window goes on serving the network thread while the peer waits.
+    // The window goes on serving its connection while the peer waits.
     std::optional<std::string> PeerWaitsFor(std::string_view text, int ms = 5000) {
         QDeadlineTimer deadline(ms);
         while (!deadline.hasExpired()) {
@@ -66,8 +66,8 @@ TEST_F(ChatTest, ChannelAndPrivateTalkFromConnectToTheServerGoingAway) {
     ConnectAndJoinTest();
     EXPECT_TRUE(window->flags.isConnected);
     EXPECT_FALSE(window->flags.isConnecting);
-    EXPECT_TRUE(window->IsTimerActive(ClientTimer::KeepAlive));
-    EXPECT_EQ(window->TimerInterval(ClientTimer::KeepAlive), 60000);
+    EXPECT_TRUE(window->IsTimerActive(TimerId::KeepAlive));
+    EXPECT_EQ(window->TimerInterval(TimerId::KeepAlive), 60000);
     EXPECT_EQ(window->tabs.CurrentTabName(), "#test");
     EXPECT_TRUE(TabShows("System", "Orvex test server")) << "MOTD";
 
@@ -123,9 +123,9 @@ TEST_F(ChatTest, ChannelAndPrivateTalkFromConnectToTheServerGoingAway) {
     server->Stop();
     EXPECT_TRUE(ProcessEventsUntil([&] { return !window->flags.isConnected; }));
     EXPECT_FALSE(window->flags.isConnecting);
-    EXPECT_FALSE(window->IsTimerActive(ClientTimer::KeepAlive));
-    EXPECT_TRUE(window->IsTimerActive(ClientTimer::Reconnect));
-    EXPECT_EQ(window->TimerInterval(ClientTimer::Reconnect), 6000);
+    EXPECT_FALSE(window->IsTimerActive(TimerId::KeepAlive));
+    EXPECT_TRUE(window->IsTimerActive(TimerId::Reconnect));
+    EXPECT_EQ(window->TimerInterval(TimerId::Reconnect), 6000);
 }
 
 // What a person does on a first start: pick a server slot in Preferences,
@@ -156,18 +156,18 @@ TEST_F(ChatTest, AServerSetInPreferencesIsTheOneConnectUses) {
     EXPECT_EQ(key.ReadString(QStringLiteral("Server2"), QStringLiteral("none")), "127.0.0.1");
 }
 
-TEST_F(ChatTest, QuitSaysGoodbyeEndsTheThreadAndSavesTheTotals) {
+TEST_F(ChatTest, QuitSaysGoodbyeClosesTheConnectionAndSavesTheTotals) {
     Start();
     ConnectAndJoinTest();
-    const std::uint32_t sent = totalSent;
+    const std::uint32_t sent = window->Connection().Traffic().totalSent;
     ASSERT_GT(sent, 0u);
 
     QElapsedTimer clock;
     clock.start();
     window->RunCommand(CommandId::Quit);
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_TRUE(window->NetworkThreadJoined());
     EXPECT_TRUE(window->IsDestroyed());
+    EXPECT_FALSE(window->Connection().IsActive());
     const std::optional<std::string> quit = peer.WaitFor(" QUIT ");
     ASSERT_TRUE(quit);
     EXPECT_NE(quit->find("Orvex - bye bye!"), std::string::npos) << *quit;

@@ -1,11 +1,8 @@
 // The timers through their handlers, with the tick moved instead of waited.
-#include "irc/TrafficCounters.h"
+#include "irc/IrcConnection.h"
 #include "tests/shell/WindowFixture.h"
 
 #include <QElapsedTimer>
-
-#include <condition_variable>
-#include <mutex>
 
 namespace orvex::test {
 namespace {
@@ -32,11 +29,13 @@ protected:
 // Close to the wrap of the 32-bit tick, so that the arithmetic must wrap too.
 constexpr std::uint32_t kStart = 0xFFFFFFFFu - 50000u;
 
-TEST_F(TimerTest, KeepAlivePingsAfterTwoMinutesAndDisconnectsAfterThree) {
-    BuildConnected();
-    EXPECT_TRUE(window->IsTimerActive(ClientTimer::KeepAlive));
+// The stand-in server accepts and never sends a byte: our own PINGs do not
+// keep such a link alive, and closing it is a lost connection like any other.
+TEST_F(TimerTest, KeepAlivePingsAfterTwoMinutesOfSilenceAndDropsTheLinkAfterThree) {
     UseTestTick(kStart);
-    lastActivityTick = kStart;
+    BuildConnected();
+    EXPECT_TRUE(window->IsTimerActive(TimerId::KeepAlive));
+    ASSERT_EQ(window->Connection().LastReceivedTick(), kStart);
 
     testTick = kStart + 120000;
     window->RunTimer(TimerId::KeepAlive);
@@ -45,16 +44,22 @@ TEST_F(TimerTest, KeepAlivePingsAfterTwoMinutesAndDisconnectsAfterThree) {
     testTick = kStart + 120001;
     window->RunTimer(TimerId::KeepAlive);
     EXPECT_EQ(server.ReadLine(), "PING 127.0.0.1");
-    EXPECT_EQ(lastActivityTick.load(), kStart + 120001) << "the PING is traffic too";
+    EXPECT_EQ(window->Connection().LastReceivedTick(), kStart) << "sending is no sign of life";
 
-    testTick = kStart + 120001 + 180001;
+    testTick = kStart + 180000;
+    window->RunTimer(TimerId::KeepAlive);
+    EXPECT_EQ(server.ReadLine(), "PING 127.0.0.1") << "three minutes are not yet past";
+    EXPECT_TRUE(window->flags.isConnected);
+
+    testTick = kStart + 180001;
     window->RunTimer(TimerId::KeepAlive);
     EXPECT_FALSE(window->flags.isConnected);
-    EXPECT_TRUE(TabShows("System", "* You are now disconnected from server"));
+    EXPECT_TRUE(
+        TabShows("System", "* Connection to 127.0.0.1 lost: nothing received for 3 minutes"));
     EXPECT_TRUE(server.WaitForClose());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window->flags.failedAttempts, 0u) << "a dead line is no failed attempt";
-    EXPECT_FALSE(window->IsTimerActive(ClientTimer::Reconnect));
+    EXPECT_EQ(window->flags.failedAttempts, 1u);
+    EXPECT_TRUE(window->IsTimerActive(TimerId::Reconnect));
+    EXPECT_FALSE(window->IsTimerActive(TimerId::KeepAlive));
 }
 
 TEST_F(TimerTest, FiveEndingsGiveFourRetriesThenTheGiveUpLine) {
@@ -68,14 +73,14 @@ TEST_F(TimerTest, FiveEndingsGiveFourRetriesThenTheGiveUpLine) {
             << ending;
         if (ending == 5)
             break;
-        EXPECT_TRUE(window->IsTimerActive(ClientTimer::Reconnect)) << ending;
-        EXPECT_EQ(window->TimerInterval(ClientTimer::Reconnect), 6000);
+        EXPECT_TRUE(window->IsTimerActive(TimerId::Reconnect)) << ending;
+        EXPECT_EQ(window->TimerInterval(TimerId::Reconnect), 6000);
         window->RunTimer(TimerId::Reconnect);
-        EXPECT_FALSE(window->IsTimerActive(ClientTimer::Reconnect)) << "one-shot";
+        EXPECT_FALSE(window->IsTimerActive(TimerId::Reconnect)) << "one-shot";
         EXPECT_TRUE(window->flags.isConnecting);
     }
     EXPECT_TRUE(TabShows("System", "* Unable to connect to server, given up trying"));
-    EXPECT_FALSE(window->IsTimerActive(ClientTimer::Reconnect));
+    EXPECT_FALSE(window->IsTimerActive(TimerId::Reconnect));
 }
 
 TEST_F(TimerTest, DisconnectStopsAPendingReconnect) {
@@ -85,19 +90,19 @@ TEST_F(TimerTest, DisconnectStopsAPendingReconnect) {
     Build(DeviceKind::PocketPC, stored);
     window->RunCommand(CommandId::Connect);
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.failedAttempts == 1; }));
-    ASSERT_TRUE(window->IsTimerActive(ClientTimer::Reconnect));
+    ASSERT_TRUE(window->IsTimerActive(TimerId::Reconnect));
     window->RunCommand(CommandId::Disconnect);
-    EXPECT_FALSE(window->IsTimerActive(ClientTimer::Reconnect));
+    EXPECT_FALSE(window->IsTimerActive(TimerId::Reconnect));
 }
 
 TEST_F(TimerTest, KeepAwakeRunsOnPocketPcOnlyWhileConnectedWithPreventSuspend) {
     Build(DeviceKind::Smartphone);
-    EXPECT_FALSE(window->IsTimerActive(ClientTimer::KeepAwake));
+    EXPECT_FALSE(window->IsTimerActive(TimerId::KeepAwake));
     window.reset();
 
     Build(DeviceKind::PocketPC);
-    EXPECT_TRUE(window->IsTimerActive(ClientTimer::KeepAwake));
-    EXPECT_EQ(window->TimerInterval(ClientTimer::KeepAwake), 20000);
+    EXPECT_TRUE(window->IsTimerActive(TimerId::KeepAwake));
+    EXPECT_EQ(window->TimerInterval(TimerId::KeepAwake), 20000);
     window->RunTimer(TimerId::KeepAwake);
     EXPECT_EQ(keepAwakeCalls, 0) << "not connected";
     window->flags.isConnected = true;
@@ -133,49 +138,29 @@ TEST_F(TimerTest, NewMessageSoundFollowsTheSoundSettings) {
 TEST_F(TimerTest, DeferredScrollIsOneShot) {
     Build();
     window->tabs.AppendToTab("System", "<b>x</b><br>");
-    EXPECT_TRUE(window->IsTimerActive(ClientTimer::DeferredScroll));
-    EXPECT_EQ(window->TimerInterval(ClientTimer::DeferredScroll), 1000);
+    EXPECT_TRUE(window->IsTimerActive(TimerId::DeferredScroll));
+    EXPECT_EQ(window->TimerInterval(TimerId::DeferredScroll), 1000);
     window->RunTimer(TimerId::DeferredScroll);
-    EXPECT_FALSE(window->IsTimerActive(ClientTimer::DeferredScroll));
+    EXPECT_FALSE(window->IsTimerActive(TimerId::DeferredScroll));
 }
 
-// A data link that never comes up holds the network thread; Quit must not
-// wait for it longer than its limit, and must still save the totals.
-std::mutex linkMutex;
-std::condition_variable linkChanged;
-bool linkReleased = false;
-
-TEST_F(TimerTest, QuitLeavesAStuckNetworkThreadAndStillSavesTheTotals) {
-    ClientServices services;
-    services.establishLink = [] {
-        std::unique_lock lock(linkMutex);
-        linkChanged.wait(lock, [] { return linkReleased; });
-        return -1;
-    };
-    services.releaseLink = [](int) {};
-    services.quitWaitLimit = std::chrono::milliseconds(300);
-    Build(DeviceKind::PocketPC, {}, std::move(services));
-    window->RunCommand(CommandId::Connect);
-    ASSERT_TRUE(WaitForLine("System", "* Connecting to"));
-    totalSent = 1234;
-
+// The QUIT reaches a server that is not reading, and nothing waits longer
+// than it must.
+TEST_F(TimerTest, QuitWritesTheQuitClosesAndSavesTheTotals) {
+    BuildConnected();
+    const std::uint32_t sent = window->Connection().Traffic().totalSent;
     QElapsedTimer clock;
     clock.start();
     window->RunCommand(CommandId::Quit);
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_TRUE(window->IsDestroyed());
-    EXPECT_FALSE(window->NetworkThreadJoined());
+    EXPECT_EQ(server.ReadLine(), "QUIT :Orvex - bye bye!");
+    EXPECT_TRUE(server.WaitForClose());
+    const std::uint32_t quitLength = 24;
+    EXPECT_EQ(window->Connection().Traffic().totalSent, sent + quitLength);
     window.reset();
-    {
-        RegistryKey key;
-        EXPECT_EQ(key.ReadNumber(QStringLiteral("send"), 0), 1234u);
-    }
-    // The thread that was left goes on with live objects and ends by itself.
-    {
-        std::lock_guard lock(linkMutex);
-        linkReleased = true;
-    }
-    linkChanged.notify_all();
+    RegistryKey key;
+    EXPECT_EQ(key.ReadNumber(QStringLiteral("send"), 0), sent + quitLength);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "conversation/TabSet.h"
-#include "irc/IrcEvent.h"
 #include "platform/html/HtmlView.h"
 #include "platform/net/Tick.h"
 #include "platform/power/KeepAwake.h"
@@ -64,8 +63,8 @@ inline bool ProcessEventsUntil(const std::function<bool()>& done, int ms = kEven
     return done();
 }
 
-// The network thread reports "Connecting" before it connects, so the window
-// must serve it while the stand-in server waits for the connection.
+// The window's connection comes up on its event loop, so the window must be
+// served while the stand-in server waits for the connection.
 inline std::optional<LineSocket> AcceptServing(LoopbackListener& listener, int ms = 5000) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {

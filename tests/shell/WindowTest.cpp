@@ -2,6 +2,7 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabBar.h"
 #include "irc/IrcConnection.h"
+#include "irc/MemberList.h"
 #include "platform/shell/CommandChannel.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/SoftKeyBar.h"
@@ -296,11 +297,12 @@ TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
     window->RunCommand(CommandId::Connect);
     std::optional<LineSocket> server = AcceptServing(listener);
     ASSERT_TRUE(server);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
     ASSERT_TRUE(server->WaitForLine("USER"));
     server->SendLine(":me!u@h JOIN :#chan");
     server->SendLine(":srv 353 me = #chan :me @alice +Bob");
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->tabs.CurrentTabName() == "#chan"; }));
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->Connection().Members().size() == 3; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->Members().EntryCount() == 3; }));
 
     QStringList listed;
     QTimer::singleShot(0, [&] {

@@ -3,6 +3,7 @@
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "irc/IrcConnection.h"
+#include "irc/MemberList.h"
 #include "settings/ClientSettings.h"
 #include "tests/platform/store/TemporaryStore.h"
 #include "tests/support/TestTabOwner.h"
@@ -31,6 +32,7 @@ public:
 
     TabSet& Tabs() override { return tabs; }
     IrcConnection& Connection() override { return connection; }
+    MemberList& Members() override { return members; }
     ClientSettings& Settings() override { return settings; }
     ConnectionFlags& Flags() override { return flags; }
     QLineEdit& InputLine() override { return owner.input; }
@@ -50,6 +52,7 @@ public:
     TestTabOwner owner;
     TabSet tabs{owner};
     IrcConnection connection;
+    MemberList members;
     std::vector<TimerStart> started;
     std::vector<ClientTimer> stopped;
     int beeps = 0;

@@ -1,56 +1,16 @@
-#include "platform/net/ManualResetEvent.h"
-#include "platform/net/TcpSocket.h"
 #include "platform/net/Tick.h"
-#include "tests/support/LineSocket.h"
+#include "platform/net/TlsTrust.h"
 
-#include <future>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace orvex {
 namespace {
 
 using namespace std::chrono_literals;
-
-TEST(TcpSocketTest, CloseWakesAReceiveBlockedOnAnotherThread) {
-    test::LoopbackListener listener;
-    TcpSocket socket;
-    ASSERT_TRUE(socket.Open());
-    ASSERT_TRUE(socket.Connect("127.0.0.1", listener.port()));
-    std::optional<test::LineSocket> peer = listener.Accept();
-    ASSERT_TRUE(peer);
-    auto received = std::async(std::launch::async, [&] {
-        char buffer[16];
-        return socket.Receive(buffer, sizeof buffer);
-    });
-    EXPECT_EQ(received.wait_for(50ms), std::future_status::timeout); // really blocked
-    socket.Close();
-    ASSERT_EQ(received.wait_for(5s), std::future_status::ready);
-    EXPECT_LE(received.get(), 0);
-    EXPECT_EQ(socket.Handle(), -1);
-    EXPECT_EQ(socket.Send("x", 1), -1);
-    EXPECT_TRUE(peer->WaitForClose());
-}
-
-TEST(TcpSocketTest, RefusedConnectFails) {
-    const test::RefusingPort refusing;
-    TcpSocket socket;
-    ASSERT_TRUE(socket.Open());
-    EXPECT_FALSE(socket.Connect("127.0.0.1", refusing.port()));
-}
-
-TEST(ManualResetEventTest, StaysSignalledUntilReset) {
-    ManualResetEvent event;
-    EXPECT_FALSE(event.WaitFor(1ms));
-    event.Set();
-    event.Wait();
-    EXPECT_TRUE(event.WaitFor(0ms));
-    event.Reset();
-    EXPECT_FALSE(event.IsSet());
-    std::thread setter([&] { event.Set(); });
-    event.Wait();
-    setter.join();
-}
 
 std::uint32_t NearWrap() {
     return 0xFFFFFFF0u;
@@ -63,6 +23,39 @@ TEST(TickTest, SourceCanBeReplacedAndRestored) {
     SetTickSource(nullptr);
     const std::uint32_t first = TickCount();
     EXPECT_LT(std::uint32_t(TickCount() - first), 1000u);
+}
+
+// A private authority named by SSL_CERT_FILE or found in a folder that
+// SSL_CERT_DIR names is what the environment adds to the system's.
+TEST(TlsTrustTest, AuthoritiesOfTheEnvironmentAreAdded) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pem = folder.filePath("ca.pem");
+    const int made = QProcess::execute(
+        "openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                    "/CN=Orvex Test Authority", "-keyout", folder.filePath("ca.key"), "-out", pem});
+    ASSERT_EQ(made, 0);
+    const QList<QSslCertificate> mine = QSslCertificate::fromPath(pem);
+    ASSERT_EQ(mine.size(), 1);
+    const QByteArray fileBefore = qgetenv("SSL_CERT_FILE");
+    const QByteArray folderBefore = qgetenv("SSL_CERT_DIR");
+    qunsetenv("SSL_CERT_FILE");
+    qunsetenv("SSL_CERT_DIR");
+    EXPECT_TRUE(AuthoritiesFromEnvironment().isEmpty());
+    EXPECT_FALSE(SystemAuthorities().contains(mine.front()));
+
+    for (const auto& [name, value] : {std::pair{"SSL_CERT_FILE", pem},
+                                      std::pair{"SSL_CERT_DIR", "/nonexistent:" + folder.path()}}) {
+        qputenv(name, QFile::encodeName(value));
+        EXPECT_EQ(AuthoritiesFromEnvironment(), mine) << name;
+        qunsetenv(name);
+    }
+    qputenv("SSL_CERT_FILE", fileBefore);
+    qputenv("SSL_CERT_DIR", folderBefore);
+    const QByteArray fingerprint = Sha256Fingerprint(mine.front());
+    EXPECT_EQ(fingerprint.size(), 64);
+    EXPECT_EQ(fingerprint, fingerprint.toLower());
+    EXPECT_EQ(QByteArray::fromHex(fingerprint), mine.front().digest(QCryptographicHash::Sha256));
 }
 
 } // namespace

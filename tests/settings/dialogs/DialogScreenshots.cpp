@@ -31,10 +31,11 @@ bool SaveAll(const QString& folder) {
     mainWindow.setGeometry(0, 0, 240, 320);
     mainWindow.show();
     QLineEdit inputLine;
-    sessionSent = 52000;
-    sessionReceived = 310000;
-    totalSent = 1048576;
-    totalReceived = 7340032;
+    TrafficCounters counters;
+    counters.sessionSent = 52000;
+    counters.sessionReceived = 310000;
+    counters.totalSent = 1048576;
+    counters.totalReceived = 7340032;
     MacroListDialog macros; // reads the store of the temporary home set in main
     for (const char* text : {"Hello all!", "brb", "/join #orvex", "Good night"})
         macros.AddMacro(QString::fromLatin1(text));
@@ -50,7 +51,7 @@ bool SaveAll(const QString& folder) {
         std::unique_ptr<HandheldDialog> dialogs[] = {
             std::make_unique<UsersListDialog>(QStringList{"Carol", "alice", "Bob", "dave"},
                                               &inputLine, layout.kind, &mainWindow),
-            std::make_unique<TrafficCounterDialog>(layout.kind, &mainWindow),
+            std::make_unique<TrafficCounterDialog>(counters, layout.kind, &mainWindow),
             std::make_unique<AboutDialog>(layout.kind, &mainWindow),
         };
         const char* names[] = {"users-list", "traffic-counter", "about"};

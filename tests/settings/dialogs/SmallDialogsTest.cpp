@@ -63,7 +63,7 @@ TEST_F(SmallDialogsTest, BothLayoutsHaveTheSameControlsCaptionsAndBars) {
          107},
         {"Traffic Counter",
          [](DeviceKind kind, QWidget* parent) {
-             return std::make_unique<TrafficCounterDialog>(kind, parent);
+             return std::make_unique<TrafficCounterDialog>(TrafficCounters{}, kind, parent);
          },
          {1026, 1027, 1028, 1029},
          118,
@@ -146,17 +146,16 @@ TEST_F(SmallDialogsTest, TrafficCounterShowsKilobytesAsTheCountersStoodAtOpening
     }
     // What the main window does at start.
     RegistryKey key;
-    totalSent = key.ReadNumber("send", 0);
-    totalReceived = key.ReadNumber("recv", 0);
-    sessionSent = 0;
-    sessionReceived = 0;
+    TrafficCounters counters;
+    counters.totalSent = key.ReadNumber("send", 0);
+    counters.totalReceived = key.ReadNumber("recv", 0);
 
-    TrafficCounterDialog dialog(DeviceKind::PocketPC, &mainWindow);
+    TrafficCounterDialog dialog(counters, DeviceKind::PocketPC, &mainWindow);
     EXPECT_EQ(Text(dialog, ControlId::SessionSent), "0 KB");
     EXPECT_EQ(Text(dialog, ControlId::SessionReceived), "0 KB");
     EXPECT_EQ(Text(dialog, ControlId::TotalSent), "1024 KB");
     EXPECT_EQ(Text(dialog, ControlId::TotalReceived), "2 KB");
-    totalSent += 4096;
+    counters.totalSent += 4096;
     dialog.show();
     EXPECT_EQ(Text(dialog, ControlId::TotalSent), "1024 KB");
     EXPECT_TRUE(EndsWithResultZero(dialog, CommandId::DialogOk));
@@ -174,9 +173,10 @@ TEST_F(SmallDialogsTest, TrafficCounterRoundsDownAndWrapsAt32Bits) {
         {0xFFFFFC00u, 1024 + 2048, "2 KB"}, // past 4 GiB
     };
     for (const auto& row : cases) {
-        sessionReceived = row.before;
-        sessionReceived += row.added;
-        TrafficCounterDialog dialog(DeviceKind::Smartphone, &mainWindow);
+        TrafficCounters counters;
+        counters.sessionReceived = row.before;
+        counters.AddReceived(row.added);
+        TrafficCounterDialog dialog(counters, DeviceKind::Smartphone, &mainWindow);
         EXPECT_EQ(Text(dialog, ControlId::SessionReceived), row.shown)
             << row.before << " + " << row.added;
     }

@@ -3,12 +3,12 @@
 #include "conversation/TabBar.h"
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
-#include "irc/EventSink.h"
 #include "irc/IrcConnection.h"
 #include "platform/html/HtmlView.h"
 #include "settings/ClientSettings.h"
 #include "shell/input/InputLine.h"
 #include "tests/support/LineSocket.h"
+#include "tests/support/LoopbackConnection.h"
 #include "tests/support/TestContext.h"
 
 #include <QLineEdit>
@@ -20,12 +20,6 @@
 #include <vector>
 
 namespace orvex {
-
-// Events of the connection are of no interest here.
-class IgnoringSink : public EventSink {
-public:
-    bool Deliver(IrcEvent&) override { return true; }
-};
 
 // A client with real tabs, real settings on a throw-away store, and a real
 // connection to a stand-in server on loopback that reads what is sent.
@@ -41,9 +35,10 @@ protected:
         settings.Nick = "me";
         settings.CodePage = 65001;
 
-        connection.InitConnection(&sink, 1348, 65001);
-        ASSERT_EQ(connection.Connect("127.0.0.1", listener.port(), "me", "user", "Real", ""), 0);
-        std::optional<test::LineSocket> accepted = listener.Accept();
+        ConnectionParameters parameters = test::LoopbackParameters(listener.port());
+        parameters.fullName = "Real";
+        std::optional<test::LineSocket> accepted =
+            test::OpenToListener(connection, listener, parameters);
         ASSERT_TRUE(accepted);
         server = std::move(*accepted);
         ASSERT_EQ(server.ReadLine(), "NICK me");
@@ -66,7 +61,7 @@ protected:
     // the socket closes the batch, so nothing needs a time-out to prove that
     // no line was sent.
     std::vector<std::string> Sent() {
-        connection.SendAll("MARKER\r\n", 8);
+        connection.SendRaw("MARKER");
         std::vector<std::string> lines;
         for (;;) {
             std::optional<std::string> line = server.ReadLine();
@@ -97,7 +92,6 @@ protected:
     QStringList& history = context.history;
     IrcConnection& connection = context.connection;
     const int& beeps = context.beeps;
-    IgnoringSink sink;
     test::LoopbackListener listener;
     test::LineSocket server;
 };

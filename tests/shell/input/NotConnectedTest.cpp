@@ -44,7 +44,7 @@ TEST_F(NotConnectedTest, LocalCommandsAndCorrectionsWorkAsUsual) {
 
 TEST_F(NotConnectedTest, AConnectionThatDroppedBeforeItsEventIsNotConnected) {
     Show("#chan");
-    connection.Disconnect();
+    connection.Close();
     Submit("hello");
     EXPECT_EQ(TextOf("System"), kNotConnected);
     EXPECT_EQ(TextOf("#chan"), "");

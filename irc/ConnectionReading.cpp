@@ -1,0 +1,62 @@
+// The receiving side of the connection: a bounded chunk per turn of the
+// event loop, cut into lines, parsed, and handed on as one batch.
+#include "irc/IrcConnection.h"
+
+#include "platform/net/Tick.h"
+
+#include <QSslSocket>
+
+namespace orvex {
+
+// A read already posted for this turn takes the new data too; reading here
+// as well would handle two chunks in one turn.
+void IrcConnection::OnReadyRead() {
+    if (!readPosted_)
+        ReadChunk();
+}
+
+void IrcConnection::PostRead() {
+    if (readPosted_)
+        return;
+    readPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            readPosted_ = false;
+            ReadChunk();
+        },
+        Qt::QueuedConnection);
+}
+
+void IrcConnection::ReadChunk() {
+    if (!socket_ || state_ != State::Up)
+        return;
+    QByteArray data = socket_->read(kChunkBytes);
+    if (data.isEmpty())
+        return;
+    lastReceivedTick_ = TickCount();
+    traffic_.AddReceived(static_cast<std::uint32_t>(data.size()));
+    const QList<IrcMessage> batch = reader_.Read(data);
+    for (const IrcMessage& message : batch)
+        FollowOwnNick(message);
+    const QPointer<QSslSocket> reading = socket_;
+    if (!batch.isEmpty())
+        emit messagesReceived(batch);
+    // A handler may have closed the connection, or opened the next one.
+    if (reading && reading == socket_ && socket_->bytesAvailable() > 0)
+        PostRead();
+}
+
+void IrcConnection::ReadEverythingLeft() {
+    const QPointer<QSslSocket> reading = socket_;
+    while (reading && reading == socket_ && state_ == State::Up && socket_->bytesAvailable() > 0)
+        ReadChunk();
+}
+
+void IrcConnection::FollowOwnNick(const IrcMessage& message) {
+    if (message.command == "NICK" && ownNick_ && message.source.nick == ownNick_->c_str() &&
+        !message.param(0).isEmpty())
+        ownNick_ = message.param(0).toStdString();
+}
+
+} // namespace orvex
