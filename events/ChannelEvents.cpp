@@ -8,6 +8,7 @@
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "irc/MemberList.h"
+#include "irc/NameRules.h"
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 
@@ -49,12 +50,32 @@ void Forget(ClientContext& context, const ReceivedMessage& message, const QByteA
         context.Members().Remove(nick, channel);
 }
 
+// The stored nick is the user's choice: a change the server makes on its
+// own holds for this session only.
+void TakeOwnNick(ClientContext& context, const QString& newNick) {
+    ConnectionFlags& flags = context.Flags();
+    flags.ownNick = newNick;
+    if (newNick != flags.requestedNick)
+        return;
+    flags.requestedNick.clear();
+    {
+        const auto lock = context.Settings().LockConnectionFields();
+        context.Settings().Nick = newNick;
+    }
+    context.SaveSettings();
+}
+
+qsizetype LongestNick(ClientContext& context) {
+    const qsizetype announced = context.Flags().nickLength;
+    return announced > 0 ? announced : kLongestNick;
+}
+
 } // namespace
 
 void Join(ClientContext& context, const ReceivedMessage& message) {
-    const QString channel = message.Param(0);
-    if (channel.isEmpty())
+    if (!IsChannelName(message.message().param(0)))
         return;
+    const QString channel = message.Param(0);
     const bool own = IsOwnNick(context, message.Sender());
     if (own || FollowsChannel(context, message, 0))
         context.Members().Add(message.message().source.nick, message.message().param(0));
@@ -65,12 +86,16 @@ void Join(ClientContext& context, const ReceivedMessage& message) {
                   FormatInfoLine(TextWith(TextId::Joined, {message.Sender(), channel})));
 }
 
+// Only a channel closes its tab: "System", a private talk or a name with no
+// tab stays as it is, whatever a server says.
 void PartChannel(ClientContext& context, const ReceivedMessage& message) {
+    if (!IsChannelName(message.message().param(0)))
+        return;
     const QString channel = message.Param(0);
     Forget(context, message, message.message().source.nick, message.message().param(0));
     if (IsOwnNick(context, message.Sender())) {
-        context.Tabs().CloseTab(channel);
-        context.Tabs().SwitchToTab(0);
+        if (context.Tabs().CloseTab(channel))
+            context.Tabs().SwitchToTab(0);
         return;
     }
     const QString reason = message.Param(1);
@@ -81,7 +106,7 @@ void PartChannel(ClientContext& context, const ReceivedMessage& message) {
 void Kick(ClientContext& context, const ReceivedMessage& message) {
     const QString channel = message.Param(0);
     const QString victim = message.Param(1);
-    if (victim.isEmpty())
+    if (!IsChannelName(message.message().param(0)) || victim.isEmpty())
         return;
     Forget(context, message, message.message().param(1), message.message().param(0));
     ShowInTab(
@@ -107,18 +132,13 @@ void Quit(ClientContext& context, const ReceivedMessage& message) {
 }
 
 void NickChange(ClientContext& context, const ReceivedMessage& message) {
-    const QString newNick = message.Param(0);
-    if (newNick.isEmpty())
+    if (!IsValidNick(message.message().param(0), LongestNick(context)))
         return;
+    const QString newNick = message.Param(0);
     context.Members().RenameNick(message.message().source.nick, message.message().param(0));
     const QString line = FormatInfoLine(TextWith(TextId::NickChanged, {message.Sender(), newNick}));
-    if (IsOwnNick(context, message.Sender())) {
-        {
-            const auto lock = context.Settings().LockConnectionFields();
-            context.Settings().Nick = newNick;
-        }
-        context.SaveSettings();
-    }
+    if (IsOwnNick(context, message.Sender()))
+        TakeOwnNick(context, newNick);
     // Only the tabs of the channels the nick is in hear of the change.
     for (const QByteArray& channel : context.Members().ChannelsOf(message.message().param(0)))
         ShowInTab(context, message.Text(channel), line);

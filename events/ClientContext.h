@@ -2,6 +2,7 @@
 
 #include "resources/TimerId.h"
 
+#include <QString>
 #include <QStringList>
 #include <cstdint>
 
@@ -21,6 +22,15 @@ struct ConnectionFlags {
     // ConnectionEnded events since start; never reset, so the number of
     // automatic retries over the whole run stays bounded.
     std::uint32_t failedAttempts = 0;
+    // The nick the server knows us by in this session. It may differ from
+    // the stored nick, which is the user's choice: a server may cut it or
+    // change it, and that holds for the session only.
+    QString ownNick;
+    // A nick the user asked for in this session; the stored nick takes it
+    // when the server confirms the change.
+    QString requestedNick;
+    // The longest nick the server allows (NICKLEN), 0 until it says.
+    qsizetype nickLength = 0;
 };
 
 // Until every caller says TimerId.

@@ -9,8 +9,11 @@
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "irc/MemberList.h"
+#include "irc/NameRules.h"
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
+
+#include <algorithm>
 
 namespace orvex::handle {
 namespace {
@@ -25,6 +28,10 @@ void StartAttempt(ClientContext& context) {
     const ConnectionParameters parameters = context.Settings().CurrentConnectionParameters();
     ShowInStatusTab(context, FormatSysLine(TextWith(TextId::ConnectingTo, {parameters.server})));
     context.Members().Clear();
+    ConnectionFlags& flags = context.Flags();
+    flags.ownNick = context.Settings().Nick;
+    flags.requestedNick.clear();
+    flags.nickLength = 0;
     context.Connection().Open(parameters);
 }
 
@@ -67,7 +74,10 @@ void StatusText(ClientContext& context, const ReceivedMessage& message) {
         ShowInStatusTab(context, FormatSysLine(message.Trailing()));
 }
 
+// The welcome names us as the server registered us, which may be cut short.
 void Welcome(ClientContext& context, const ReceivedMessage& message) {
+    if (IsValidNick(message.message().param(0)))
+        context.Flags().ownNick = message.Param(0);
     StatusText(context, message);
     IrcConnection& connection = context.Connection();
     context.Tabs().RejoinChannels(
@@ -79,6 +89,8 @@ void ServerOptions(ClientContext& context, const ReceivedMessage& message) {
     for (const QByteArray& option : message.message().params) {
         if (option.startsWith("CASEMAPPING="))
             context.Members().SetCaseMapping(CaseMappingNamed(option.sliced(12)));
+        else if (option.startsWith("NICKLEN="))
+            context.Flags().nickLength = std::max(0, option.sliced(8).toInt());
     }
     StatusText(context, message);
 }

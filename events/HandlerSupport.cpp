@@ -16,7 +16,8 @@ void ShowInStatusTab(ClientContext& context, const QString& fragment) {
 }
 
 bool IsOwnNick(ClientContext& context, const QString& nick) {
-    return nick == context.Settings().Nick;
+    const QString& own = context.Flags().ownNick;
+    return nick == (own.isEmpty() ? context.Settings().Nick : own);
 }
 
 } // namespace orvex

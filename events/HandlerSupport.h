@@ -13,7 +13,8 @@ class ClientContext;
 void ShowInTab(ClientContext& context, const QString& tabName, const QString& fragment);
 void ShowInStatusTab(ClientContext& context, const QString& fragment);
 
-// Exact, case-sensitive comparison with the nick in use.
+// Exact, case-sensitive comparison with the nick in use this session (the
+// stored nick until the session has one).
 bool IsOwnNick(ClientContext& context, const QString& nick);
 
 } // namespace orvex

@@ -107,6 +107,7 @@ void ClientWindow::PreferencesSequence() {
             const auto lock = settings.LockConnectionFields();
             settings.Nick = nickBefore;
         }
+        flags.requestedNick = wanted;
         Connection().SendNick(Bytes(ConvertToWire(*this, wanted)));
     }
 }

@@ -115,6 +115,8 @@ void RunNotice(const TypedCommand& command) {
 void RunNick(const TypedCommand& command) {
     if (!ArgumentGiven(command) || !ConnectedOrReported(command.context))
         return;
+    // Stored once the server confirms it, like a nick set in Preferences.
+    command.context.Flags().requestedNick = command.argument;
     Connection(command).SendNick(Bytes(Wire(command, command.argument)));
     ClearInputLine(command.context);
 }

@@ -164,16 +164,75 @@ TEST_F(ChannelEventsTest, NickChangeIsShownInTheNicksChannelsOnly) {
     EXPECT_EQ(context.settings.Nick, "me") << "someone else's change";
 }
 
-TEST_F(ChannelEventsTest, OwnNickChangeIsSavedAtOnce) {
+TEST_F(ChannelEventsTest, OwnNickChangeIsStoredOnlyWhenTheUserAskedForIt) {
     Feed({":me!u@h JOIN #chan"});
-    Feed({":me!u@h NICK :myself"});
+    Feed({":me!u@h NICK :forced"});
+    EXPECT_EQ(context.flags.ownNick, "forced");
+    EXPECT_EQ(context.settings.Nick, "me") << "the server's choice holds for the session";
+    EXPECT_EQ(context.saved, 0);
+    Feed({":forced!u@h JOIN #three"});
+    EXPECT_EQ(context.tabs.CurrentTabName(), "#three") << "the session's nick is ours";
+
+    context.flags.requestedNick = "myself";
+    Feed({":forced!u@h NICK :myself"});
     EXPECT_EQ(context.settings.Nick, "myself");
     EXPECT_EQ(context.saved, 1);
-    EXPECT_EQ(RecentOf("#chan").last(), FormatInfoLine("* me changed name to myself"));
-
+    EXPECT_EQ(RecentOf("#chan").last(), FormatInfoLine("* forced changed name to myself"));
     ClientSettings stored;
     ASSERT_TRUE(stored.LoadSettings());
     EXPECT_EQ(stored.Nick, "myself");
+}
+
+// What a server names must be a channel of ours before a tab closes or is
+// marked, a channel name before one opens, and a nick before it is taken.
+TEST_F(ChannelEventsTest, NoServerLineClosesOpensOrRenamesWhatItShouldNot) {
+    ASSERT_TRUE(context.tabs.CreateTab("bob"));
+    ASSERT_TRUE(context.tabs.ActivateTab("#two"));
+    Feed({":irc.orvex.test 005 me NICKLEN=16 :are supported", ":me!u@h JOIN #chan",
+          ":bob!b@h JOIN #chan"});
+    const auto tabState = [this] {
+        QStringList state{context.tabs.CurrentTabName()};
+        for (std::uint32_t i = 0; i < context.tabs.tabCount; ++i)
+            state << context.tabs.tabs[i].name + (context.tabs.tabs[i].wasKicked ? "!" : "");
+        return state;
+    };
+    ASSERT_TRUE(context.tabs.ActivateTab("#two"));
+    const QStringList before = tabState();
+    const std::uint32_t linesBefore = LinesOf("System") + LinesOf("#chan") + LinesOf("bob");
+    for (const std::string line : {
+             ":me!u@h PART System",
+             ":me!u@h PART :system",
+             ":me!u@h PART bob",
+             ":me!u@h PART #elsewhere",
+             ":me!u@h PART",
+             ":bob!b@h PART System :bye",
+             ":me!u@h JOIN :",
+             ":me!u@h JOIN",
+             ":me!u@h JOIN bob",
+             ":me!u@h JOIN :#a b",
+             ":me!u@h JOIN #a,#b",
+             ":me!u@h JOIN #",
+             ":bob!b@h KICK System me :gone",
+             ":bob!b@h KICK bob me",
+             ":me!u@h NICK :",
+             ":me!u@h NICK",
+             ":me!u@h NICK :#chan",
+             ":me!u@h NICK :1abc",
+             ":me!u@h NICK :two words",
+             ":me!u@h NICK :seventeen_chars_x",
+             ":bob!b@h NICK :",
+             ":bob!b@h NICK :#bob",
+         }) {
+        Feed({line});
+        EXPECT_EQ(tabState(), before) << line;
+        EXPECT_EQ(context.flags.ownNick, "") << line;
+        EXPECT_EQ(context.settings.Nick, "me") << line;
+    }
+    EXPECT_EQ(context.saved, 0);
+    EXPECT_EQ(LinesOf("System") + LinesOf("#chan") + LinesOf("bob"), linesBefore);
+    EXPECT_EQ(context.members.ChannelsOf("bob"), QByteArrayList{"#chan"});
+    Feed({":me!u@h NICK :sixteen_chars_xx"});
+    EXPECT_EQ(context.flags.ownNick, "sixteen_chars_xx") << "NICKLEN itself is allowed";
 }
 
 } // namespace

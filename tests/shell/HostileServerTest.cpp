@@ -70,6 +70,25 @@ std::vector<HostileCase> NumericsWithoutParameters() {
 
 std::vector<HostileCase> HostileCases() {
     std::vector<HostileCase> cases = {
+        // What is not one of our channels, and nicks that cannot be.
+        {"our own PART of System", Line(":me!user@127.0.0.1 PART System")},
+        {"our own PART of a private talk", Line(":me!user@127.0.0.1 PART bob")},
+        {"our own PART of a channel we are not in", Line(":me!user@127.0.0.1 PART #elsewhere")},
+        {"our own PART without a channel", Line(":me!user@127.0.0.1 PART :")},
+        {"our own JOIN without a channel", Line(":me!user@127.0.0.1 JOIN :")},
+        {"our own JOIN of a nick", Line(":me!user@127.0.0.1 JOIN :bob")},
+        {"our own JOIN of a name with a blank", Line(":me!user@127.0.0.1 JOIN :#a b")},
+        {"a KICK of us from System", Line(":bob!b@127.0.0.1 KICK System me :x")},
+        {"a KICK of us from a private talk", Line(":bob!b@127.0.0.1 KICK bob me")},
+        {"our own NICK change to nothing", Line(":me!user@127.0.0.1 NICK :")},
+        {"our own NICK change to a channel", Line(":me!user@127.0.0.1 NICK :#chan")},
+        {"our own NICK change to a leading digit", Line(":me!user@127.0.0.1 NICK :1abc")},
+        {"our own NICK change with a blank", Line(":me!user@127.0.0.1 NICK :two words")},
+        {"our own NICK change past NICKLEN",
+         Line(":me!user@127.0.0.1 NICK :" + std::string(17, 'n'))},
+        {"a NICK change to markup", Line(":bob!b@127.0.0.1 NICK :#<b>bob</b>")},
+        {"a NICK change the server makes for us", Line(":me!user@127.0.0.1 NICK :forced")},
+        {"and back again", Line(":forced!user@127.0.0.1 NICK :me")},
         // Framing.
         {"an empty line", "\r\n"},
         {"blanks only", Line("   ")},
