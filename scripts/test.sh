@@ -1,10 +1,11 @@
 #!/bin/sh
 # Installs what is missing (the test tools too), builds Orvex with its tests
 # and benchmarks, warnings as errors, and runs every test with CTest. Then
-# three more passes: the fuzz target of the line reader and parser for a bounded
-# time (clang's libFuzzer, build-fuzz/), the suites without widgets built with
-# ThreadSanitizer (build-tsan/), and the whole test suite again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/). Each pass
+# three more passes: the fuzz targets of the line reader and parser and of
+# the window's handlers for a bounded time (clang's libFuzzer, build-fuzz/),
+# the suites without widgets built with ThreadSanitizer (build-tsan/), and the
+# whole test suite again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/). Each pass
 # runs even when an earlier one failed; the command fails if any did.
 set -eu
 cd "$(dirname "$0")/.."
@@ -22,24 +23,37 @@ export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_supp
 export UBSAN_OPTIONS="print_stacktrace=1"
 
 # The libraries get coverage instrumentation too, so the fuzzer can steer by
-# what the parser does. New inputs go to build-fuzz/corpus, crashes to
-# build-fuzz/artifacts: a crash input belongs in fuzz/corpus/regress-* once fixed.
-fuzz() {
+# what they do. Two targets share the time: the line reader and parser alone,
+# and the same lines on through the real window's handlers, which is slower
+# per input and gets two thirds. New inputs go to build-fuzz/corpus-<target>,
+# crashes to build-fuzz/artifacts: a crash input belongs in
+# fuzz/corpus/regress-* once fixed.
+build_fuzzers() {
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
         -DORVEX_SANITIZE=ON -DORVEX_BUILD_FUZZ=ON -DBUILD_TESTING=OFF -DORVEX_BUILD_BENCH=OFF >/dev/null &&
-        cmake --build build-fuzz --parallel "$(nproc)" --target irc_server_input_fuzzer &&
-        mkdir -p build-fuzz/corpus build-fuzz/artifacts &&
-        build-fuzz/fuzz/irc_server_input_fuzzer -max_total_time="$FUZZ_SECONDS" \
-            -max_len=12000 -timeout=10 -print_final_stats=1 \
-            -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus fuzz/corpus \
-            >build-fuzz/fuzz.log 2>&1
+        cmake --build build-fuzz --parallel "$(nproc)" \
+            --target irc_server_input_fuzzer window_input_fuzzer
 }
-if fuzz; then
-    grep -e '^Done' -e '^stat::' build-fuzz/fuzz.log
+# fuzz TARGET SECONDS
+fuzz() {
+    mkdir -p "build-fuzz/corpus-$1" build-fuzz/artifacts
+    if QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz/$1" -max_total_time="$2" \
+        -max_len=12000 -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/artifacts/$1-" "build-fuzz/corpus-$1" fuzz/corpus \
+        >"build-fuzz/$1.log" 2>&1; then
+        grep -e '^Done' -e '^stat::' "build-fuzz/$1.log"
+    else
+        echo "test: the fuzz pass of $1 failed; the end of build-fuzz/$1.log:" >&2
+        grep -v '^QStandardPaths' "build-fuzz/$1.log" 2>/dev/null | tail -n 60 >&2 || true
+        status=1
+    fi
+}
+if build_fuzzers; then
+    fuzz irc_server_input_fuzzer $((FUZZ_SECONDS / 3))
+    fuzz window_input_fuzzer $((FUZZ_SECONDS - FUZZ_SECONDS / 3))
 else
-    echo "test: the fuzz pass failed; the end of build-fuzz/fuzz.log:" >&2
-    grep -v '^QStandardPaths' build-fuzz/fuzz.log 2>/dev/null | tail -n 60 >&2 || true
+    echo "test: the fuzz targets did not build" >&2
     status=1
 fi
 

@@ -1,0 +1,10 @@
+#include "fuzz/WindowInput.h"
+
+#include <cstdlib>
+
+// A broken promise is reported like a crash, so the fuzzer keeps the input.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (!orvex::fuzz::FeedWindowInput(data, size))
+        std::abort();
+    return 0;
+}
