@@ -47,7 +47,7 @@ protected:
     }
 
     // The window goes on serving its connection while the peer waits.
-    std::optional<std::string> PeerWaitsFor(std::string_view text, int ms = 5000) {
+    std::optional<std::string> PeerWaitsFor(std::string_view text, int ms = kEventLimitMs) {
         QDeadlineTimer deadline(ms);
         while (!deadline.hasExpired()) {
             if (std::optional<std::string> line = peer.WaitFor(text, std::chrono::milliseconds(20)))

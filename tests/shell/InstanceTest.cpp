@@ -153,14 +153,14 @@ TEST_F(InstanceTest, AServerAddressConnectsAtOnceAndALaterOneIsHandedToTheRunnin
 
     std::unique_ptr<QProcess> second =
         StartProgram({QString::fromStdString(address + "/%23other")});
-    ASSERT_TRUE(second->waitForFinished(10000));
+    ASSERT_TRUE(second->waitForFinished(kProcessLimitMs));
     EXPECT_EQ(second->exitCode(), 0);
     line = peer.WaitFor("alice!", 20s);
     ASSERT_TRUE(line.has_value());
     EXPECT_NE(line->find("JOIN :#other"), std::string::npos) << "no reconnect: " << *line;
 
     first->terminate();
-    ASSERT_TRUE(first->waitForFinished(15000));
+    ASSERT_TRUE(first->waitForFinished(kProcessLimitMs));
     EXPECT_EQ(first->exitCode(), 0);
     RegistryKey key;
     EXPECT_NE(key.ReadString(QStringLiteral("Nick"), QStringLiteral("-")), "alice")

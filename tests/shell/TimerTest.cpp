@@ -2,6 +2,8 @@
 #include "irc/IrcConnection.h"
 #include "tests/shell/WindowFixture.h"
 
+#include <gmock/gmock.h>
+
 #include <QElapsedTimer>
 
 namespace orvex::test {
@@ -38,8 +40,7 @@ TEST_F(TimerTest, KeepAlivePingsAfterTwoMinutesOfSilenceAndDropsTheLinkAfterThre
     ASSERT_EQ(window->Connection().LastReceivedTick(), kStart);
 
     testTick = kStart + 120000;
-    window->RunTimer(TimerId::KeepAlive);
-    EXPECT_FALSE(server.WaitForLine("PING", std::chrono::milliseconds(100))) << "not yet";
+    window->RunTimer(TimerId::KeepAlive); // not yet: a PING here would show as one too many
 
     testTick = kStart + 120001;
     window->RunTimer(TimerId::KeepAlive);
@@ -56,7 +57,12 @@ TEST_F(TimerTest, KeepAlivePingsAfterTwoMinutesOfSilenceAndDropsTheLinkAfterThre
     EXPECT_FALSE(window->flags.isConnected);
     EXPECT_TRUE(
         TabShows("System", "* Connection to 127.0.0.1 lost: nothing received for 3 minutes"));
-    EXPECT_TRUE(server.WaitForClose());
+    std::vector<std::string> rest;
+    while (std::optional<std::string> line = server.ReadLine())
+        rest.push_back(*line);
+    EXPECT_TRUE(server.PeerClosed());
+    EXPECT_THAT(rest, testing::Not(testing::Contains(testing::StartsWith("PING"))))
+        << "one PING per step and none at two minutes";
     EXPECT_EQ(window->flags.failedAttempts, 1u);
     EXPECT_TRUE(window->IsTimerActive(TimerId::Reconnect));
     EXPECT_FALSE(window->IsTimerActive(TimerId::KeepAlive));

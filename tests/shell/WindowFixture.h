@@ -65,7 +65,7 @@ inline bool ProcessEventsUntil(const std::function<bool()>& done, int ms = kEven
 
 // The window's connection comes up on its event loop, so the window must be
 // served while the stand-in server waits for the connection.
-inline std::optional<LineSocket> AcceptServing(LoopbackListener& listener, int ms = 5000) {
+inline std::optional<LineSocket> AcceptServing(LoopbackListener& listener, int ms = kEventLimitMs) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
         if (std::optional<LineSocket> accepted = listener.Accept(std::chrono::milliseconds(20)))
