@@ -59,9 +59,12 @@ fi
 
 # ThreadSanitizer over the suites that need no widgets, the network side and
 # the store (build-tsan/, only their targets). Qt is not instrumented, so what
-# is checked is Orvex's own threads and locks. Without address randomization
-# TSan's memory layout fits whatever the kernel's mmap entropy.
-TSAN_TARGETS="irc_unit_tests irc_ngircd_tests platform_net_tests platform_store_tests settings_tests"
+# is checked is Orvex's own threads and locks. The tests against a live server
+# stay out: the connection has no thread of ours, and what TSan reports there
+# is Qt handing host and proxy lookups between its own threads under mutexes
+# it cannot see. Without address randomization TSan's memory layout fits
+# whatever the kernel's mmap entropy.
+TSAN_TARGETS="irc_unit_tests platform_net_tests platform_store_tests settings_tests"
 TSAN_LABELS="^($(echo $TSAN_TARGETS | tr ' ' '|'))\$"
 NO_ASLR=""
 if setarch "$(uname -m)" -R true 2>/dev/null; then
