@@ -48,6 +48,23 @@ void BM_AppendToShownView(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendToShownView)->Iterations(2000);
 
+// Lines arriving as batches of range(0) into the shown view, painted after
+// each batch as the event loop would.
+void BM_BatchToShownView(benchmark::State& state) {
+    Fixture fixture(true);
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        HoldChatView(fixture.view);
+        for (std::int64_t k = 0; k < state.range(0); ++k)
+            AppendHtml(fixture.view, Line(i++));
+        ReleaseChatView(fixture.view);
+        fixture.view.window->ScrollToEnd();
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(i);
+}
+BENCHMARK(BM_BatchToShownView)->Arg(10)->Arg(100)->Arg(1000)->Iterations(200);
+
 // The same without painting and scrolling: the document and its layout alone.
 void BM_AppendOnlyShown(benchmark::State& state) {
     Fixture fixture(true);

@@ -22,8 +22,16 @@ const char* const kStyleSheet =
 const char* const kDocumentHead = "<html><head><title></title></head><body>";
 
 void AddFragment(ChatView& view, const QString& fragment) {
-    if (view.window)
+    if (view.held)
+        view.waiting.append(fragment);
+    else if (view.window)
         view.window->AddHtml(fragment);
+}
+
+void WriteReset(HtmlView& window) {
+    window.ClearDocument();
+    window.AddStyleSheet(QString::fromUtf8(kStyleSheet));
+    window.AddHtml(QString::fromUtf8(kDocumentHead));
 }
 
 // Only the last lines come back, so a full view starts over small.
@@ -46,11 +54,27 @@ void CreateChatView(ChatView& view, QWidget* parent, const QRect& geometry) {
 
 void ResetChatView(ChatView& view) {
     view.linesSinceReset = 0;
-    if (!view.window)
-        return;
-    view.window->ClearDocument();
-    view.window->AddStyleSheet(QString::fromUtf8(kStyleSheet));
-    view.window->AddHtml(QString::fromUtf8(kDocumentHead));
+    if (view.held) {
+        view.waiting.clear();
+        view.resetWaiting = true;
+    } else if (view.window) {
+        WriteReset(*view.window);
+    }
+}
+
+void HoldChatView(ChatView& view) {
+    view.held = true;
+}
+
+void ReleaseChatView(ChatView& view) {
+    view.held = false;
+    if (view.window) {
+        if (view.resetWaiting)
+            WriteReset(*view.window);
+        view.window->AddHtmlLines(view.waiting);
+    }
+    view.resetWaiting = false;
+    view.waiting.clear();
 }
 
 void AppendHtml(ChatView& view, const QString& fragment) {

@@ -19,11 +19,19 @@ inline constexpr qsizetype RecentLinesKept = 10;
 
 // The HTML view of one tab. A view whose creation failed stays null; every
 // operation on it then does nothing, and the counters still move.
+//
+// A held view counts every fragment and keeps its recent lines at once, but
+// writes its document only when released: an automatic clear while held
+// throws away what was waiting, so at most the 200 lines the cycle lets
+// survive are ever waiting, however many arrived.
 struct ChatView {
     // Cleared by Qt as well when the parent window goes first.
     QPointer<HtmlView> window;
     std::uint32_t linesSinceReset = 0;
     QStringList recentLines; // oldest first, kept across resets
+    bool held = false;
+    bool resetWaiting = false; // the document is to be reset before `waiting` goes in
+    QStringList waiting;       // oldest first
 };
 
 // Creates the view hidden; shows "Unable to create HTML control" when the
@@ -31,6 +39,9 @@ struct ChatView {
 void CreateChatView(ChatView& view, QWidget* parent, const QRect& geometry);
 void ResetChatView(ChatView& view);
 void AppendHtml(ChatView& view, const QString& fragment);
+// Release writes what waits, as one edit of the document, and ends the hold.
+void HoldChatView(ChatView& view);
+void ReleaseChatView(ChatView& view);
 
 bool HasSelection(const HtmlView* window);
 void CopySelection(HtmlView* window);

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QScreen>
+
+#include <utility>
 
 namespace orvex {
 namespace {
@@ -16,6 +19,7 @@ namespace {
 constexpr int kCaptionPadding = 4;
 constexpr int kMaxCaptionWidth = 44;
 const QString kEmptyLine = QStringLiteral("<span></span>");
+constexpr int kBusyFactor = 4;
 
 bool SameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -34,7 +38,11 @@ void SetVisible(const ConversationTab& tab, bool visible) {
 
 } // namespace
 
-TabSet::TabSet(TabSetOwner& owner) : owner_(owner) {}
+TabSet::TabSet(TabSetOwner& owner) : owner_(owner) {
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frameTimer_, &QTimer::timeout, [this] { ShowWaitingLines(); });
+}
 
 TabSet::~TabSet() {
     DestroyAllTabs();
@@ -52,6 +60,8 @@ bool TabSet::CreateTab(const QString& name) {
     tab.captionWidth = CaptionWidthOf(name);
     CreateChatView(tab.view, owner_.ViewParent(), ViewGeometry());
     ResetChatView(tab.view);
+    if (viewsHeld_)
+        HoldChatView(tab.view);
     if (QLineEdit* input = owner_.InputLine())
         input->setFocus();
     tabCount += 1;
@@ -161,9 +171,13 @@ bool TabSet::AppendToTab(const QString& name, const QString& fragment) {
     const int found = FindTab(name);
     if (found < 0)
         return false;
+    if (batchDepth_ == 0)
+        ShowWaitingLines();
     ConversationTab& tab = tabs[static_cast<std::uint32_t>(found)];
     AppendHtml(tab.view, fragment);
-    if (tab.isCurrent) {
+    if (viewsHeld_) {
+        tab.linesWaiting = true;
+    } else if (tab.isCurrent) {
         owner_.StartTimer(TimerId::DeferredScroll, DeferredScrollPeriodMs);
         ScrollToEnd(tab);
     } else if (!tab.hasUnread) {
@@ -177,7 +191,76 @@ bool TabSet::AppendToTab(const char16_t* name, const QString& fragment) {
     return AppendToTab(QString::fromUtf16(name), fragment);
 }
 
+void TabSet::BeginBatch() {
+    if (batchDepth_++ > 0)
+        return;
+    batchNumber_ += 1;
+    HoldViews();
+}
+
+void TabSet::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || frameTimer_.isActive())
+        return;
+    const std::chrono::milliseconds wait = UntilNextWrite();
+    if (wait.count() <= 0)
+        ShowWaitingLines();
+    else
+        frameTimer_.start(wait);
+}
+
+void TabSet::ShowWaitingLines() {
+    frameTimer_.stop();
+    if (!viewsHeld_)
+        return;
+    viewsHeld_ = false;
+    QElapsedTimer cost;
+    cost.start();
+    bool captionsChanged = false;
+    for (std::uint32_t i = 0; i < tabCount; ++i) {
+        ConversationTab& tab = tabs[i];
+        ReleaseChatView(tab.view);
+        if (!std::exchange(tab.linesWaiting, false))
+            continue;
+        if (tab.isCurrent) {
+            owner_.StartTimer(TimerId::DeferredScroll, DeferredScrollPeriodMs);
+            ScrollToEnd(tab);
+        } else if (!tab.hasUnread) {
+            tab.hasUnread = true;
+            captionsChanged = true;
+        }
+    }
+    if (captionsChanged)
+        InvalidateStrip();
+    lastWriteCost_ = std::chrono::milliseconds(cost.elapsed());
+    sinceWrite_.start();
+    // Started again by the next batch, if it comes before the next frame.
+    if (batchDepth_ > 0)
+        HoldViews();
+}
+
+void TabSet::HoldViews() {
+    if (viewsHeld_)
+        return;
+    viewsHeld_ = true;
+    for (std::uint32_t i = 0; i < tabCount; ++i)
+        HoldChatView(tabs[i].view);
+}
+
+// A frame of the screen after the last write, or, when writing took more
+// than a quarter of that, four times as long as it took: the lines keep
+// coming in between.
+std::chrono::milliseconds TabSet::UntilNextWrite() const {
+    if (!sinceWrite_.isValid())
+        return std::chrono::milliseconds(0);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
+    const auto frame = std::chrono::milliseconds(static_cast<int>(1000 / rate));
+    const auto gap = std::max(frame, kBusyFactor * lastWriteCost_);
+    return gap - std::chrono::milliseconds(sinceWrite_.elapsed());
+}
+
 void TabSet::DeferredScroll() {
+    ShowWaitingLines();
     ConversationTab* tab = FirstCurrentTab();
     if (!tab)
         return;

@@ -3,11 +3,14 @@
 #include "conversation/ChatView.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,6 +31,7 @@ struct ConversationTab {
     bool isCurrent = false;
     bool hasUnread = false;
     bool wasKicked = false;
+    bool linesWaiting = false;
     int captionWidth = 0;
     ChatView view;
 };
@@ -63,6 +67,26 @@ public:
 
     bool AppendToTab(const QString& name, const QString& fragment);
     bool AppendToTab(const char16_t* name, const QString& fragment);
+
+    // A batch of incoming messages is shown between BeginBatch and EndBatch.
+    // Meanwhile every line is counted and kept as AppendToTab says, but the
+    // views are written later, with just the lines that survive their
+    // 200-line cycle, so a batch costs what the views keep, not what arrived.
+    // EndBatch writes them at once when the views were last written more
+    // than a frame ago, else at the next frame: under a flood the views are
+    // written and repainted at most once a frame (less often while writing
+    // takes a large share of it). A write scrolls the shown tab and starts
+    // the deferred scroll once, and marks each hidden tab that got lines
+    // unread once. Pairs may nest; only the outermost one counts.
+    void BeginBatch();
+    void EndBatch();
+    // Writes what waits now. Call it before anything that must follow the
+    // lines shown so far, such as the answer to a PING; an append outside a
+    // batch does it by itself, so lines never change their order.
+    void ShowWaitingLines();
+    // Outside a batch 0; otherwise a number that differs for each batch, so
+    // that what should happen once a batch (a sound) can tell.
+    std::uint64_t BatchNumber() const { return batchDepth_ > 0 ? batchNumber_ : 0; }
     void DeferredScroll();
     void ClearCurrentTab();
 
@@ -90,7 +114,16 @@ private:
     int CaptionWidthOf(const QString& name) const;
     ConversationTab* FirstCurrentTab();
 
+    void HoldViews();
+    std::chrono::milliseconds UntilNextWrite() const;
+
     TabSetOwner& owner_;
+    int batchDepth_ = 0;
+    std::uint64_t batchNumber_ = 0;
+    bool viewsHeld_ = false;
+    QTimer frameTimer_;
+    QElapsedTimer sinceWrite_;
+    std::chrono::milliseconds lastWriteCost_{0};
 };
 
 } // namespace orvex

@@ -110,7 +110,12 @@ void ClientWindow::KeepAwakeTimer() {
         keepAwake_->ResetIdleTime();
 }
 
+// However many messages a batch brings, it rings once.
 void ClientWindow::PlayNewMessageSound() {
+    const std::uint64_t batch = tabs.BatchNumber();
+    if (batch != 0 && batch == soundBatch_)
+        return;
+    soundBatch_ = batch;
     const ClientSettings& settings = Settings();
     orvex::PlayNewMessageSound(SoundSettings{settings.NewMsgSound != 0, settings.SndFile}, *sound_);
 }

@@ -151,6 +151,7 @@ private:
     bool destroyed_ = false;
     bool quitting_ = false;
     bool translatingKey_ = false;
+    std::uint64_t soundBatch_ = 0; // the batch that last rang
 };
 
 } // namespace orvex

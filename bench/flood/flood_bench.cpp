@@ -194,8 +194,7 @@ void PrintResults(const Options& options, const FloodServer& server, Samples& sa
     for (const auto& [sent, kb] : samples.rss)
         std::printf("VmRSS after %lld lines sent: %.1f MiB\n", static_cast<long long>(sent),
                     kb / 1024.0);
-    std::printf("shown tab: %s (%u tabs, current %u)\n", qPrintable(window.tabs.CurrentTabName()),
-                window.tabs.tabCount, window.tabs.currentIndex);
+    std::printf("shown tab: %s\n", qPrintable(window.tabs.CurrentTabName()));
     std::printf("last line one frame after the PONG: %s\n",
                 lastLine.contains(QString::fromStdString(expected)) ? "shown" : "MISSING");
 }

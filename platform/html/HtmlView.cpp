@@ -40,6 +40,19 @@ BodyStyle ResolveBodyRule(const QString& styleSheet, const QFont& baseFont) {
     return {font, format.foreground(), scratch.rootFrame()->frameFormat().background()};
 }
 
+// A line break that ends a fragment becomes a paragraph break. It looks the
+// same, but the layout then redoes only the new paragraph instead of one that
+// grows with every line.
+void InsertAtEnd(QTextCursor& end, const QString& html) {
+    const QLatin1StringView lineEnd("<br>");
+    if (!html.endsWith(lineEnd, Qt::CaseInsensitive)) {
+        end.insertHtml(html);
+        return;
+    }
+    end.insertHtml(html.chopped(lineEnd.size()));
+    end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+}
+
 } // namespace
 
 bool InitializeHtmlViewClass() {
@@ -71,19 +84,21 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
     defaultFont_ = font();
 }
 
-// A line break that ends a fragment becomes a paragraph break. It looks the
-// same, but the layout then redoes only the new paragraph instead of one that
-// grows with every line.
 void HtmlView::AddHtml(const QString& html) {
-    const QLatin1StringView lineEnd("<br>");
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    if (!html.endsWith(lineEnd, Qt::CaseInsensitive)) {
-        end.insertHtml(html);
+    InsertAtEnd(end, html);
+}
+
+void HtmlView::AddHtmlLines(const QStringList& lines) {
+    if (lines.isEmpty())
         return;
-    }
-    end.insertHtml(html.chopped(lineEnd.size()));
-    end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.beginEditBlock();
+    for (const QString& html : lines)
+        InsertAtEnd(end, html);
+    end.endEditBlock();
 }
 
 void HtmlView::AddStyleSheet(const QString& styleSheet) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QTextBrowser>
 #include <QPoint>
 #include <QString>
-#include <QTextBrowser>
+#include <QStringList>
 
 namespace orvex {
 
@@ -24,6 +25,9 @@ public:
     // Appends at the end of the document, in call order; never re-parses
     // what is already there.
     void AddHtml(const QString& html);
+    // The same for many, in order, as one edit: the document is laid out
+    // and repainted once for all of them.
+    void AddHtmlLines(const QStringList& lines);
     // Class rules style the fragments added afterwards; the body rule sets
     // the page's font, text colour and background.
     void AddStyleSheet(const QString& styleSheet);

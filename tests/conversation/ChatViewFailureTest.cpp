@@ -31,6 +31,11 @@ TEST(ChatViewFailure, NoViewShowsTheErrorBoxAndLeavesCountersWorking) {
     ResetChatView(view);
     AppendHtml(view, FormatSysLine("x"));
     EXPECT_EQ(view.linesSinceReset, 1u);
+    HoldChatView(view);
+    AppendHtml(view, FormatSysLine("held"));
+    ReleaseChatView(view);
+    EXPECT_EQ(view.linesSinceReset, 2u);
+    EXPECT_TRUE(view.waiting.isEmpty());
     EXPECT_FALSE(HasSelection(view.window));
     SelectAllText(view.window);
     CopySelection(view.window);

@@ -90,6 +90,64 @@ TEST_F(ChatViewTest, ResetEmptiesTheViewButKeepsRecentLines) {
     EXPECT_EQ(view.recentLines.size(), 4);
 }
 
+// A held view, once released, holds what the same lines give one at a time,
+// whether the batch clears the view several times, once or not at all.
+TEST_F(ChatViewTest, ReleasedBatchEqualsTheLinesAddedOneByOne) {
+    struct BatchCase {
+        int before; // lines added one by one first
+        int batch;
+    };
+    for (const BatchCase row : {BatchCase{0, 1000}, {150, 100}, {195, 3}, {199, 30}, {0, 0}}) {
+        ChatView single, held;
+        for (ChatView* each : {&single, &held}) {
+            CreateChatView(*each, &parent, QRect(0, 19, 240, 157));
+            ResetChatView(*each);
+        }
+        const auto add = [](ChatView& to, int first, int last) {
+            for (int i = first; i <= last; ++i)
+                AppendHtml(to, FormatInfoLine(QString("L%1").arg(i)));
+        };
+        add(single, 1, row.before + row.batch);
+        add(held, 1, row.before);
+        HoldChatView(held);
+        add(held, row.before + 1, row.before + row.batch);
+        ReleaseChatView(held);
+        const auto text = [](const ChatView& of) { return of.window->document()->toPlainText(); };
+        const std::string where = std::to_string(row.before) + "+" + std::to_string(row.batch);
+        EXPECT_EQ(text(held), text(single)) << where;
+        EXPECT_EQ(held.linesSinceReset, single.linesSinceReset) << where;
+        EXPECT_EQ(held.recentLines, single.recentLines) << where;
+        delete single.window.data();
+        delete held.window.data();
+    }
+}
+
+// 100,000 lines: clears at line 201 and every 189 lines after it, the last
+// at line 99,993, which puts back lines 99,983 to 99,992.
+TEST_F(ChatViewTest, HugeBatchKeepsOnlyWhatSurvivesTheCycle) {
+    HoldChatView(view);
+    qsizetype mostWaiting = 0;
+    for (int i = 1; i <= 100000; ++i) {
+        AppendHtml(view, FormatInfoLine(QString("L%1").arg(i)));
+        mostWaiting = std::max(mostWaiting, view.waiting.size());
+    }
+    EXPECT_LE(mostWaiting, qsizetype{AutoClearLines});
+    EXPECT_EQ(PlainText(), "") << "nothing is written before the release";
+    ReleaseChatView(view);
+    EXPECT_EQ(PlainText(), std::string("* Chat window has been automatically cleared|") +
+                               Numbered(99983, 100000));
+    EXPECT_EQ(view.linesSinceReset, 19u);
+    QStringList lastTen;
+    for (int i = 99991; i <= 100000; ++i)
+        lastTen << FormatInfoLine(QString("L%1").arg(i));
+    EXPECT_EQ(view.recentLines, lastTen);
+
+    AppendNumbered(100001, 100001);
+    EXPECT_EQ(PlainText(), std::string("* Chat window has been automatically cleared|") +
+                               Numbered(99983, 100001))
+        << "released, it writes at once again";
+}
+
 // Pixels close to `colour` in a grab of the view; text edges blend with the
 // white page, so the core of the strokes is what counts.
 int PixelsNear(const QImage& image, QColor colour) {

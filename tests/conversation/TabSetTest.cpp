@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -92,6 +93,72 @@ TEST_F(TabSetTest, HiddenTextMarksUnreadOnceAndShownTextStartsTheScrollTimer) {
     EXPECT_TRUE(owner.timers.empty()) << "switching to a read tab";
     EXPECT_FALSE(tabs.SwitchToTab(2));
     EXPECT_EQ(tabs.currentIndex, 0u);
+}
+
+// One strip repaint, one unread mark, one scroll timer start for a batch,
+// however many lines it brings; afterwards every view holds its lines.
+TEST_F(TabSetTest, BatchMarksHiddenTabsAndStartsTheScrollTimerOnce) {
+    CreateShownLater({"#a", "#b"});
+    PaintCounter counter;
+    QCoreApplication::processEvents();
+    tabs.strip->installEventFilter(&counter);
+
+    EXPECT_EQ(tabs.BatchNumber(), 0u);
+    tabs.BeginBatch();
+    const std::uint64_t first = tabs.BatchNumber();
+    EXPECT_NE(first, 0u);
+    for (int i = 0; i < 1000; ++i) {
+        tabs.AppendToTab("#a", FormatInfoLine(QString("a%1").arg(i)));
+        tabs.AppendToTab("System", FormatInfoLine(QString("s%1").arg(i)));
+    }
+    ASSERT_TRUE(tabs.CreateTab("#new")) << "a tab made during a batch batches too";
+    tabs.SwitchToTab(0);
+    owner.timers.clear();
+    tabs.AppendToTab("#new", FormatInfoLine("new"));
+    EXPECT_FALSE(tabs.tabs[1].hasUnread) << "marked when the batch ends";
+    EXPECT_TRUE(owner.timers.empty());
+    tabs.EndBatch();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(tabs.BatchNumber(), 0u);
+    EXPECT_TRUE(tabs.tabs[1].hasUnread);
+    EXPECT_FALSE(tabs.tabs[2].hasUnread) << "no line, no mark";
+    EXPECT_TRUE(tabs.tabs[3].hasUnread);
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_EQ(owner.timers, std::vector<Timer>{kDeferredScroll});
+    EXPECT_TRUE(TextOf(tabs.TabViewAt(1)).ends_with("|a998|a999|"));
+    EXPECT_TRUE(TextOf(tabs.TabViewAt(0)).ends_with("|s998|s999|"));
+    EXPECT_EQ(TextOf(tabs.TabViewAt(3)), "new|");
+
+    tabs.BeginBatch();
+    tabs.BeginBatch();
+    EXPECT_NE(tabs.BatchNumber(), first);
+    tabs.AppendToTab("#b", FormatInfoLine("nested"));
+    tabs.EndBatch();
+    EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "") << "the inner end shows nothing yet";
+    tabs.EndBatch();
+    const QDeadlineTimer limit(10000);
+    while (TextOf(tabs.TabViewAt(2)).empty() && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "nested|") << "shown by the next frame at the latest";
+    tabs.EndBatch();
+
+    tabs.BeginBatch();
+    tabs.AppendToTab("#b", FormatInfoLine("batched"));
+    tabs.EndBatch();
+    tabs.AppendToTab("#b", FormatInfoLine("typed"));
+    EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "nested|batched|typed|")
+        << "a line outside a batch comes after what waits, at once";
+    tabs.BeginBatch();
+    tabs.AppendToTab("#b", FormatInfoLine("before a ping"));
+    tabs.ShowWaitingLines();
+    EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "nested|batched|typed|before a ping|");
+    tabs.AppendToTab("#b", FormatInfoLine("after it"));
+    EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "nested|batched|typed|before a ping|")
+        << "the batch goes on holding";
+    tabs.EndBatch();
+    tabs.ShowWaitingLines();
+    EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "nested|batched|typed|before a ping|after it|");
 }
 
 TEST_F(TabSetTest, OneViewShownAtATime) {

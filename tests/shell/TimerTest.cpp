@@ -141,6 +141,23 @@ TEST_F(TimerTest, NewMessageSoundFollowsTheSoundSettings) {
     }
 }
 
+TEST_F(TimerTest, NewMessageSoundRingsOncePerBatch) {
+    Build();
+    window->Settings().NewMsgSound = 1;
+    window->Settings().SndFile = "";
+    sounds.played.clear();
+    for (int batch = 0; batch < 2; ++batch) {
+        window->tabs.BeginBatch();
+        for (int message = 0; message < 3; ++message)
+            window->PlayNewMessageSound();
+        window->tabs.EndBatch();
+    }
+    EXPECT_EQ(sounds.played, QStringList({"built-in", "built-in"}));
+    window->PlayNewMessageSound();
+    window->PlayNewMessageSound();
+    EXPECT_EQ(sounds.played.size(), 4) << "outside a batch every message rings";
+}
+
 TEST_F(TimerTest, DeferredScrollIsOneShot) {
     Build();
     window->tabs.AppendToTab("System", "<b>x</b><br>");
