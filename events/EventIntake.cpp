@@ -1,5 +1,7 @@
 #include "events/EventIntake.h"
 
+#include "conversation/TabSet.h"
+
 #include "events/ChannelEvents.h"
 #include "events/ClientContext.h"
 #include "events/ConnectionEvents.h"
@@ -70,9 +72,14 @@ MessageHandler HandlerFor(const QByteArray& command) {
 
 } // namespace
 
+// The tabs take the batch as one: only the lines that can still be seen when
+// it ends are written, at most once a frame.
 void HandleMessages(ClientContext& context, const QList<IrcMessage>& batch) {
+    TabSet& tabs = context.Tabs();
+    tabs.BeginBatch();
     for (const IrcMessage& message : batch)
         HandleMessage(context, message);
+    tabs.EndBatch();
 }
 
 void HandleMessage(ClientContext& context, const IrcMessage& message) {
