@@ -63,10 +63,9 @@ void ConnectionEnded(ClientContext& context, const ConnectionFailure& failure) {
         ShowInStatusTab(context, FormatSysLine(TextWith(TextId::ConnectGivenUp, {})));
 }
 
-// Answered only now, after everything before it in the batch, so that a
-// server measuring our lag sees how far behind the handling is.
-// Answered once everything the server sent before it is on screen, so a
-// lag check sees how far behind the display is.
+// Answered only now, after everything before it in the batch was handled and
+// written to the views, so that a server measuring our lag sees how far
+// behind the handling and the screen are.
 void Ping(ClientContext& context, const ReceivedMessage& message) {
     context.Tabs().ShowWaitingLines();
     context.Connection().SendPong(Bytes(message.message().param(0)));

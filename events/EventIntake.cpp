@@ -1,7 +1,6 @@
 #include "events/EventIntake.h"
 
 #include "conversation/TabSet.h"
-
 #include "events/ChannelEvents.h"
 #include "events/ClientContext.h"
 #include "events/ConnectionEvents.h"
