@@ -22,13 +22,13 @@ struct ConnectionParameters {
     QByteArray trustedFingerprint;
 };
 
-// The network thread's only view of the settings. The settings subsystem
+// The connection side's only view of the settings. The settings subsystem
 // implements it; tests give their own.
 class NetworkSettings {
 public:
     virtual ~NetworkSettings() = default;
 
-    // Called on the network thread at the start of every attempt; the
+    // Called at the start of every attempt; the
     // implementation copies the fields under the lock that guards them.
     virtual ConnectionParameters CurrentConnectionParameters() const = 0;
 

@@ -17,7 +17,7 @@ struct ClientServices {
     DataConnection::Release releaseLink;
     std::unique_ptr<SoundPlayer> sound;
     std::unique_ptr<KeepAwake> keepAwake;
-    // How long Quit waits for the network thread before it closes without it.
+    // How long Quit waits for its QUIT to be written before it closes anyway.
     std::chrono::milliseconds quitWaitLimit{10000};
 };
 
