@@ -4,7 +4,7 @@ add_executable(orvex_flood_bench
   ${CMAKE_CURRENT_LIST_DIR}/flood/flood_bench.cpp
   ${CMAKE_CURRENT_LIST_DIR}/flood/FloodServer.cpp)
 target_link_libraries(orvex_flood_bench PRIVATE orvex_shell Threads::Threads)
-target_include_directories(orvex_flood_bench PRIVATE ${PROJECT_SOURCE_DIR})
+orvex_unlayered_root(orvex_flood_bench)
 target_compile_definitions(orvex_flood_bench PRIVATE
   ORVEX_FLOOD_SERVER_SCRIPT="${CMAKE_CURRENT_LIST_DIR}/flood/flood_server.py")
 orvex_warnings(orvex_flood_bench)

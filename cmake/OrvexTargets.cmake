@@ -18,13 +18,47 @@ function(orvex_warnings target)
   endif()
 endfunction()
 
+# Each library exposes only its own folder: the headers directly in the
+# folder are linked into an include root of the library's own in the build
+# tree (build/include-roots/orvex_irc/irc/*.h), and that root is the only
+# include directory it exports. So "irc/X.h" is found only by code that
+# links orvex_irc, and a nested library (settings/preferences inside
+# settings/) stays out of the outer one's root. A header added to a folder
+# is picked up at the next build (CONFIGURE_DEPENDS).
+function(orvex_include_root target)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(root ${PROJECT_BINARY_DIR}/include-roots/${target})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root}/${folder})
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(header ${headers})
+    get_filename_component(header_name ${header} NAME)
+    file(CREATE_LINK ${header} ${root}/${folder}/${header_name} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# The folders outside the layers (tests, benchmarks, fuzz targets) see one
+# another whole, through one root of links to those folders only; the
+# libraries' headers still come only with the libraries they link.
+function(orvex_unlayered_root target)
+  set(root ${PROJECT_BINARY_DIR}/include-roots/unlayered)
+  foreach(folder tests bench fuzz)
+    if(NOT EXISTS ${root}/${folder})
+      file(MAKE_DIRECTORY ${root})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target} PRIVATE ${root})
+endfunction()
+
 # orvex_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # One library per folder (or per layer inside platform/); includes are
 # written from the project root, e.g. #include "irc/IrcConnection.h".
 function(orvex_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  orvex_include_root(${name})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   orvex_warnings(${name})
 endfunction()
@@ -42,6 +76,7 @@ function(orvex_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Threads::Threads)
   orvex_warnings(${name})
+  orvex_unlayered_root(${name})
   set(tmp ${CMAKE_BINARY_DIR}/test-tmp)
   file(MAKE_DIRECTORY ${tmp}/default-config ${tmp}/default-data)
   # gtest_discover_tests flattens list-valued test properties, so the
@@ -66,4 +101,5 @@ function(orvex_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark Threads::Threads)
   orvex_warnings(${name})
+  orvex_unlayered_root(${name})
 endfunction()

@@ -1,4 +1,5 @@
 #include "conversation/TabSet.h"
+#include "conversation/ConversationLog.h"
 
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabBar.h"
@@ -50,8 +51,12 @@ TabSet::~TabSet() {
 }
 
 bool TabSet::CreateTab(const QString& name) {
-    if (tabCount >= MaxTabs || FindTab(name) >= 0)
+    if (FindTab(name) >= 0)
         return false;
+    if (tabCount >= MaxTabs) {
+        qCInfo(lcConversation).noquote() << "no tab for" << name << "- all" << MaxTabs << "in use";
+        return false;
+    }
     ConversationTab& tab = tabs[tabCount];
     tab.name = name;
     tab.isCurrent = true;

@@ -1,6 +1,8 @@
 #include "settings/ClientSettings.h"
+#include "settings/SettingsLog.h"
 
 #include "platform/store/RegistryKey.h"
+#include "platform/store/StorePaths.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,6 +67,10 @@ bool ClientSettings::LoadSettings() {
     NewMsgSound = key.ReadNumber(u"NewMsgSound"_s, NewMsgSound);
     const bool stored = key.Commit() && key.IsOpen();
     lastStoreError_ = key.ErrorText();
+    if (stored)
+        qCInfo(lcSettings).noquote() << "settings loaded from" << SettingsFilePath();
+    else
+        qCWarning(lcSettings).noquote() << "settings could not be read:" << lastStoreError_;
     return stored;
 }
 

@@ -1,4 +1,5 @@
 #include "shell/SingleInstance.h"
+#include "shell/ShellLog.h"
 
 #include <QLocalSocket>
 #include <QThread>
@@ -142,6 +143,8 @@ InstanceCheck SingleInstanceCheck(const QString& folder, const QString& name, co
                     QStringLiteral("cannot listen on %1: %2").arg(serverPath, guard->ListenError());
                 return failed;
             }
+            qCInfo(lcShell).noquote()
+                << "first instance, holding" << InstanceLockPath(folder, name);
             return {InstanceCheckResult::FirstInstance, std::move(guard), QString()};
         }
         if (lock->error() != QLockFile::LockFailedError) {
@@ -149,12 +152,15 @@ InstanceCheck SingleInstanceCheck(const QString& folder, const QString& name, co
                 QStringLiteral("cannot make the lock %1").arg(InstanceLockPath(folder, name));
             return failed;
         }
-        if (AskToRaise(serverPath, requestBytes))
+        if (AskToRaise(serverPath, requestBytes)) {
+            qCInfo(lcShell).noquote() << "another instance holds the lock and was raised";
             return {InstanceCheckResult::OtherRaised, nullptr, QString()};
+        }
         QThread::msleep(static_cast<unsigned long>(retryWait.count()));
         if (AskToRaise(serverPath, requestBytes))
             return {InstanceCheckResult::OtherRaised, nullptr, QString()};
     }
+    qCWarning(lcShell).noquote() << failed.error;
     return failed;
 }
 

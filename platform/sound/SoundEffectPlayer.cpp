@@ -1,4 +1,5 @@
 #include "platform/sound/SoundEffectPlayer.h"
+#include "platform/sound/SoundLog.h"
 
 #include "resources/media/MediaResources.h"
 
@@ -48,6 +49,9 @@ void SoundEffectPlayer::Play(const QUrl& source, bool fallBackOnError) {
     // changed since the last request is picked up here.
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (effect_.audioDevice() != output) {
+        qCInfo(lcSound).noquote() << "sound output:"
+                                  << (output.isNull() ? QStringLiteral("none")
+                                                      : output.description());
         effect_.setAudioDevice(output);
     }
     if (effect_.source() != source) {
@@ -66,6 +70,8 @@ void SoundEffectPlayer::OnStatusChanged() {
         return;
     }
     fallBackOnError_ = false;
+    qCWarning(lcSound).noquote() << "cannot play" << effect_.source().toDisplayString()
+                                 << "- playing the built-in sound instead";
     Play(BuiltInSoundUrl(), false);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/store/SettingsDatabase.h"
+#include "platform/store/StoreLog.h"
 
 #include "platform/store/StorePaths.h"
 
@@ -169,6 +170,7 @@ SettingsDatabase::SettingsDatabase() {
     const QString path = SettingsFilePath();
     if (!EnsurePrivateFolder(QFileInfo(path).path())) {
         problem_ = QStringLiteral("cannot create the folder of %1").arg(path);
+        qCWarning(lcStore).noquote() << problem_;
         return;
     }
     OpenResult result = OpenFile(path, false);
@@ -176,9 +178,11 @@ SettingsDatabase::SettingsDatabase() {
         QString keptAs;
         if (SetAside(path, &keptAs)) {
             result = OpenFile(path, false);
-            if (result == OpenResult::Usable)
+            if (result == OpenResult::Usable) {
                 problem_ =
                     QStringLiteral("the settings file was damaged and was kept as %1").arg(keptAs);
+                qCWarning(lcStore).noquote() << problem_;
+            }
         }
     }
     // A folder we may read but not write still gives the stored settings.
@@ -203,8 +207,10 @@ SettingsDatabase::OpenResult SettingsDatabase::OpenFile(const QString& path, boo
         Execute("PRAGMA synchronous = FULL");
         code = QuickCheck();
     }
-    if (code == SQLITE_OK && (readOnly || PrepareSchema()))
+    if (code == SQLITE_OK && (readOnly || PrepareSchema())) {
+        qCInfo(lcStore).noquote() << "settings file" << path << (readOnly ? "(read only)" : "");
         return OpenResult::Usable;
+    }
     Fail(QStringLiteral("cannot open %1").arg(path));
     Close();
     return IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
@@ -301,6 +307,7 @@ void SettingsDatabase::Close() {
 
 void SettingsDatabase::Fail(const QString& what) {
     problem_ = db_ ? what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_)) : what;
+    qCWarning(lcStore).noquote() << problem_;
 }
 
 } // namespace orvex

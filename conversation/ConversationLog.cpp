@@ -1,0 +1,7 @@
+#include "conversation/ConversationLog.h"
+
+namespace orvex {
+
+Q_LOGGING_CATEGORY(lcConversation, "orvex.conversation", QtWarningMsg)
+
+} // namespace orvex

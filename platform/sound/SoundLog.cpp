@@ -1,0 +1,7 @@
+#include "platform/sound/SoundLog.h"
+
+namespace orvex {
+
+Q_LOGGING_CATEGORY(lcSound, "orvex.sound", QtWarningMsg)
+
+} // namespace orvex

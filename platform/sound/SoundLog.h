@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace orvex {
+
+// The sound backend: the output device and files that cannot be played.
+// Warnings show; info and debug only when QT_LOGGING_RULES turns them on
+// (the README says how).
+Q_DECLARE_LOGGING_CATEGORY(lcSound)
+
+} // namespace orvex

@@ -1,0 +1,7 @@
+#include "platform/store/StoreLog.h"
+
+namespace orvex {
+
+Q_LOGGING_CATEGORY(lcStore, "orvex.store", QtWarningMsg)
+
+} // namespace orvex

@@ -1,0 +1,7 @@
+#include "shell/ShellLog.h"
+
+namespace orvex {
+
+Q_LOGGING_CATEGORY(lcShell, "orvex.shell", QtWarningMsg)
+
+} // namespace orvex
