@@ -33,9 +33,6 @@ struct ConnectionFlags {
     qsizetype nickLength = 0;
 };
 
-// Until every caller says TimerId.
-using ClientTimer = TimerId;
-
 // What the event handlers and the input line need of the main window. The
 // main window implements it; tests give a small one of their own with real
 // tabs, a real connection and real settings.
@@ -54,8 +51,8 @@ public:
     virtual QStringList& History() = 0;
 
     // Starting a running timer restarts it with the new period.
-    virtual void StartTimer(ClientTimer timer, int periodMs) = 0;
-    virtual void StopTimer(ClientTimer timer) = 0;
+    virtual void StartTimer(TimerId timer, int periodMs) = 0;
+    virtual void StopTimer(TimerId timer) = 0;
 
     // The platform's information beep.
     virtual void Beep() = 0;

@@ -2,7 +2,7 @@
 
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
-#include "resources/StringTable.h"
+#include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 
 namespace orvex {

@@ -1,4 +1,4 @@
-#include "resources/StringTable.h"
+#include "resources/TextId.h"
 
 #include <QCoreApplication>
 
@@ -112,10 +112,6 @@ QString LoadText(TextId id) {
             return QCoreApplication::translate(kContext, entry.text);
     }
     return QString();
-}
-
-QString LoadText(int id) {
-    return LoadText(static_cast<TextId>(id));
 }
 
 } // namespace orvex

@@ -1,6 +1,6 @@
 #include "resources/TextFormat.h"
 
-#include "resources/StringTable.h"
+#include "resources/TextId.h"
 
 namespace orvex {
 
@@ -27,10 +27,6 @@ QString FillPlaceholders(QStringView format, std::initializer_list<QString> valu
 
 QString TextWith(TextId id, std::initializer_list<QString> values) {
     return FillPlaceholders(LoadText(id), values);
-}
-
-QString TextWith(int textId, std::initializer_list<QString> values) {
-    return TextWith(static_cast<TextId>(textId), values);
 }
 
 } // namespace orvex

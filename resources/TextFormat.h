@@ -14,7 +14,4 @@ namespace orvex {
 // text from outside never becomes part of the format.
 QString FillPlaceholders(QStringView format, std::initializer_list<QString> values);
 
-// By bare number, for callers not yet converted to TextId.
-QString TextWith(int textId, std::initializer_list<QString> values);
-
 } // namespace orvex

@@ -64,7 +64,7 @@ TEST_F(ConnectionEventsTest, EndingsAreRetriedFourTimesThenGivenUp) {
                                 Failure(ConnectionFailure::Stage::Connect, false, "refused"));
         EXPECT_FALSE(context.flags.isConnected || context.flags.isConnecting) << ending;
         EXPECT_EQ(context.flags.failedAttempts, static_cast<std::uint32_t>(ending));
-        EXPECT_EQ(context.stopped, std::vector<ClientTimer>{TimerId::KeepAlive}) << ending;
+        EXPECT_EQ(context.stopped, std::vector<TimerId>{TimerId::KeepAlive}) << ending;
         EXPECT_EQ(RecentOf("System").at(RecentOf("System").size() - (ending < 5 ? 1 : 2)),
                   FormatSysLine("* Could not connect to irc.orvex.test: refused"))
             << ending;

@@ -95,10 +95,10 @@ TEST_F(IntakeTest, ThePingIsAnsweredAfterEverythingBeforeIt) {
 // Text from the server is a value: printf-like and Qt-like markers in it
 // stay as they are.
 TEST(TextWithTest, ValuesAreInsertedVerbatim) {
-    EXPECT_EQ(TextWith(40049, {"%s%1", "#%i%%"}), "* %s%1 has joined #%i%%");
-    EXPECT_EQ(TextWith(40069, {"1.3", "6", "1", "x86_64"}),
+    EXPECT_EQ(TextWith(TextId::Joined, {"%s%1", "#%i%%"}), "* %s%1 has joined #%i%%");
+    EXPECT_EQ(TextWith(TextId::VersionReply, {"1.3", "6", "1", "x86_64"}),
               "Orvex 1.3 for Windows Mobile, running on Windows CE 6.1 (x86_64)");
-    EXPECT_EQ(TextWith(40101, {}), "- End of channel list");
+    EXPECT_EQ(TextWith(TextId::EndOfChannelList, {}), "- End of channel list");
 }
 
 TEST(SystemVersionTest, ReleaseGivesMajorAndMinor) {

@@ -1,5 +1,5 @@
-#include "resources/StringTable.h"
 #include "resources/TextFormat.h"
+#include "resources/TextId.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -40,13 +40,14 @@ TEST(StringTableTest, TextsByNumber) {
         {40127, "- %s - %s."},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(LoadText(row.id).toStdString(), row.text) << "string " << row.id;
+        EXPECT_EQ(LoadText(static_cast<TextId>(row.id)).toStdString(), row.text)
+            << "string " << row.id;
 }
 
 TEST(StringTableTest, UnknownNumbersGiveTheEmptyText) {
     // Command numbers without a text of the same number, and out-of-range ids.
     for (int id : {0, -1, 40010, 40031, 40131, 57634, 1000000})
-        EXPECT_TRUE(LoadText(id).isEmpty()) << "string " << id;
+        EXPECT_TRUE(LoadText(static_cast<TextId>(id)).isEmpty()) << "string " << id;
 }
 
 // Stands for a translation file: every numbered text in brackets.

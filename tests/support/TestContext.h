@@ -15,7 +15,7 @@
 namespace orvex::test {
 
 struct TimerStart {
-    ClientTimer timer;
+    TimerId timer;
     int periodMs;
     bool operator==(const TimerStart&) const = default;
 };
@@ -37,10 +37,8 @@ public:
     ConnectionFlags& Flags() override { return flags; }
     QLineEdit& InputLine() override { return owner.input; }
     QStringList& History() override { return history; }
-    void StartTimer(ClientTimer timer, int periodMs) override {
-        started.push_back({timer, periodMs});
-    }
-    void StopTimer(ClientTimer timer) override { stopped.push_back(timer); }
+    void StartTimer(TimerId timer, int periodMs) override { started.push_back({timer, periodMs}); }
+    void StopTimer(TimerId timer) override { stopped.push_back(timer); }
     void Beep() override { ++beeps; }
     void PlayNewMessageSound() override { ++sounds; }
     void SaveSettings() override { saved += settings.SaveSettings(); }
@@ -54,7 +52,7 @@ public:
     IrcConnection connection;
     MemberList members;
     std::vector<TimerStart> started;
-    std::vector<ClientTimer> stopped;
+    std::vector<TimerId> stopped;
     int beeps = 0;
     int sounds = 0;
     int saved = 0;
