@@ -13,12 +13,13 @@ RUN_PACKAGES="
   fonts-dejavu-core
 "
 
-# The test and benchmark libraries, clang's libFuzzer, the IRC server and the
-# private D-Bus of the tests, and the checkers of the desktop files.
+# The test and benchmark libraries, clang's libFuzzer, the IRC server, the
+# openssl command that makes the TLS tests' certificates, the private D-Bus
+# of the tests, and the checkers of the desktop files.
 TEST_PACKAGES="
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  ngircd dbus-daemon sqlite3
+  ngircd openssl dbus-daemon sqlite3
   desktop-file-utils appstream groff-base
 "
 

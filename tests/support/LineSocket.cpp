@@ -13,27 +13,44 @@
 namespace orvex::test {
 namespace {
 
-sockaddr_in LoopbackAddress(std::uint16_t port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
+// A numeric IPv4 or IPv6 address and a port; nothing for anything else.
+std::optional<sockaddr_storage> NumericAddress(const std::string& host, std::uint16_t port,
+                                               socklen_t& length) {
+    sockaddr_storage address{};
+    if (auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
+        ::inet_pton(AF_INET, host.c_str(), &v4->sin_addr) == 1) {
+        v4->sin_family = AF_INET;
+        v4->sin_port = htons(port);
+        length = sizeof(sockaddr_in);
+        return address;
+    }
+    if (auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+        ::inet_pton(AF_INET6, host.c_str(), &v6->sin6_addr) == 1) {
+        v6->sin6_family = AF_INET6;
+        v6->sin6_port = htons(port);
+        length = sizeof(sockaddr_in6);
+        return address;
+    }
+    return std::nullopt;
 }
 
-// Binds a new socket to a free loopback port; returns the descriptor.
-int BindFreePort(std::uint16_t& port) {
-    const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = LoopbackAddress(0);
-    socklen_t length = sizeof address;
-    if (descriptor == -1 ||
-        ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+// Binds a new socket to a free port of `host`; returns the descriptor.
+int BindFreePort(const std::string& host, std::uint16_t& port) {
+    socklen_t length = 0;
+    std::optional<sockaddr_storage> address = NumericAddress(host, 0, length);
+    if (!address)
+        return -1;
+    auto* generic = reinterpret_cast<sockaddr*>(&*address);
+    const int descriptor = ::socket(address->ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (descriptor == -1 || ::bind(descriptor, generic, length) != 0 ||
+        ::getsockname(descriptor, generic, &length) != 0) {
         if (descriptor != -1)
             ::close(descriptor);
         return -1;
     }
-    port = ntohs(address.sin_port);
+    port =
+        ntohs(address->ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(generic)->sin6_port
+                                             : reinterpret_cast<sockaddr_in*>(generic)->sin_port);
     return descriptor;
 }
 
@@ -64,11 +81,18 @@ LineSocket& LineSocket::operator=(LineSocket&& other) noexcept {
 }
 
 std::optional<LineSocket> LineSocket::ConnectLoopback(std::uint16_t port) {
-    const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address = LoopbackAddress(port);
+    return Connect("127.0.0.1", port);
+}
+
+std::optional<LineSocket> LineSocket::Connect(const std::string& host, std::uint16_t port) {
+    socklen_t length = 0;
+    const std::optional<sockaddr_storage> address = NumericAddress(host, port, length);
+    if (!address)
+        return std::nullopt;
+    const int descriptor = ::socket(address->ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (descriptor == -1)
         return std::nullopt;
-    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&*address), length) != 0) {
         ::close(descriptor);
         return std::nullopt;
     }
@@ -161,7 +185,7 @@ void LineSocket::Close() {
 }
 
 LoopbackListener::LoopbackListener() {
-    descriptor_ = BindFreePort(port_);
+    descriptor_ = BindFreePort("127.0.0.1", port_);
     if (descriptor_ != -1)
         ::listen(descriptor_, 8);
 }
@@ -185,8 +209,8 @@ std::optional<LineSocket> LoopbackListener::Accept(std::chrono::milliseconds tim
     return LineSocket(accepted);
 }
 
-RefusingPort::RefusingPort() {
-    descriptor_ = BindFreePort(port_);
+RefusingPort::RefusingPort(const std::string& host) {
+    descriptor_ = BindFreePort(host, port_);
 }
 
 RefusingPort::~RefusingPort() {

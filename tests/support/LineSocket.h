@@ -26,6 +26,8 @@ public:
 
     // Connects to 127.0.0.1:port.
     static std::optional<LineSocket> ConnectLoopback(std::uint16_t port);
+    // Connects to a numeric IPv4 or IPv6 address ("::1") and port.
+    static std::optional<LineSocket> Connect(const std::string& host, std::uint16_t port);
 
     bool IsOpen() const { return descriptor_ != -1; }
     // Sends the bytes as they are / the line with CR LF appended.
@@ -71,11 +73,12 @@ private:
     std::uint16_t port_ = 0;
 };
 
-// A port on 127.0.0.1 that refuses connections for as long as this object
-// lives (bound, never listening), so no other process can take it meanwhile.
+// A port on 127.0.0.1 (or the numeric address given) that refuses
+// connections for as long as this object lives (bound, never listening), so
+// no other process can take it meanwhile.
 class RefusingPort {
 public:
-    RefusingPort();
+    explicit RefusingPort(const std::string& host = "127.0.0.1");
     ~RefusingPort();
     RefusingPort(const RefusingPort&) = delete;
     RefusingPort& operator=(const RefusingPort&) = delete;

@@ -20,6 +20,18 @@ namespace {
 constexpr const char* kNgircd = "/usr/sbin/ngircd";
 constexpr int kStartTries = 3;
 
+// The ffdhe2048 group of RFC 7919. Without a file of parameters ngircd makes
+// its own at every start, which takes about a second.
+constexpr const char* kDhParameters = R"(-----BEGIN DH PARAMETERS-----
+MIIBCAKCAQEA//////////+t+FRYortKmq/cViAnPTzx2LnFg84tNpWp4TZBFGQz
++8yTnc4kmz75fS/jY2MMddj2gbICrsRhetPfHtXV/WVhJDP1H18GbtCFY2VVPe0a
+87VXE15/V8k1mE8McODmi3fipona8+/och3xWKE2rec1MKzKT0g6eXq8CrGCsyT7
+YdEIqUuyyOP7uWrat2DX9GgdT0Kj3jlN9K5W7edjcrsZCwenyO4KbXCeAvzhzffi
+7MA0BM0oNC9hkXL+nOmFg/+OTxIy7vKBg8P+OxtMb61zO7X8vC7CIAXFjvGDfRaD
+ssbzSibBsu/6iGtCOGEoXJf//////////wIBAg==
+-----END DH PARAMETERS-----
+)";
+
 std::string MakeDirectory() {
     const char* base = std::getenv("ORVEX_TEST_TMP");
     std::filesystem::path root = base != nullptr ? base : "/tmp";
@@ -32,9 +44,15 @@ std::string MakeDirectory() {
     return pattern;
 }
 
-std::uint16_t FreePort() {
-    const RefusingPort probe;
-    return probe.port();
+bool ServesTls(const NgircdOptions& options) {
+    return !options.tlsCertificateFile.empty() && !options.tlsKeyFile.empty();
+}
+
+// Readable by nobody, whoever owned the original.
+bool CopyReadable(const std::string& from, const std::string& to) {
+    std::error_code failed;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, failed);
+    return !failed && ::chmod(to.c_str(), 0644) == 0;
 }
 
 bool HasExited(pid_t pid) {
@@ -45,7 +63,9 @@ bool HasExited(pid_t pid) {
 } // namespace
 
 NgircdServer::NgircdServer(NgircdOptions options) : directory_(MakeDirectory()) {
-    for (int attempt = 0; attempt < kStartTries && !directory_.empty(); ++attempt) {
+    if (directory_.empty() || !CopyTlsFiles(options))
+        return;
+    for (int attempt = 0; attempt < kStartTries; ++attempt) {
         if (StartOnce(options))
             return;
     }
@@ -59,13 +79,22 @@ NgircdServer::~NgircdServer() {
     }
 }
 
+bool NgircdServer::CopyTlsFiles(const NgircdOptions& options) const {
+    if (!ServesTls(options))
+        return true;
+    std::ofstream(directory_ + "/dh.pem") << kDhParameters;
+    return ::chmod((directory_ + "/dh.pem").c_str(), 0644) == 0 &&
+           CopyReadable(options.tlsCertificateFile, directory_ + "/cert.pem") &&
+           CopyReadable(options.tlsKeyFile, directory_ + "/key.pem");
+}
+
 void NgircdServer::WriteConfig(const NgircdOptions& options) const {
     const std::string path = directory_ + "/ngircd.conf";
     std::ofstream config(path);
     config << "[Global]\n"
            << "  Name = " << kServerName << "\n"
            << "  Info = Orvex test server\n"
-           << "  Listen = 127.0.0.1\n"
+           << "  Listen = " << options.listenAddress << "\n"
            << "  Ports = " << port_ << "\n"
            << "  MotdPhrase = \"" << options.motdPhrase << "\"\n"
            << "  ServerUID = 65534\n"
@@ -83,12 +112,24 @@ void NgircdServer::WriteConfig(const NgircdOptions& options) const {
            << "  Ident = no\n"
            << "  DNS = no\n"
            << "  RequireAuthPing = " << (options.requireAuthPing ? "yes" : "no") << "\n";
+    if (tlsPort_ != 0)
+        config << "[SSL]\n"
+               << "  CertFile = " << directory_ << "/cert.pem\n"
+               << "  KeyFile = " << directory_ << "/key.pem\n"
+               << "  DHFile = " << directory_ << "/dh.pem\n"
+               << "  Ports = " << tlsPort_ << "\n";
     config.close();
     ::chmod(path.c_str(), 0644);
 }
 
 bool NgircdServer::StartOnce(const NgircdOptions& options) {
-    port_ = FreePort();
+    {
+        // Both held at once, so the two ports differ.
+        const RefusingPort plain(options.listenAddress);
+        const RefusingPort secure(options.listenAddress);
+        port_ = plain.port();
+        tlsPort_ = ServesTls(options) ? secure.port() : 0;
+    }
     WriteConfig(options);
     const std::string config = directory_ + "/ngircd.conf";
     const std::string log = directory_ + "/ngircd.log";
@@ -100,21 +141,22 @@ bool NgircdServer::StartOnce(const NgircdOptions& options) {
         ::execl(kNgircd, kNgircd, "-n", "-f", config.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    if (pid_ > 0 && WaitUntilAccepting())
+    if (pid_ > 0 && WaitUntilAccepting(options.listenAddress))
         return true;
     Stop();
     return false;
 }
 
-// ngircd opens its port a moment after it starts; there is no other signal.
-bool NgircdServer::WaitUntilAccepting() {
+// ngircd opens its ports a moment after it starts; there is no other signal.
+bool NgircdServer::WaitUntilAccepting(const std::string& address) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < deadline) {
         if (HasExited(pid_)) {
             pid_ = -1;
             return false;
         }
-        if (LineSocket::ConnectLoopback(port_))
+        if (LineSocket::Connect(address, port_) &&
+            (tlsPort_ == 0 || LineSocket::Connect(address, tlsPort_)))
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
