@@ -4,6 +4,8 @@
 #include "platform/store/RegistryKey.h"
 #include "platform/store/StorePaths.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace orvex {
@@ -24,6 +26,19 @@ constexpr qsizetype kSoundFileFieldLimit = 259;
 // "Server0" .. "Server4".
 QString SlotValue(const char16_t* name, int slot) {
     return QString::fromUtf16(name) + QString::number(slot);
+}
+
+constexpr qsizetype kFingerprintDigits = 64; // SHA-256 in hex
+
+// Lower-case hex of a SHA-256, or empty for anything else, so that a value
+// edited by hand either matches in the form the connection compares or
+// trusts nothing.
+QString Fingerprint(const QString& text) {
+    const QString digits = text.toLower();
+    const bool isHex = std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+    });
+    return isHex && digits.size() == kFingerprintDigits ? digits : QString();
 }
 
 } // namespace
@@ -58,6 +73,10 @@ bool ClientSettings::LoadSettings() {
         entry.port =
             static_cast<std::uint16_t>(key.ReadNumber(SlotValue(u"Port", slot), entry.port));
         entry.codePage = key.ReadNumber(SlotValue(u"CodePage", slot), entry.codePage);
+        entry.tls = key.ReadNumber(SlotValue(u"TLS", slot), entry.tls ? 1 : 0) != 0;
+        // Not the entry's null default: the store reads nothing for a null one.
+        entry.trustedFingerprint =
+            Fingerprint(key.ReadString(SlotValue(u"TrustedCert", slot), u""_s));
     }
     aserv = key.ReadNumber(u"aserv"_s, aserv);
     if (aserv >= kServerSlotCount)
@@ -82,6 +101,8 @@ void ClientSettings::MakeSlotCurrent(std::size_t slot) {
     CodePage = entry.codePage;
     Port = entry.port;
     pwd = entry.password;
+    TLS = entry.tls ? 1 : 0;
+    TrustedCert = entry.trustedFingerprint;
 }
 
 // A port typed above 65535 keeps its low 16 bits in the slot.
@@ -91,6 +112,21 @@ void ClientSettings::StoreCurrentInSlot(std::size_t slot) {
     entry.password = pwd;
     entry.codePage = CodePage;
     entry.port = static_cast<std::uint16_t>(Port);
+    entry.tls = TLS != 0;
+    entry.trustedFingerprint = TrustedCert;
+}
+
+bool ClientSettings::TrustCertificate(const QString& server, const QByteArray& fingerprint) {
+    {
+        std::lock_guard lock(connectionFieldsMutex_);
+        const QString trusted = Fingerprint(QString::fromLatin1(fingerprint));
+        // A server for this run only is not the slot's, whatever its name.
+        if (trusted.isEmpty() || server != Server || session_ || aserv >= kServerSlotCount)
+            return false;
+        TrustedCert = trusted;
+        Servers[aserv].trustedFingerprint = trusted;
+    }
+    return SaveSettings();
 }
 
 bool ClientSettings::SaveSettings() {
@@ -114,6 +150,8 @@ bool ClientSettings::SaveSettings() {
         key.WriteSecret(SlotValue(u"pwd", slot), entry.password);
         key.WriteNumber(SlotValue(u"Port", slot), entry.port);
         key.WriteNumber(SlotValue(u"CodePage", slot), entry.codePage);
+        key.WriteNumber(SlotValue(u"TLS", slot), entry.tls ? 1 : 0);
+        key.WriteString(SlotValue(u"TrustedCert", slot), entry.trustedFingerprint);
     }
     if (soundFileField_) {
         SndFile = soundFileField_().left(kSoundFileFieldLimit);
@@ -155,6 +193,8 @@ ConnectionParameters ClientSettings::CurrentConnectionParameters() const {
     parameters.fullName = FullName;
     parameters.password = pwd;
     parameters.codePage = CodePage;
+    parameters.tls = TLS != 0;
+    parameters.trustedFingerprint = TrustedCert.toLatin1();
     if (session_) {
         // The slot's password and trusted certificate belong to the slot's server.
         parameters.server = session_->host;

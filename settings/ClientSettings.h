@@ -17,7 +17,8 @@ inline constexpr int kServerSlotCount = 5;
 
 // The user's settings, kept under "Software\Orvex" of the per-user store.
 // The user interface thread is the only writer. The network thread copies
-// the connection fields (Server, Port, pwd, Nick, User, FullName, CodePage)
+// the connection fields (Server, Port, pwd, TLS, TrustedCert, Nick, User,
+// FullName, CodePage)
 // at each attempt under the lock of LockConnectionFields(), which the user
 // interface thread must hold while it changes any of them.
 class ClientSettings : public NetworkSettings {
@@ -33,6 +34,8 @@ public:
     QString pwd;               // the active slot's password, empty: none
     std::uint32_t Port = 6667; // only the low 16 bits are used
     std::uint32_t CodePage = 0;
+    std::uint32_t TLS = 0; // the active slot's: 1 connects with TLS
+    QString TrustedCert;   // the active slot's trusted fingerprint, empty: none
     std::uint32_t T9 = 0;
     std::uint32_t NewMsgSound = 0;
     std::uint32_t PreventSuspend = 1;
@@ -61,11 +64,20 @@ public:
 
     [[nodiscard]] std::unique_lock<std::mutex> LockConnectionFields() const;
 
-    // The four fields of the current server (Server, pwd, Port, CodePage)
-    // taken from, and put into, server slot `slot`. The caller holds the
-    // connection-field lock.
+    // The fields of the current server (Server, pwd, Port, CodePage, TLS,
+    // TrustedCert) taken from, and put into, server slot `slot`. The caller
+    // holds the connection-field lock.
     void MakeSlotCurrent(std::size_t slot);
     void StoreCurrentInSlot(std::size_t slot);
+
+    // Trusts the certificate of SHA-256 `fingerprint` (hex) for the active
+    // slot, in place of any trusted before, and saves. Changes nothing and
+    // returns false when the active server is no longer `server` (the user
+    // switched while being asked), a session server is in use, or the
+    // fingerprint is not 64 hex digits.
+    // False too when the store refused the save: the certificate is then
+    // trusted for this run only.
+    bool TrustCertificate(const QString& server, const QByteArray& fingerprint);
 
     // A server for this run only, named on the command line or by a link:
     // while one is set, connections go there instead of to the current

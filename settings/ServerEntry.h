@@ -12,6 +12,10 @@ struct ServerEntry {
     QString password; // empty: none
     std::uint16_t port = 6667;
     std::uint32_t codePage = 0;
+    bool tls = false;
+    // The SHA-256 of the one certificate the user trusts for this slot
+    // although it failed the checks: 64 lower-case hex digits, empty: none.
+    QString trustedFingerprint;
 
     friend bool operator==(const ServerEntry&, const ServerEntry&) = default;
 };

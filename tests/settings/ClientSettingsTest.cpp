@@ -30,7 +30,8 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
     EXPECT_EQ(settings.SndFile, u"message.wav"_s);
     EXPECT_EQ(settings.aserv, 0u);
     for (int slot = 0; slot < kServerSlotCount; ++slot) {
-        const ServerEntry expected{QString::fromLatin1(kBuiltInHosts[slot]), QString(), 6667, 0};
+        const ServerEntry expected{
+            QString::fromLatin1(kBuiltInHosts[slot]), QString(), 6667, 0, false, QString()};
         EXPECT_EQ(settings.Servers[slot], expected) << "slot " << slot;
     }
 
@@ -55,10 +56,16 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
         {"pwd0", std::nullopt}, // an empty password is no value
         {"Port0", 4},
         {"CodePage0", 4},
+        {"TLS0", 4},
+        {"TrustedCert0", 1},
         {"Server4", 1},
         {"pwd4", std::nullopt},
         {"Port4", 4},
         {"CodePage4", 4},
+        {"TLS4", 4},
+        {"TrustedCert4", 1},
+        {"TLS", std::nullopt},
+        {"TrustedCert", std::nullopt},
     };
     RawStore raw(store.SettingsFile());
     for (const auto& value : values)
@@ -68,6 +75,8 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
     EXPECT_EQ(key.ReadNumber(u"Port3"_s, 1), 6667u);
     EXPECT_EQ(key.ReadNumber(u"CodePage3"_s, 1), 0u);
     EXPECT_EQ(key.ReadNumber(u"PreventSuspend"_s, 0), 1u);
+    EXPECT_EQ(key.ReadNumber(u"TLS2"_s, 1), 0u);
+    EXPECT_EQ(key.ReadString(u"TrustedCert2"_s, u"x"_s), u""_s);
 }
 
 // Values as an earlier run left them in the store.
@@ -114,6 +123,90 @@ TEST(ClientSettings, TheActiveServerComesFromTheSlotThatAservNames) {
         EXPECT_EQ(settings.aserv, row.aserv < 5 ? row.aserv : 0u);
         EXPECT_EQ(settings.Servers[1].port, 6667) << "an empty address keeps the built-in slot";
     }
+}
+
+const QString kFingerprint = QString(u"0123456789abcdef"_s).repeated(4);
+
+TEST(ClientSettings, EachSlotKeepsItsTlsFlagAndTrustedCertificate) {
+    const struct {
+        const char* name;
+        QString stored;
+        QString loaded;
+    } fingerprints[] = {
+        {"as written by a trust", kFingerprint, kFingerprint},
+        {"upper case, by hand", kFingerprint.toUpper(), kFingerprint},
+        {"with colons", u"01:23:45:67"_s, u""_s},
+        {"one digit short", kFingerprint.left(63), u""_s},
+        {"not hex", QString(64, u'g'), u""_s},
+    };
+    for (const auto& row : fingerprints) {
+        SCOPED_TRACE(row.name);
+        TemporaryStore store;
+        Plant([&](RegistryKey& key) {
+            key.WriteNumber(u"aserv"_s, 2);
+            key.WriteString(u"Server2"_s, u"irc.secure.example"_s);
+            key.WriteNumber(u"Port2"_s, 6697);
+            key.WriteNumber(u"TLS2"_s, 1);
+            key.WriteString(u"TrustedCert2"_s, row.stored);
+            key.WriteString(u"Server3"_s, u"irc.plain.example"_s);
+        });
+        ClientSettings settings;
+        ASSERT_TRUE(settings.LoadSettings());
+        EXPECT_TRUE(settings.Servers[2].tls);
+        EXPECT_EQ(settings.Servers[2].trustedFingerprint, row.loaded);
+        EXPECT_FALSE(settings.Servers[3].tls);
+        const ConnectionParameters active = settings.CurrentConnectionParameters();
+        EXPECT_TRUE(active.tls);
+        EXPECT_EQ(active.trustedFingerprint, row.loaded.toLatin1());
+
+        // The flags move with their slots, and a save keeps them apart.
+        settings.StoreCurrentInSlot(2);
+        settings.MakeSlotCurrent(3);
+        EXPECT_FALSE(settings.CurrentConnectionParameters().tls);
+        EXPECT_TRUE(settings.CurrentConnectionParameters().trustedFingerprint.isEmpty());
+        settings.TLS = 1;
+        settings.StoreCurrentInSlot(3);
+        ASSERT_TRUE(settings.SaveSettings());
+        ClientSettings reloaded;
+        reloaded.LoadSettings();
+        EXPECT_TRUE(reloaded.Servers[3].tls);
+        EXPECT_EQ(reloaded.Servers[2].trustedFingerprint, row.loaded);
+        EXPECT_TRUE(reloaded.Servers[3].trustedFingerprint.isEmpty());
+    }
+}
+
+TEST(ClientSettings, TrustingACertificateStoresItForTheActiveSlotOnly) {
+    TemporaryStore store;
+    Plant([](RegistryKey& key) {
+        key.WriteNumber(u"aserv"_s, 1);
+        key.WriteString(u"Server1"_s, u"irc.secure.example"_s);
+        key.WriteNumber(u"TLS1"_s, 1);
+        key.WriteString(u"TrustedCert1"_s, QString(64, u'f'));
+    });
+    ClientSettings settings;
+    settings.LoadSettings();
+
+    const QByteArray upper = kFingerprint.toUpper().toLatin1();
+    EXPECT_FALSE(settings.TrustCertificate(u"irc.other.example"_s, upper))
+        << "the user switched servers while being asked";
+    EXPECT_FALSE(settings.TrustCertificate(u"irc.secure.example"_s, "01:23"));
+    EXPECT_EQ(settings.TrustedCert, QString(64, u'f'));
+
+    ASSERT_TRUE(settings.TrustCertificate(u"irc.secure.example"_s, upper));
+    EXPECT_EQ(settings.CurrentConnectionParameters().trustedFingerprint, kFingerprint.toLatin1());
+    ClientSettings reloaded;
+    reloaded.LoadSettings();
+    EXPECT_EQ(reloaded.Servers[1].trustedFingerprint, kFingerprint) << "the old one is replaced";
+    for (int slot : {0, 2, 3, 4})
+        EXPECT_TRUE(reloaded.Servers[slot].trustedFingerprint.isEmpty()) << "slot " << slot;
+
+    // A server named on the command line is not the slot's, even by the same name.
+    {
+        auto lock = settings.LockConnectionFields();
+        settings.UseSessionServer({u"irc.secure.example"_s, 7000, true, {}});
+    }
+    EXPECT_FALSE(settings.TrustCertificate(u"irc.secure.example"_s, QByteArray(64, 'e')));
+    EXPECT_EQ(settings.TrustedCert, kFingerprint);
 }
 
 TEST(ClientSettings, ALegacyPlainPasswordIsUsedAndStoredProtectedByTheNextSave) {

@@ -26,9 +26,12 @@ void Fill(ClientSettings& settings, int version) {
     settings.NewMsgSound = version;
     settings.PreventSuspend = 1 - version;
     for (int slot = 0; slot < kServerSlotCount; ++slot) {
-        settings.Servers[slot] = {u"irc%1.v%2.example"_s.arg(slot).arg(tag), u"secret-"_s + tag,
+        settings.Servers[slot] = {u"irc%1.v%2.example"_s.arg(slot).arg(tag),
+                                  u"secret-"_s + tag,
                                   static_cast<std::uint16_t>(6660 + slot + 10 * version),
-                                  version ? 1251u : 65001u};
+                                  version ? 1251u : 65001u,
+                                  version != 0,
+                                  QString(64, version ? u'b' : u'c')};
     }
     settings.aserv = version ? 4 : 2;
     settings.SetOpenSoundFileField([tag] { return u"/sounds/"_s + tag + u".wav"_s; });
@@ -42,7 +45,8 @@ QString Signature(const ClientSettings& settings) {
         parts << QString::number(number);
     for (const ServerEntry& entry : settings.Servers)
         parts << entry.address << entry.password << QString::number(entry.port)
-              << QString::number(entry.codePage);
+              << QString::number(entry.codePage) << QString::number(entry.tls)
+              << entry.trustedFingerprint;
     return parts.join(u'|');
 }
 

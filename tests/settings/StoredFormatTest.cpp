@@ -41,14 +41,20 @@ TEST(StoredFormat, TheFirstVersionsStoreStillLoadsWhole) {
     EXPECT_EQ(settings.PreventSuspend, 0u);
     EXPECT_EQ(settings.SndFile, u"/home/fixture/ding.wav"_s);
     EXPECT_EQ(settings.aserv, 1u);
-    EXPECT_EQ(settings.Servers[0], (ServerEntry{u"open.ircnet.net"_s, u""_s, 6667, 0}));
+    EXPECT_EQ(settings.Servers[0],
+              (ServerEntry{u"open.ircnet.net"_s, u""_s, 6667, 0, false, u""_s}));
     EXPECT_EQ(settings.Servers[1],
-              (ServerEntry{u"irc.fixture.example"_s, u"slot1-pass"_s, 6697, 1251}));
-    EXPECT_EQ(settings.Servers[3], (ServerEntry{u"chat.fixture.example"_s, u""_s, 7000, 65001}));
+              (ServerEntry{u"irc.fixture.example"_s, u"slot1-pass"_s, 6697, 1251, false, u""_s}));
+    EXPECT_EQ(settings.Servers[3],
+              (ServerEntry{u"chat.fixture.example"_s, u""_s, 7000, 65001, false, u""_s}));
     EXPECT_EQ(settings.Server, u"irc.fixture.example"_s);
     EXPECT_EQ(settings.pwd, u"slot1-pass"_s);
     EXPECT_EQ(settings.Port, 6697u);
     EXPECT_EQ(settings.CodePage, 1251u);
+    // That version knew no TLS: port 6697 alone does not turn it on.
+    EXPECT_EQ(settings.TLS, 0u);
+    EXPECT_FALSE(settings.CurrentConnectionParameters().tls);
+    EXPECT_TRUE(settings.CurrentConnectionParameters().trustedFingerprint.isEmpty());
 
     RegistryKey key;
     EXPECT_EQ(key.ReadNumber(u"send"_s, 0), 123456u);
