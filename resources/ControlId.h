@@ -46,6 +46,7 @@ enum class ControlId : int {
     ServerListUpDown = 1034,
     PickSoundFile = 1035, // Pocket PC only
     PreventSuspend = 1038,
+    SecureConnection = 1039,
 };
 
 // The object name that identifies control `id` among a dialog's children.

@@ -30,6 +30,7 @@ const std::array kExchange{
     ExchangedField{Username, FieldKind::Text, &ClientSettings::User},
     ExchangedField{Address, FieldKind::Text, &ClientSettings::Server},
     ExchangedField{Port, FieldKind::Number, nullptr, &ClientSettings::Port},
+    ExchangedField{SecureConnection, FieldKind::Flag, nullptr, &ClientSettings::TLS},
     ExchangedField{Password, FieldKind::Text, &ClientSettings::pwd},
     ExchangedField{T9, FieldKind::Flag, nullptr, &ClientSettings::T9},
     ExchangedField{NewMessageSound, FieldKind::Flag, nullptr, &ClientSettings::NewMsgSound},

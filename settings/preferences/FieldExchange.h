@@ -12,7 +12,7 @@ class ClientSettings;
 
 // Moves the fields the dialog edits between the settings and the controls
 // of `form` (found by number), in this order: FullName, Email, Nick, User,
-// Server, Port, pwd, T9, NewMsgSound, PreventSuspend. The caller holds the
+// Server, Port, TLS, pwd, T9, NewMsgSound, PreventSuspend. The caller holds the
 // settings' connection-field lock.
 void FieldsToControls(const ClientSettings& settings, const QWidget& form);
 

@@ -14,6 +14,7 @@
 #include "settings/preferences/SoundFilePicker.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +31,10 @@ namespace {
 SoftKeyBarId SoftKeyBarOf(DeviceKind kind) {
     return SoftKeyBarFor(DialogResources(DialogKind::Preferences), kind);
 }
+
+// The usual ports of IRC in clear text and over TLS.
+const QString kPlainPort = QStringLiteral("6667");
+const QString kTlsPort = QStringLiteral("6697");
 
 } // namespace
 
@@ -82,6 +87,9 @@ bool PreferencesDialog::Initialise(SoftKeyBarId softKeyBar) {
     sharesSoundFileField_ = true;
     FieldsToControls(settings_, *form_);
     connect(serverList_, &QComboBox::currentIndexChanged, this, &PreferencesDialog::SwitchServer);
+    // Only the user's clicks: showing another slot's flag leaves its port alone.
+    connect(qobject_cast<QCheckBox*>(Control(ControlId::SecureConnection)), &QCheckBox::clicked,
+            this, &PreferencesDialog::FollowTlsWithPort);
     if (auto* pick = qobject_cast<QPushButton*>(Control(ControlId::PickSoundFile)))
         connect(pick, &QPushButton::clicked, this, &PreferencesDialog::PickSound);
     return true;
@@ -210,6 +218,13 @@ void PreferencesDialog::StopSharingSoundFileField() {
     if (sharesSoundFileField_)
         settings_.SetOpenSoundFileField({});
     sharesSoundFileField_ = false;
+}
+
+// A port the user chose stays; only the usual one follows the flag.
+void PreferencesDialog::FollowTlsWithPort(bool tls) {
+    auto* port = static_cast<QLineEdit*>(Control(ControlId::Port));
+    if (port->text() == (tls ? kPlainPort : kTlsPort))
+        port->setText(tls ? kTlsPort : kPlainPort);
 }
 
 void PreferencesDialog::PickSound() {

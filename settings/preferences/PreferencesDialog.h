@@ -61,6 +61,7 @@ private:
     void TakeSelectedCodePage();
     void StoreShownSlot();
     void SelectCodePage();
+    void FollowTlsWithPort(bool tls);
     void PickSound();
     void End();
     void StopSharingSoundFileField();

@@ -53,6 +53,8 @@ constexpr std::array kForm{
     FormRow{ServerList, Spinner, DropDown, "Server Name:", "Server:", ServerListUpDown},
     FormRow{Address, Edit, Edit, "Address:", "Address:"},
     FormRow{Port, DigitsEdit, DigitsEdit, "Port:", "Port:"},
+    FormRow{SecureConnection, CheckBox, CheckBox, "Secure connection (TLS)",
+            "Secure connection (TLS)"},
     FormRow{Password, MaskedEdit, MaskedEdit, "Password:", "Password:"},
     FormRow{CodePage, Spinner, DropDown, "Codepage:", "Codepage:", CodePageUpDown},
     FormRow{Connection, Spinner, Absent, "Internet Connection:", nullptr, ConnectionUpDown},

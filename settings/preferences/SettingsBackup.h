@@ -18,11 +18,13 @@ struct SettingsBackup {
     QString pwd;
     std::uint32_t port = 0;
     std::uint32_t codePage = 0;
+    std::uint32_t tls = 0;
+    QString trustedCert;
 
     static SettingsBackup Of(const ClientSettings& settings) {
-        return {settings.Servers, settings.aserv,   settings.FullName, settings.Email,
-                settings.Nick,    settings.User,    settings.Server,   settings.pwd,
-                settings.Port,    settings.CodePage};
+        return {settings.Servers, settings.aserv,    settings.FullName, settings.Email,
+                settings.Nick,    settings.User,     settings.Server,   settings.pwd,
+                settings.Port,    settings.CodePage, settings.TLS,      settings.TrustedCert};
     }
 
     // The caller holds the settings' connection-field lock.
@@ -37,6 +39,8 @@ struct SettingsBackup {
         settings.pwd = pwd;
         settings.Port = port;
         settings.CodePage = codePage;
+        settings.TLS = tls;
+        settings.TrustedCert = trustedCert;
     }
 };
 

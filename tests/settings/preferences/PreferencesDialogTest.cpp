@@ -21,6 +21,8 @@ void PlantUserSettings(RegistryKey& key) {
     key.WriteSecret(u"pwd2"_s, u"s3cret"_s);
     key.WriteNumber(u"Port2"_s, 6697);
     key.WriteNumber(u"CodePage2"_s, 1251);
+    key.WriteNumber(u"TLS2"_s, 1);
+    key.WriteString(u"TrustedCert2"_s, QString(64, u'a'));
     key.WriteNumber(u"aserv"_s, 2);
     key.WriteString(u"SndFile"_s, u"/home/alice/ding.wav"_s);
     key.WriteNumber(u"NewMsgSound"_s, 1);
@@ -35,6 +37,8 @@ void ExpectSameSettings(const ClientSettings& got, const ClientSettings& want) {
     EXPECT_EQ(got.pwd, want.pwd);
     EXPECT_EQ(got.Port, want.Port);
     EXPECT_EQ(got.CodePage, want.CodePage);
+    EXPECT_EQ(got.TLS, want.TLS);
+    EXPECT_EQ(got.TrustedCert, want.TrustedCert);
     EXPECT_EQ(got.T9, want.T9);
     EXPECT_EQ(got.NewMsgSound, want.NewMsgSound);
     EXPECT_EQ(got.PreventSuspend, want.PreventSuspend);
@@ -72,6 +76,7 @@ TEST(PreferencesDialog, OkWithoutChangesStoresTheSameValues) {
         EXPECT_EQ(f.List(Id::CodePage)->currentData().toUInt(), 1251u);
         EXPECT_EQ(f.Edit(Id::SoundFile)->text(), u"/home/alice/ding.wav"_s);
         EXPECT_TRUE(f.Check(Id::NewMessageSound)->isChecked());
+        EXPECT_TRUE(f.Check(Id::SecureConnection)->isChecked());
 
         f.Ok();
         EXPECT_FALSE(f.IsOpen());
@@ -141,6 +146,73 @@ TEST(PreferencesDialog, EditsOfASlotSurviveASwitchAndCancelPutsThemBack) {
         EXPECT_EQ(f.settings.Server, f.settings.Servers[0].address);
         EXPECT_EQ(PreferencesFixture::Reloaded()->Servers[1], builtIn);
     }
+}
+
+// What the user does to tick or untick a box: a tap on Pocket PC, the
+// Action key (Space) on a Smartphone, which has no pointer.
+void Toggle(QCheckBox* box, DeviceKind kind) {
+    if (kind == DeviceKind::PocketPC) {
+        box->click();
+        return;
+    }
+    box->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, u" "_s);
+    QApplication::sendEvent(box, &press);
+    QApplication::sendEvent(box, &release);
+}
+
+TEST(PreferencesDialog, TheTlsBoxIsPerSlotAndTheUsualPortFollowsIt) {
+    for (DeviceKind kind : kBothKinds) {
+        SCOPED_TRACE(KindName(kind));
+        PreferencesFixture f(PlantUserSettings);
+        f.Open(kind);
+        QCheckBox* tls = f.Check(Id::SecureConnection);
+        QLineEdit* port = f.Edit(Id::Port);
+        ASSERT_TRUE(tls->isChecked());
+        Toggle(tls, kind);
+        EXPECT_FALSE(tls->isChecked());
+        EXPECT_EQ(port->text(), u"6667"_s);
+        Toggle(tls, kind);
+        EXPECT_EQ(port->text(), u"6697"_s);
+        port->setText(u"7000"_s);
+        Toggle(tls, kind);
+        EXPECT_EQ(port->text(), u"7000"_s) << "a port of the user's own stays";
+
+        // Showing another slot's flag changes no port; each slot keeps its own.
+        SelectServer(f, kind, 0);
+        EXPECT_FALSE(tls->isChecked());
+        EXPECT_EQ(port->text(), u"6667"_s);
+        Toggle(tls, kind);
+        EXPECT_EQ(port->text(), u"6697"_s);
+        SelectServer(f, kind, 1);
+        EXPECT_FALSE(tls->isChecked());
+        SelectServer(f, kind, 2);
+        EXPECT_FALSE(tls->isChecked());
+        EXPECT_EQ(port->text(), u"7000"_s);
+        f.Ok();
+
+        const auto next = PreferencesFixture::Reloaded();
+        EXPECT_TRUE(next->Servers[0].tls);
+        EXPECT_EQ(next->Servers[0].port, 6697);
+        EXPECT_FALSE(next->Servers[2].tls);
+        EXPECT_EQ(next->Servers[2].port, 7000);
+        EXPECT_EQ(next->Servers[2].trustedFingerprint, QString(64, u'a'))
+            << "the trusted certificate stays with its slot";
+        EXPECT_FALSE(next->CurrentConnectionParameters().tls);
+    }
+}
+
+TEST(PreferencesDialog, CancelPutsTheTlsFlagsBack) {
+    PreferencesFixture f(PlantUserSettings);
+    const auto before = PreferencesFixture::Reloaded();
+    f.Open(DeviceKind::PocketPC);
+    Toggle(f.Check(Id::SecureConnection), DeviceKind::PocketPC);
+    SelectServer(f, DeviceKind::PocketPC, 4);
+    Toggle(f.Check(Id::SecureConnection), DeviceKind::PocketPC);
+    f.Cancel();
+    ExpectSameSettings(f.settings, *before);
+    ExpectSameSettings(*PreferencesFixture::Reloaded(), *before);
 }
 
 TEST(PreferencesDialog, CancelAfterANickChangeKeepsAndStoresNothingNew) {

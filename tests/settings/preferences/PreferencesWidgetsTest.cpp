@@ -49,7 +49,7 @@ void SaveScreenshot(QWidget& dialog, const char* name) {
 
 TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
     const std::set<int> common{1000, 1001, 1002, 1003, 1004, 1006, 1007,
-                               1008, 1030, 1031, 1032, 1033, 1038};
+                               1008, 1030, 1031, 1032, 1033, 1038, 1039};
     const struct {
         DeviceKind kind;
         std::set<int> own; // beyond the common ones
