@@ -12,6 +12,8 @@ enum class CommandId : int {
     // The standard dialog results, sent by OK, Done and Cancel.
     DialogOk = 1,
     DialogCancel = 2,
+    // Trust a server certificate that failed the checks.
+    TrustCertificate = 40150,
 
     MenuSoftKey = 40001,
     Quit = 40002,

@@ -47,6 +47,10 @@ enum class ControlId : int {
     PickSoundFile = 1035, // Pocket PC only
     PreventSuspend = 1038,
     SecureConnection = 1039,
+    // Trust Certificate
+    TrustQuestion = 1060,
+    TrustReasons = 1061,
+    TrustFingerprint = 1062,
 };
 
 // The object name that identifies control `id` among a dialog's children.

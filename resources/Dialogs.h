@@ -4,10 +4,18 @@
 
 namespace orvex {
 
-enum class DialogKind { Preferences, UsersList, About, MacrosList, TrafficCounter };
+enum class DialogKind {
+    Preferences,
+    UsersList,
+    About,
+    MacrosList,
+    TrafficCounter,
+    TrustCertificate
+};
 
 // What a dialog is made of on each device kind: its layout (template)
-// number and the soft-key bar it creates at set-up.
+// number, 0 for a dialog laid out in code only, and the soft-key bar it
+// creates at set-up.
 struct DialogResource {
     int smartphoneTemplate;
     int pocketPcTemplate;

@@ -183,6 +183,11 @@ constexpr std::array kAboutBar{
     SoftKeyButton{CommandId::DialogOk, TextId::AboutOkSoftKey, std::nullopt, false},
 };
 
+constexpr std::array kTrustCancelBar{
+    SoftKeyButton{CommandId::TrustCertificate, TextId::TrustSoftKey, std::nullopt, false},
+    SoftKeyButton{CommandId::DialogCancel, TextId::CancelSoftKey, std::nullopt, false},
+};
+
 struct BarResource {
     SoftKeyBarId id;
     std::span<const SoftKeyButton> buttons;
@@ -195,6 +200,7 @@ constexpr std::array kBars{
     BarResource{SoftKeyBarId::OkCancel, kOkCancelBar},
     BarResource{SoftKeyBarId::PocketPcDialog, kPocketPcDialogBar},
     BarResource{SoftKeyBarId::About, kAboutBar},
+    BarResource{SoftKeyBarId::TrustCancel, kTrustCancelBar},
 };
 
 } // namespace

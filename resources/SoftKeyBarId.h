@@ -13,6 +13,9 @@ enum class SoftKeyBarId : int {
     // keeps the window's bottom edge consistent with Smartphone.
     PocketPcDialog = 129,
     About = 132,
+    // The question whether to trust a server's certificate, on both
+    // layouts: the answer is a choice, not a form to confirm.
+    TrustCancel = 136,
 };
 
 } // namespace orvex

@@ -85,6 +85,7 @@ constexpr std::array kTexts{
               QT_TRANSLATE_NOOP("Texts", "* Settings could not be saved (%s)")},
     TextEntry{TextId::SettingsNotRead,
               QT_TRANSLATE_NOOP("Texts", "* Settings could not be read (%s)")},
+    TextEntry{TextId::TrustSoftKey, QT_TRANSLATE_NOOP("Texts", "Trust")},
     TextEntry{TextId::CouldNotConnect, QT_TRANSLATE_NOOP("Texts", "* Could not connect to %s: %s")},
     TextEntry{TextId::ConnectionLost, QT_TRANSLATE_NOOP("Texts", "* Connection to %s lost: %s")},
     TextEntry{TextId::NoAnswerInTime, QT_TRANSLATE_NOOP("Texts", "no answer within 20 seconds")},

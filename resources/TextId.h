@@ -66,6 +66,7 @@ enum class TextId : int {
     WhoisServer = 40128,
     SettingsNotSaved = 40140,
     SettingsNotRead = 40141,
+    TrustSoftKey = 40150,
     // Why a connection attempt failed or a connection was lost.
     CouldNotConnect = 40200,
     ConnectionLost = 40201,

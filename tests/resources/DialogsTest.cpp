@@ -18,6 +18,7 @@ TEST(DialogsTest, TemplatesAndBarsByDeviceKind) {
         {"About", DialogKind::About, 108, 125, 132, 132},
         {"Macros List", DialogKind::MacrosList, 113, 131, 115, 129},
         {"Traffic Counter", DialogKind::TrafficCounter, 121, 127, 118, 129},
+        {"Trust Certificate", DialogKind::TrustCertificate, 0, 0, 136, 136},
     };
     for (const Row& row : rows) {
         const DialogResource resource = DialogResources(row.kind);

@@ -160,6 +160,7 @@ TEST(MenusTest, SoftKeyBarsListTheirButtons) {
         {118, {{1, 40022, -1, -1, false}, {2, 40023, -1, -1, false}}},
         {129, {{0, 0, -1, -1, true}}},
         {132, {{1, 40095, -1, -1, false}}},
+        {136, {{40150, 40150, -1, -1, false}, {2, 40023, -1, -1, false}}},
     };
     for (const Row& row : rows) {
         const std::span<const SoftKeyButton> buttons =

@@ -6,6 +6,7 @@
 #include "settings/dialogs/HandheldDialog.h"
 #include "settings/dialogs/MacroListDialog.h"
 #include "settings/dialogs/TrafficCounterDialog.h"
+#include "settings/dialogs/TrustCertificateDialog.h"
 #include "settings/dialogs/UsersListDialog.h"
 
 #include <QApplication>
@@ -41,6 +42,11 @@ bool SaveAll(const QString& folder) {
         macros.AddMacro(QString::fromLatin1(text));
     macros.SetInputLine(&inputLine);
 
+    const UntrustedCertificate selfSigned{
+        QStringLiteral("irc.example.net"),
+        {QStringLiteral("The certificate is self-signed, and untrusted")},
+        "3f2a9c41d07be65588c1f0e4a9b27d3c6e15f8a0b4d29e7c513a6f08e2b94d17"};
+
     bool saved = true;
     const struct {
         DeviceKind kind;
@@ -53,8 +59,9 @@ bool SaveAll(const QString& folder) {
                                               &inputLine, layout.kind, &mainWindow),
             std::make_unique<TrafficCounterDialog>(counters, layout.kind, &mainWindow),
             std::make_unique<AboutDialog>(layout.kind, &mainWindow),
+            std::make_unique<TrustCertificateDialog>(selfSigned, layout.kind, &mainWindow),
         };
-        const char* names[] = {"users-list", "traffic-counter", "about"};
+        const char* names[] = {"users-list", "traffic-counter", "about", "trust-certificate"};
         for (std::size_t i = 0; i < std::size(dialogs); ++i) {
             dialogs[i]->show();
             saved &= Save(dialogs[i].get(), folder + "/" + QString::fromLatin1(names[i]) + suffix);

@@ -109,6 +109,28 @@ TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
     }
 }
 
+TEST(PreferencesLayouts, BothShowTheTlsBoxBetweenPortAndPassword) {
+    const struct {
+        DeviceKind kind;
+        const char* shot;
+    } layouts[] = {
+        {DeviceKind::Smartphone, "preferences-tls-smartphone.png"},
+        {DeviceKind::PocketPC, "preferences-tls-pocketpc.png"},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(KindName(layout.kind));
+        PreferencesFixture f;
+        PreferencesDialog& dialog = f.Open(layout.kind);
+        QCheckBox* tls = f.Check(Id::SecureConnection);
+        dialog.findChild<QScrollArea*>()->ensureWidgetVisible(tls);
+        SaveScreenshot(dialog, layout.shot);
+        EXPECT_FALSE(tls->isHidden());
+        EXPECT_EQ(tls->text(), u"Secure connection (TLS)"_s);
+        EXPECT_GT(tls->y(), f.Edit(Id::Port)->y());
+        EXPECT_LT(tls->y(), f.Edit(Id::Password)->y());
+    }
+}
+
 TEST(PreferencesLayouts, SpinnerListsWrapAroundWithLeftAndRight) {
     PreferencesFixture f;
     f.Open(DeviceKind::Smartphone);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "settings/dialogs/HandheldDialog.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace orvex {
+
+// A server certificate that failed the checks, as the user is asked about it.
+struct UntrustedCertificate {
+    QString host;
+    QStringList reasons;    // Qt's texts, one per problem
+    QByteArray fingerprint; // SHA-256, lower-case hex without separators
+};
+
+// Asks "Trust this certificate for <host>?" with the reasons and the
+// fingerprint: a small modal dialog (not full screen, so there is no Done
+// that could trust by accident) with the soft keys Trust and Cancel.
+// Escape and closing the window are Cancel.
+class TrustCertificateDialog : public HandheldDialog {
+    Q_OBJECT
+public:
+    TrustCertificateDialog(const UntrustedCertificate& certificate, DeviceKind kind,
+                           QWidget* parent = nullptr);
+
+    // Whether the user pressed Trust; false until then and after Cancel.
+    bool Trusted() const { return trusted_; }
+
+    // The fingerprint as people compare it: upper-case byte pairs joined by
+    // colons, eight pairs to a line.
+    static QString FingerprintText(const QByteArray& fingerprint);
+
+protected:
+    void HandleCommand(CommandId command) override;
+
+private:
+    void AddContent(const UntrustedCertificate& certificate);
+    void PlaceOverOwner();
+    void Trust();
+    void Cancel();
+
+    bool trusted_ = false;
+
+    static const std::array<CommandEntry<TrustCertificateDialog>, 2> kCommands;
+};
+
+// Shows the dialog over `parent` until the user answers; true for Trust.
+bool AskToTrustCertificate(const UntrustedCertificate& certificate, DeviceKind kind,
+                           QWidget* parent);
+
+} // namespace orvex
