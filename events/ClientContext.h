@@ -60,6 +60,9 @@ public:
     virtual void PlayNewMessageSound() = 0;
     // Saves the settings; a failed save is reported in "System".
     virtual void SaveSettings() = 0;
+    // Ends the program as Quit does, with `reason` as the QUIT message;
+    // empty: the usual one.
+    virtual void Quit(const QString& reason) = 0;
 };
 
 } // namespace orvex

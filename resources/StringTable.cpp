@@ -94,6 +94,9 @@ constexpr std::array kTexts{
     TextEntry{TextId::CertificateNotTrusted,
               QT_TRANSLATE_NOOP("Texts", "* The certificate of %s is not trusted: %s (SHA-256 "
                                          "fingerprint %s)")},
+    TextEntry{TextId::UnknownCommand, QT_TRANSLATE_NOOP("Texts", "* Unknown command: %s")},
+    TextEntry{TextId::CtcpSent, QT_TRANSLATE_NOOP("Texts", "* Sending CTCP %s to %s")},
+    TextEntry{TextId::SentElsewhere, QT_TRANSLATE_NOOP("Texts", "-> %s: %s")},
 };
 
 constexpr bool AscendingAndUnique() {

@@ -73,6 +73,9 @@ enum class TextId : int {
     NoAnswerInTime = 40202,
     NothingReceived = 40203,
     CertificateNotTrusted = 40204,
+    UnknownCommand = 40300,
+    CtcpSent = 40301,
+    SentElsewhere = 40302,
 };
 
 // Text `id` in the user's language, a printf-style format ("%s", "%i").

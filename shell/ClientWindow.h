@@ -79,6 +79,7 @@ public:
     void Beep() override;
     void PlayNewMessageSound() override;
     void SaveSettings() override;
+    void Quit(const QString& reason) override { QuitSequence(reason); }
 
     // Fields other parts of the program reach into.
     TabHost tabHost{*this};
@@ -122,7 +123,8 @@ private:
     void OpenChatViewMenu(QPoint globalPos);
 
     // Sequences of several commands.
-    void QuitSequence();
+    // An empty reason says the usual goodbye.
+    void QuitSequence(const QString& reason = QString());
     void DisconnectSequence();
     void ConnectCommand();
     void CloseTabSequence();

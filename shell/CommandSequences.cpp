@@ -27,12 +27,14 @@ constexpr char kQuitMessage[] = "Orvex - bye bye!";
 
 // The QUIT is written before the program ends, or the wait gives up after
 // its limit; either way nothing is left running.
-void ClientWindow::QuitSequence() {
+void ClientWindow::QuitSequence(const QString& reason) {
     if (destroyed_ || quitting_)
         return;
     quitting_ = true;
     StopTimer(TimerId::Reconnect);
-    Connection().SendQuit(kQuitMessage);
+    const QByteArray message =
+        reason.isEmpty() ? QByteArray(kQuitMessage) : ConvertToWire(*this, reason);
+    Connection().SendQuit(Bytes(message));
     Connection().CloseWhenWritten(quitWaitLimit_);
     network_->dataLink.ReleaseDataConnection();
     DestroyWindow();

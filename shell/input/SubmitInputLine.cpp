@@ -1,12 +1,9 @@
 #include "shell/input/InputLine.h"
 
-#include "conversation/ChatLineFormat.h"
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
-#include "events/WireText.h"
-#include "irc/IrcConnection.h"
-#include "settings/ClientSettings.h"
 #include "shell/input/LineOutcome.h"
+#include "shell/input/OutgoingMessage.h"
 #include "shell/input/TextCommands.h"
 
 #include <QLineEdit>
@@ -47,9 +44,7 @@ void SendPlainText(ClientContext& context, const QString& line, const QString& c
     }
     if (!ConnectedOrReported(context))
         return;
-    context.Connection().SendPrivmsg(Bytes(ConvertToWire(context, currentTab)),
-                                     Bytes(ConvertToWire(context, line)));
-    context.Tabs().AppendToTab(currentTab, FormatMessageLine(context.Settings().Nick, line));
+    SendMessage(context, currentTab, line, currentTab);
     ClearInputLine(context);
 }
 

@@ -10,33 +10,16 @@
 #include "settings/ClientSettings.h"
 #include "shell/input/InputLine.h"
 #include "shell/input/LineOutcome.h"
+#include "shell/input/OutgoingMessage.h"
+#include "shell/input/TextCommandSupport.h"
 
 namespace orvex {
 namespace {
 
 constexpr char kCtcpDelimiter = '\x01';
 
-QByteArray Wire(const TypedCommand& command, const QString& text) {
-    return ConvertToWire(command.context, text);
-}
+} // namespace
 
-IrcConnection& Connection(const TypedCommand& command) {
-    return command.context.Connection();
-}
-
-TabSet& Tabs(const TypedCommand& command) {
-    return command.context.Tabs();
-}
-
-bool OnStatusTab(const TypedCommand& command) {
-    return command.currentTab == StatusTabName;
-}
-
-QString AsChannel(const QString& name) {
-    return name.startsWith(u'#') ? name : u'#' + name;
-}
-
-// The tab limit comes before anything is sent; the line stays for later.
 bool RoomForAnotherTab(const TypedCommand& command, const QString& name) {
     if (Tabs(command).tabCount < MaxTabs)
         return true;
@@ -48,12 +31,29 @@ QByteArray CtcpRequest(const QByteArray& body) {
     return kCtcpDelimiter + body + kCtcpDelimiter;
 }
 
-// An empty argument beeps and leaves the line for correction.
 bool ArgumentGiven(const TypedCommand& command) {
     if (!command.argument.isEmpty())
         return true;
     RejectLine(command.context);
     return false;
+}
+
+namespace {
+
+// "/topic #chan" asks, "/topic #chan text" sets; from any tab.
+void RunTopicOf(const TypedCommand& command, const QString& channel, const QString& text) {
+    if (!ConnectedOrReported(command.context))
+        return;
+    const QByteArray wireChannel = Wire(command, channel);
+    if (text.isEmpty()) {
+        Connection(command).QueryTopic(Bytes(wireChannel));
+        const QString line = FormatInfoLine(LoadText(TextId::RequestingTopic));
+        if (!Tabs(command).AppendToTab(channel, line))
+            ShowInStatusTab(command.context, line);
+    } else {
+        Connection(command).SendTopic(Bytes(wireChannel), Bytes(Wire(command, text)));
+    }
+    ClearInputLine(command.context);
 }
 
 } // namespace
@@ -122,42 +122,62 @@ void RunNick(const TypedCommand& command) {
 }
 
 void RunPart(const TypedCommand& command) {
-    const QString& name = command.argument;
     if (!ArgumentGiven(command))
         return;
+    const auto [name, typedReason] = SplitFirstWord(command.argument);
+    const QString reason = ReasonText(typedReason);
     // A private talk ends here, without the server. The status tab is no
     // private talk: closing it would leave "System" lines nowhere to go.
-    const bool privateTab = !name.startsWith(u'#') && Tabs(command).FindTab(name) > 0;
+    const bool privateTab = !IsChannelName(name) && Tabs(command).FindTab(name) > 0;
     if (privateTab) {
         Tabs(command).CloseTab(name);
         Tabs(command).ActivateTab(StatusTabName.toString());
         ClearInputLine(command.context);
         return;
     }
+    if (name.isEmpty()) {
+        RejectLine(command.context);
+        return;
+    }
     if (!ConnectedOrReported(command.context))
         return;
     // The channel's tab closes when the server's PART comes back.
-    Connection(command).SendPart(Bytes(Wire(command, AsChannel(name))));
+    const QByteArray channel = Wire(command, AsChannel(name));
+    if (reason.isEmpty())
+        Connection(command).SendPart(Bytes(channel));
+    else
+        Connection(command).SendRaw(Bytes("PART " + channel + " :" + Wire(command, reason)));
     ClearInputLine(command.context);
 }
 
 void RunQuery(const TypedCommand& command) {
-    const QString& nick = command.argument;
-    if (nick.isEmpty() || nick.startsWith(u'#')) {
+    const auto [nick, text] = SplitFirstWord(command.argument);
+    if (nick.isEmpty() || IsChannelName(nick)) {
         RejectLine(command.context);
         return;
     }
-    if (!RoomForAnotherTab(command, nick))
+    // A talk already open is shown again, whatever the number of tabs.
+    if (Tabs(command).FindTab(nick) < 0 && !RoomForAnotherTab(command, nick))
         return;
     Tabs(command).CreateTab(nick);
     Tabs(command).ActivateTab(nick);
     Tabs(command).AppendToTab(nick, FormatInfoLine(TextWith(TextId::NowTalkingWith, {nick})));
+    if (!text.isEmpty()) {
+        if (!ConnectedOrReported(command.context))
+            return;
+        SendMessage(command.context, nick, text, nick);
+    }
     ClearInputLine(command.context);
 }
 
 void RunTopic(const TypedCommand& command) {
     if (!ArgumentGiven(command))
         return;
+    const auto [first, text] = SplitFirstWord(command.argument);
+    if (IsChannelName(first)) {
+        RunTopicOf(command, first, text);
+        return;
+    }
     if (!OnStatusTab(command)) {
         if (!ConnectedOrReported(command.context))
             return;

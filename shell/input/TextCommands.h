@@ -31,6 +31,25 @@ void RunTopic(const TypedCommand& command);
 void RunTopicQuery(const TypedCommand& command);
 void RunVersion(const TypedCommand& command);
 void RunWhois(const TypedCommand& command);
+
+// Messages and the program (MessageCommands.cpp).
+void RunMessage(const TypedCommand& command);
+void RunCtcp(const TypedCommand& command);
+void RunQuote(const TypedCommand& command);
+void RunQuit(const TypedCommand& command);
+void RunClose(const TypedCommand& command);
+
+// Channels and their members (ChannelCommands.cpp).
+void RunPartShown(const TypedCommand& command);
+void RunNames(const TypedCommand& command);
+void RunInvite(const TypedCommand& command);
+void RunKick(const TypedCommand& command);
+void RunOp(const TypedCommand& command);
+void RunDeop(const TypedCommand& command);
+void RunVoice(const TypedCommand& command);
+void RunDevoice(const TypedCommand& command);
+void RunBan(const TypedCommand& command);
+void RunUnban(const TypedCommand& command);
 // A line whose second character starts no known command goes to the server
 // without its first character.
 void RunRaw(const TypedCommand& command);

@@ -42,6 +42,7 @@ public:
     void Beep() override { ++beeps; }
     void PlayNewMessageSound() override { ++sounds; }
     void SaveSettings() override { saved += settings.SaveSettings(); }
+    void Quit(const QString& reason) override { quitReasons.append(reason); }
 
     TemporaryStore store;
     ClientSettings settings;
@@ -56,6 +57,7 @@ public:
     int beeps = 0;
     int sounds = 0;
     int saved = 0;
+    QStringList quitReasons;
 };
 
 } // namespace orvex::test

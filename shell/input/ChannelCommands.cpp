@@ -1,0 +1,131 @@
+// The text commands that work on a channel and its members.
+#include "shell/input/LineOutcome.h"
+#include "shell/input/TextCommandSupport.h"
+
+#include <QStringList>
+
+namespace orvex {
+namespace {
+
+// Servers take a few mode changes with parameters per line; three is the
+// least any of them announces.
+constexpr qsizetype kModesPerLine = 3;
+
+QStringList Words(const QString& text) {
+    return text.split(u' ', Qt::SkipEmptyParts);
+}
+
+// A bare nick bans everyone using it, wherever they come from.
+QString BanMask(const QString& nickOrMask) {
+    if (nickOrMask.contains(u'!') || nickOrMask.contains(u'@'))
+        return nickOrMask;
+    return nickOrMask + QStringLiteral("!*@*");
+}
+
+// "+o" for each of the words, on the shown channel, a few per MODE line.
+void SetMemberModes(const TypedCommand& command, QChar sign, QChar mode, bool asBanMasks) {
+    const QString channel = ShownChannel(command);
+    QStringList targets = Words(command.argument);
+    if (channel.isEmpty() || targets.isEmpty()) {
+        RejectLine(command.context);
+        return;
+    }
+    if (!ConnectedOrReported(command.context))
+        return;
+    if (asBanMasks) {
+        for (QString& target : targets)
+            target = BanMask(target);
+    }
+    for (qsizetype i = 0; i < targets.size(); i += kModesPerLine) {
+        const QStringList group = targets.mid(i, kModesPerLine);
+        const QString modes = sign + QString(group.size(), mode) + u' ' + group.join(u' ');
+        Connection(command).SendMode(Bytes(Wire(command, channel)), Bytes(Wire(command, modes)));
+    }
+    ClearInputLine(command.context);
+}
+
+} // namespace
+
+// "/part" alone leaves the shown channel or ends the shown private talk.
+void RunPartShown(const TypedCommand& command) {
+    if (OnStatusTab(command)) {
+        RejectLine(command.context);
+        return;
+    }
+    RunPart({command.context, command.line, command.currentTab, command.currentTab});
+}
+
+// Without a channel: the shown one, or in "System" every visible channel.
+void RunNames(const TypedCommand& command) {
+    if (!ConnectedOrReported(command.context))
+        return;
+    const QString named = SplitFirstWord(command.argument).first;
+    const QString channel = named.isEmpty() ? ShownChannel(command) : named;
+    if (channel.isEmpty())
+        Connection(command).SendRaw("NAMES");
+    else
+        Connection(command).SendRaw(Bytes("NAMES " + Wire(command, channel)));
+    ClearInputLine(command.context);
+}
+
+void RunInvite(const TypedCommand& command) {
+    const auto [nick, named] = SplitFirstWord(command.argument);
+    const QString channel = named.isEmpty() ? ShownChannel(command) : named.section(u' ', 0, 0);
+    if (nick.isEmpty() || channel.isEmpty()) {
+        RejectLine(command.context);
+        return;
+    }
+    if (!ConnectedOrReported(command.context))
+        return;
+    Connection(command).SendRaw(
+        Bytes("INVITE " + Wire(command, nick) + ' ' + Wire(command, AsChannel(channel))));
+    ClearInputLine(command.context);
+}
+
+// "/kick #chan nick [reason]", or in a channel's tab "/kick nick [reason]".
+void RunKick(const TypedCommand& command) {
+    auto [channel, rest] = SplitFirstWord(command.argument);
+    if (!IsChannelName(channel)) {
+        rest = command.argument;
+        channel = ShownChannel(command);
+    }
+    const auto [nick, typedReason] = SplitFirstWord(rest);
+    const QString reason = ReasonText(typedReason);
+    if (channel.isEmpty() || nick.isEmpty()) {
+        RejectLine(command.context);
+        return;
+    }
+    if (!ConnectedOrReported(command.context))
+        return;
+    QByteArray line = "KICK " + Wire(command, channel) + ' ' + Wire(command, nick);
+    if (!reason.isEmpty())
+        line += " :" + Wire(command, reason);
+    Connection(command).SendRaw(Bytes(line));
+    ClearInputLine(command.context);
+}
+
+void RunOp(const TypedCommand& command) {
+    SetMemberModes(command, u'+', u'o', false);
+}
+
+void RunDeop(const TypedCommand& command) {
+    SetMemberModes(command, u'-', u'o', false);
+}
+
+void RunVoice(const TypedCommand& command) {
+    SetMemberModes(command, u'+', u'v', false);
+}
+
+void RunDevoice(const TypedCommand& command) {
+    SetMemberModes(command, u'-', u'v', false);
+}
+
+void RunBan(const TypedCommand& command) {
+    SetMemberModes(command, u'+', u'b', true);
+}
+
+void RunUnban(const TypedCommand& command) {
+    SetMemberModes(command, u'-', u'b', true);
+}
+
+} // namespace orvex

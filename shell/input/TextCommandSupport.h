@@ -1,0 +1,71 @@
+#pragma once
+
+#include "conversation/TabSet.h"
+#include "events/ClientContext.h"
+#include "events/WireText.h"
+#include "irc/IrcConnection.h"
+#include "shell/input/TextCommands.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <utility>
+
+namespace orvex {
+
+// What the text command actions share: the wire conversion, the parts of the
+// window they reach, and the split of an argument into words.
+
+inline QByteArray Wire(const TypedCommand& command, const QString& text) {
+    return ConvertToWire(command.context, text);
+}
+
+inline IrcConnection& Connection(const TypedCommand& command) {
+    return command.context.Connection();
+}
+
+inline TabSet& Tabs(const TypedCommand& command) {
+    return command.context.Tabs();
+}
+
+inline bool OnStatusTab(const TypedCommand& command) {
+    return command.currentTab == StatusTabName;
+}
+
+inline bool IsChannelName(QStringView name) {
+    return name.startsWith(u'#') || name.startsWith(u'&');
+}
+
+inline QString AsChannel(const QString& name) {
+    return IsChannelName(name) ? name : u'#' + name;
+}
+
+// The text before the first space, and all after it, unchanged.
+inline std::pair<QString, QString> SplitFirstWord(const QString& text) {
+    const qsizetype space = text.indexOf(u' ');
+    if (space < 0)
+        return {text, QString()};
+    return {text.left(space), text.mid(space + 1)};
+}
+
+// A reason typed the way the raw line would take it (":enough") keeps no
+// colon of its own: the line gives it one.
+inline QString ReasonText(const QString& text) {
+    return text.startsWith(u':') ? text.mid(1) : text;
+}
+
+// The channel a command works on when none is named: the shown tab, when it
+// is one; empty otherwise.
+inline QString ShownChannel(const TypedCommand& command) {
+    return IsChannelName(command.currentTab) ? command.currentTab : QString();
+}
+
+// An empty argument beeps and leaves the line for correction.
+bool ArgumentGiven(const TypedCommand& command);
+
+// The tab limit comes before anything is sent; the line stays for later.
+bool RoomForAnotherTab(const TypedCommand& command, const QString& name);
+
+QByteArray CtcpRequest(const QByteArray& body);
+
+} // namespace orvex

@@ -1,0 +1,182 @@
+// The commands beyond the first grammar: messages, channel members, raw lines,
+// and the two that act on the window.
+#include "InputLineFixture.h"
+
+#include "platform/shell/CommandChannel.h"
+
+#include <QStringList>
+
+namespace orvex {
+namespace {
+
+enum class Outcome { Cleared, Beeped };
+
+struct CommandRow {
+    const char* what;
+    const char* line;
+    std::vector<std::string> sent;
+    Outcome outcome = Outcome::Cleared;
+    const char* tab = "#chan"; // the tab that gains `shown`
+    const char* shown = "";    // plain text; empty: the tab gains nothing
+};
+
+using AddedCommandTest = InputLineFixture;
+
+// Typed in "#chan" while connected as "me"; a private tab "bob" is open.
+TEST_F(AddedCommandTest, GrammarOnAChannelTab) {
+    const CommandRow rows[] = {
+        {"msg to an open private tab shows it there",
+         "/msg bob hi there",
+         {"PRIVMSG bob :hi there"},
+         Outcome::Cleared,
+         "bob",
+         "hi there|"},
+        {"msg to an open channel shows it there",
+         "/msg #chan yo",
+         {"PRIVMSG #chan :yo"},
+         Outcome::Cleared,
+         "#chan",
+         "yo|"},
+        {"msg to a channel without a tab shows it in System",
+         "/msg #else hey",
+         {"PRIVMSG #else :hey"},
+         Outcome::Cleared,
+         "System",
+         "-> #else: hey|"},
+        {"msg without a text", "/msg bob", {}, Outcome::Beeped},
+        {"msg with nothing after the target", "/msg bob ", {}, Outcome::Beeped},
+        {"Msg with a capital M", "/Msg bob x", {"PRIVMSG bob :x"}, Outcome::Cleared, "bob", "x|"},
+        {"query with a text sends it",
+         "/query bob again",
+         {"PRIVMSG bob :again"},
+         Outcome::Cleared,
+         "bob",
+         "again|"},
+        {"names of the shown channel", "/names", {"NAMES #chan"}},
+        {"names of a named channel", "/names #other", {"NAMES #other"}},
+        {"part alone leaves the shown channel", "/part", {"PART #chan"}},
+        {"part with a reason", "/part #chan see you", {"PART #chan :see you"}},
+        {"a reason typed with its colon keeps one", "/part #chan :later", {"PART #chan :later"}},
+        {"topic of a named channel", "/topic #other new one", {"TOPIC #other :new one"}},
+        {"topic query of a named channel",
+         "/topic #other",
+         {"TOPIC #other"},
+         Outcome::Cleared,
+         "System",
+         "* Requesting channel topic|"},
+        {"topic text that is no channel stays the shown one's",
+         "/topic nice day",
+         {"TOPIC #chan :nice day"}},
+        {"ctcp upper-cases what is asked",
+         "/ctcp bob ping 123",
+         {"PRIVMSG bob :\x01PING 123\x01"},
+         Outcome::Cleared,
+         "#chan",
+         "* Sending CTCP PING to bob|"},
+        {"ctcp without a request", "/ctcp bob", {}, Outcome::Beeped},
+        {"invite to the shown channel", "/invite bob", {"INVITE bob #chan"}},
+        {"invite to a named channel", "/invite bob #other", {"INVITE bob #other"}},
+        {"invite without a nick", "/invite", {}, Outcome::Beeped},
+        {"kick with a channel and a reason",
+         "/kick #chan bob out you go",
+         {"KICK #chan bob :out you go"}},
+        {"kick in the shown channel", "/kick bob", {"KICK #chan bob"}},
+        {"kick with a channel but no nick", "/kick #chan", {}, Outcome::Beeped},
+        {"op several, three to a line",
+         "/op a b c d",
+         {"MODE #chan +ooo a b c", "MODE #chan +o d"}},
+        {"deop", "/deop a", {"MODE #chan -o a"}},
+        {"voice", "/voice a  b", {"MODE #chan +vv a b"}},
+        {"devoice", "/devoice a", {"MODE #chan -v a"}},
+        {"ban a nick bans its every mask", "/ban troll", {"MODE #chan +b troll!*@*"}},
+        {"ban a mask as it is", "/ban *!*@bad.host", {"MODE #chan +b *!*@bad.host"}},
+        {"unban", "/unban troll", {"MODE #chan -b troll!*@*"}},
+        {"op without a nick", "/op", {}, Outcome::Beeped},
+        {"quote sends the line as it is", "/quote PRIVMSG bob :x y", {"PRIVMSG bob :x y"}},
+        {"raw is quote", "/raw WHO #chan", {"WHO #chan"}},
+        {"quote without a line", "/quote", {}, Outcome::Beeped},
+        {"an unknown command is said",
+         "/mumble x",
+         {},
+         Outcome::Cleared,
+         "System",
+         "* Unknown command: /mumble|"},
+        {"a mistyped known command is said too",
+         "/JOIN x",
+         {},
+         Outcome::Cleared,
+         "System",
+         "* Unknown command: /JOIN|"},
+    };
+    tabs.CreateTab("bob");
+    for (const CommandRow& row : rows) {
+        Show("#chan");
+        const std::string before = TextOf(row.tab);
+        const int beepsBefore = beeps;
+        Submit(row.line);
+
+        EXPECT_EQ(Sent(), row.sent) << row.what;
+        const bool beeped = row.outcome == Outcome::Beeped;
+        EXPECT_EQ(beeps - beepsBefore, beeped ? 1 : 0) << row.what;
+        EXPECT_EQ(window.input.text().toStdString(), beeped ? row.line : "") << row.what;
+        const std::string gained = TextOf(row.tab).substr(before.size());
+        if (*row.shown == '\0')
+            EXPECT_EQ(gained, "") << row.what;
+        else
+            EXPECT_NE(gained.find(row.shown), std::string::npos) << row.what << ": " << gained;
+    }
+}
+
+TEST_F(AddedCommandTest, MsgOpensAPrivateTabAndShowsItThere) {
+    Show("#chan");
+    Submit("/msg carol hello");
+    EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG carol :hello"});
+    EXPECT_EQ(tabs.CurrentTabName(), "carol");
+    EXPECT_NE(TextOf("carol").find("|hello|"), std::string::npos) << TextOf("carol");
+    EXPECT_EQ(TextOf("#chan"), "");
+}
+
+TEST_F(AddedCommandTest, WithoutRoomForATabMsgStillGoesAndSaysWhere) {
+    for (int i = 1; i < 10; ++i)
+        tabs.CreateTab(QString("#c%1").arg(i));
+    Show("#c1");
+    Submit("/msg carol hello");
+    EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG carol :hello"});
+    EXPECT_EQ(tabs.FindTab("carol"), -1);
+    EXPECT_NE(TextOf("System").find("-> carol: hello"), std::string::npos) << TextOf("System");
+}
+
+TEST_F(AddedCommandTest, ChannelCommandsInSystemNeedAChannel) {
+    for (const char* line : {"/op a", "/ban a", "/kick a", "/invite a", "/part"}) {
+        Submit(line);
+        EXPECT_EQ(window.input.text().toStdString(), line) << "beeped, kept: " << line;
+    }
+    EXPECT_EQ(beeps, 5);
+    Submit("/names");
+    Submit("/topic #chan fresh");
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"NAMES", "TOPIC #chan :fresh"}));
+}
+
+TEST_F(AddedCommandTest, QuitAndCloseGoToTheWindow) {
+    std::vector<CommandId> commands;
+    QObject::connect(CommandChannel::Of(&window), &CommandChannel::command,
+                     [&](CommandId command) { commands.push_back(command); });
+    Show("#chan");
+    Submit("/close");
+    EXPECT_EQ(commands, std::vector<CommandId>{CommandId::CloseCurrentTab});
+    Submit("/quit");
+    Submit("/quit off to bed");
+    EXPECT_EQ(context.quitReasons, (QStringList{"", "off to bed"}));
+    EXPECT_EQ(window.input.text(), "");
+    EXPECT_EQ(Sent(), std::vector<std::string>{}) << "the window sends the QUIT";
+}
+
+// The raw line passes the connection's guard: a line break typed or pasted
+// into it cannot start a second command.
+TEST_F(AddedCommandTest, QuoteCannotSmuggleASecondLine) {
+    Submit(QString("/quote PRIVMSG bob :hi\r\nQUIT :owned"));
+    EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG bob :hi"});
+}
+
+} // namespace
+} // namespace orvex
