@@ -7,7 +7,6 @@ enum class TimerId : int {
     Reconnect = 434,      // one-shot, 6000 ms
     DeferredScroll = 435, // one-shot, 1000 ms
     KeepAlive = 436,      // repeating, 60000 ms
-    KeepAwake = 437,      // repeating, 20000 ms
 };
 
 } // namespace orvex

@@ -38,10 +38,16 @@ public:
     QString TrustedCert;   // the active slot's trusted fingerprint, empty: none
     std::uint32_t T9 = 0;
     std::uint32_t NewMsgSound = 0;
-    std::uint32_t PreventSuspend = 1;
-    QString SndFile; // empty in the store means the built-in sound
+    std::uint32_t PreventSuspend = 0; // see UseDeviceDefaults
+    QString SndFile;                  // empty in the store means the built-in sound
     std::array<ServerEntry, kServerSlotCount> Servers;
     std::uint32_t aserv = 0; // the active slot, 0..4
+
+    // Keeping the system awake while connected is on by default on a
+    // Smartphone, which suspends soon when idle; elsewhere the desktop's own
+    // power settings are left to decide. Called before LoadSettings, which
+    // keeps a stored value.
+    void UseDeviceDefaults(bool smartphone) { PreventSuspend = smartphone ? 1 : 0; }
 
     // Reads the store, creating every missing value with the field's current
     // value. When the store cannot be read the fields keep their defaults and

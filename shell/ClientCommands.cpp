@@ -11,6 +11,9 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <iterator>
+
 namespace orvex {
 
 struct CommandTable {
@@ -69,13 +72,14 @@ struct CommandTable {
 void ClientWindow::RunCommand(CommandId command) {
     if (destroyed_ || inputLine == nullptr)
         return;
-    for (const CommandTable::Row& row : CommandTable::kRows) {
-        if (row.command == command) {
-            row.run(*this);
-            return;
-        }
-    }
-    RunInputLineCommand(*this, command);
+    const auto* row =
+        std::find_if(std::begin(CommandTable::kRows), std::end(CommandTable::kRows),
+                     [command](const CommandTable::Row& r) { return r.command == command; });
+    if (row != std::end(CommandTable::kRows))
+        row->run(*this);
+    else
+        RunInputLineCommand(*this, command);
+    FollowConnectionWithKeepAwake();
 }
 
 bool ClientWindow::TranslateAccelerator(int key) {

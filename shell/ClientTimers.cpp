@@ -1,10 +1,9 @@
-// The four timers of the main window and the new-message sound.
+// The three timers of the main window and the new-message sound.
 #include "shell/ClientWindow.h"
 
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "platform/net/Tick.h"
-#include "platform/power/KeepAwake.h"
 #include "platform/sound/NewMessageSound.h"
 #include "shell/NetworkSide.h"
 
@@ -29,7 +28,6 @@ struct TimerTable {
         {TimerId::Reconnect, &ClientWindow::ReconnectTimer},
         {TimerId::DeferredScroll, &ClientWindow::DeferredScrollTimer},
         {TimerId::KeepAlive, &ClientWindow::KeepAliveTimer},
-        {TimerId::KeepAwake, &ClientWindow::KeepAwakeTimer},
     };
 
     static int IndexOf(TimerId timer) {
@@ -60,6 +58,7 @@ void ClientWindow::RunTimer(TimerId timer) {
     const int index = TimerTable::IndexOf(timer);
     if (index >= 0)
         (this->*TimerTable::kRows[index].run)();
+    FollowConnectionWithKeepAwake();
 }
 
 void ClientWindow::StartTimer(TimerId timer, int periodMs) {
@@ -103,11 +102,6 @@ void ClientWindow::KeepAliveTimer() {
     else if (silence > kPingAfterMs)
         Connection().SendPing(
             Bytes(ConvertToWire(*this, Settings().CurrentConnectionParameters().server)));
-}
-
-void ClientWindow::KeepAwakeTimer() {
-    if (flags.isConnected && Settings().PreventSuspend)
-        keepAwake_->ResetIdleTime();
 }
 
 // However many messages a batch brings, it rings once.

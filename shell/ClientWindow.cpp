@@ -6,7 +6,7 @@
 #include "events/EventIntake.h"
 #include "events/HandlerSupport.h"
 #include "irc/MemberList.h"
-#include "platform/power/ScreenSaverKeepAwake.h"
+#include "platform/power/SleepInhibitor.h"
 #include "platform/shell/BackKey.h"
 #include "platform/shell/CommandChannel.h"
 #include "platform/shell/SoftKeyBar.h"
@@ -27,7 +27,6 @@
 namespace orvex {
 namespace {
 
-constexpr int kKeepAwakePeriodMs = 20000;
 constexpr int kInputFontPixels = 12;
 
 std::unique_ptr<SoundPlayer> OrDefault(std::unique_ptr<SoundPlayer> player) {
@@ -35,7 +34,7 @@ std::unique_ptr<SoundPlayer> OrDefault(std::unique_ptr<SoundPlayer> player) {
 }
 
 std::unique_ptr<KeepAwake> OrDefault(std::unique_ptr<KeepAwake> keepAwake) {
-    return keepAwake ? std::move(keepAwake) : std::make_unique<ScreenSaverKeepAwake>();
+    return keepAwake ? std::move(keepAwake) : std::make_unique<SleepInhibitor>();
 }
 
 } // namespace
@@ -93,8 +92,6 @@ bool ClientWindow::Create() {
     tabs.RefreshMenuState();
     tabs.RefreshLastMessagesMenu();
     inputLine->setFocus();
-    if (!metrics_.IsSmartphone())
-        StartTimer(TimerId::KeepAwake, kKeepAwakePeriodMs);
     WireConnection();
     return true;
 }
@@ -159,17 +156,26 @@ void ClientWindow::CreateStatusTab() {
 
 void ClientWindow::LoadSettingsIntoWindow() {
     ClientSettings& settings = Settings();
+    settings.UseDeviceDefaults(metrics_.IsSmartphone());
     if (!settings.LoadSettings())
         ShowStatusError(TextId::SettingsNotRead, settings.LastStoreError());
 }
 
 void ClientWindow::WireConnection() {
     IrcConnection& connection = Connection();
-    connect(&connection, &IrcConnection::connected, this, [this] { handle::Connected(*this); });
+    connect(&connection, &IrcConnection::connected, this, [this] {
+        handle::Connected(*this);
+        FollowConnectionWithKeepAwake();
+    });
     connect(&connection, &IrcConnection::messagesReceived, this,
-            [this](const QList<IrcMessage>& batch) { HandleMessages(*this, batch); });
-    connect(&connection, &IrcConnection::ended, this,
-            [this](const ConnectionFailure& failure) { HandleEnding(failure); });
+            [this](const QList<IrcMessage>& batch) {
+                HandleMessages(*this, batch);
+                FollowConnectionWithKeepAwake();
+            });
+    connect(&connection, &IrcConnection::ended, this, [this](const ConnectionFailure& failure) {
+        HandleEnding(failure);
+        FollowConnectionWithKeepAwake();
+    });
 }
 
 void ClientWindow::ShowStatusError(TextId text, const QString& reason) {
@@ -186,6 +192,7 @@ void ClientWindow::DestroyWindow() {
     if (destroyed_)
         return;
     destroyed_ = true;
+    FollowConnectionWithKeepAwake();
     tabs.DestroyAllTabs();
     Connection().Close();
     SaveTrafficTotals();
@@ -204,6 +211,12 @@ void ClientWindow::HandleEnding(const ConnectionFailure& failure) {
     handle::ConnectionEnded(*this, failure);
     if (failure.stage == ConnectionFailure::Stage::Untrusted)
         OfferTrust(failure);
+}
+
+// Called after every event, command and timer, the only ways the connection
+// or the option can change; the inhibitor asks the bus only on a change.
+void ClientWindow::FollowConnectionWithKeepAwake() {
+    keepAwake_->SetHeld(!destroyed_ && flags.isConnected && Settings().PreventSuspend != 0);
 }
 
 void ClientWindow::Beep() {

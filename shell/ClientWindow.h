@@ -110,6 +110,7 @@ private:
     void LoadSettingsIntoWindow();
     void WireConnection();
     void ShowStatusError(TextId text, const QString& reason);
+    void FollowConnectionWithKeepAwake();
 
     void LayOut(int width, int height);
     void HandleFocus();
@@ -140,7 +141,6 @@ private:
     void ReconnectTimer();
     void DeferredScrollTimer();
     void KeepAliveTimer();
-    void KeepAwakeTimer();
     void CreateTimers();
     QTimer* TimerOf(TimerId timer) const;
 
@@ -149,7 +149,7 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<KeepAwake> keepAwake_;
     std::chrono::milliseconds quitWaitLimit_;
-    std::array<std::unique_ptr<QTimer>, 4> timers_;
+    std::array<std::unique_ptr<QTimer>, 3> timers_;
     bool destroyed_ = false;
     bool quitting_ = false;
     bool translatingKey_ = false;

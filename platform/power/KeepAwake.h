@@ -2,15 +2,16 @@
 
 namespace orvex {
 
-// Keeps the machine from going idle (screen saver, suspend) while the user
-// is connected but not touching it.
+// Keeps the system from suspending while held. The screen may still blank:
+// only sleep is held off, never the screen saver.
 class KeepAwake {
 public:
     virtual ~KeepAwake() = default;
 
-    // Counts as user activity for the idle timer. Returns at once and fails
-    // silently: staying awake is a convenience, never worth an error.
-    virtual void ResetIdleTime() = 0;
+    // Takes or gives back the hold; asking for what is already so does
+    // nothing. Returns at once and fails silently: staying awake is a
+    // convenience, never worth an error.
+    virtual void SetHeld(bool held) = 0;
 };
 
 } // namespace orvex

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -74,9 +75,34 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
     EXPECT_EQ(key.ReadString(u"SndFile"_s, u"x"_s), u""_s);
     EXPECT_EQ(key.ReadNumber(u"Port3"_s, 1), 6667u);
     EXPECT_EQ(key.ReadNumber(u"CodePage3"_s, 1), 0u);
-    EXPECT_EQ(key.ReadNumber(u"PreventSuspend"_s, 0), 1u);
+    EXPECT_EQ(key.ReadNumber(u"PreventSuspend"_s, 1), 0u);
     EXPECT_EQ(key.ReadNumber(u"TLS2"_s, 1), 0u);
     EXPECT_EQ(key.ReadString(u"TrustedCert2"_s, u"x"_s), u""_s);
+}
+
+TEST(ClientSettings, KeepingAwakeIsOnByDefaultOnlyOnASmartphoneAndAStoredChoiceStays) {
+    struct Case {
+        bool smartphone;
+        std::optional<std::uint32_t> stored;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {true, std::nullopt, 1}, {false, std::nullopt, 0}, {true, 0u, 0}, {false, 1u, 1},
+        {true, 1u, 1},           {false, 0u, 0},
+    };
+    for (const Case& c : cases) {
+        TemporaryStore store;
+        if (c.stored) {
+            RegistryKey key;
+            key.WriteNumber(u"PreventSuspend"_s, *c.stored);
+        }
+        ClientSettings settings;
+        settings.UseDeviceDefaults(c.smartphone);
+        ASSERT_TRUE(settings.LoadSettings());
+        EXPECT_EQ(settings.PreventSuspend, c.expected)
+            << "smartphone " << c.smartphone << ", stored " << c.stored.value_or(9);
+        EXPECT_EQ(RegistryKey().ReadNumber(u"PreventSuspend"_s, 9), c.expected) << "written back";
+    }
 }
 
 // Values as an earlier run left them in the store.

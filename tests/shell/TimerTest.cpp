@@ -101,23 +101,40 @@ TEST_F(TimerTest, DisconnectStopsAPendingReconnect) {
     EXPECT_FALSE(window->IsTimerActive(TimerId::Reconnect));
 }
 
-TEST_F(TimerTest, KeepAwakeRunsOnPocketPcOnlyWhileConnectedWithPreventSuspend) {
-    Build(DeviceKind::Smartphone);
-    EXPECT_FALSE(window->IsTimerActive(TimerId::KeepAwake));
-    window.reset();
+TEST_F(TimerTest, SleepIsHeldOffWhileConnectedWithTheOptionOnAndGivenBackWhenTheLinkEnds) {
+    for (DeviceKind kind : {DeviceKind::PocketPC, DeviceKind::Smartphone}) {
+        window.reset();
+        keepAwake = {};
+        BuildConnected(kind);
+        EXPECT_TRUE(keepAwake.held) << "connected";
+        window->RunCommand(CommandId::Disconnect);
+        EXPECT_FALSE(keepAwake.held) << "the user disconnected";
 
-    Build(DeviceKind::PocketPC);
-    EXPECT_TRUE(window->IsTimerActive(TimerId::KeepAwake));
-    EXPECT_EQ(window->TimerInterval(TimerId::KeepAwake), 20000);
-    window->RunTimer(TimerId::KeepAwake);
-    EXPECT_EQ(keepAwakeCalls, 0) << "not connected";
-    window->flags.isConnected = true;
-    window->RunTimer(TimerId::KeepAwake);
-    EXPECT_EQ(keepAwakeCalls, 1);
-    window->Settings().PreventSuspend = 0;
-    window->RunTimer(TimerId::KeepAwake);
-    EXPECT_EQ(keepAwakeCalls, 1) << "PreventSuspend clear";
-    window->flags.isConnected = false;
+        window->RunCommand(CommandId::Connect);
+        std::optional<LineSocket> again = AcceptServing(listener);
+        ASSERT_TRUE(again);
+        ASSERT_TRUE(ProcessEventsUntil([&] { return keepAwake.held; }));
+        window->Settings().PreventSuspend = 0;
+        window->RunCommand(CommandId::ClearCurrentTab); // any command
+        EXPECT_FALSE(keepAwake.held) << "the option was turned off";
+        window->Settings().PreventSuspend = 1;
+        window->RunCommand(CommandId::ClearCurrentTab);
+        ASSERT_TRUE(keepAwake.held);
+        again->Close();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return !window->flags.isConnected; }));
+        EXPECT_FALSE(keepAwake.held) << "the server closed the link";
+        EXPECT_EQ(keepAwake.changes, 6);
+    }
+    window.reset();
+    keepAwake = {};
+    StoredSettings optionOff;
+    optionOff.preventSuspend = 0;
+    optionOff.port = listener.port();
+    Build(DeviceKind::PocketPC, optionOff);
+    window->RunCommand(CommandId::Connect);
+    ASSERT_TRUE(AcceptServing(listener));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+    EXPECT_EQ(keepAwake.changes, 0);
 }
 
 TEST_F(TimerTest, NewMessageSoundFollowsTheSoundSettings) {

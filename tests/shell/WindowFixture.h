@@ -39,13 +39,21 @@ private:
     SoundLog& log_;
 };
 
-class CountingKeepAwake final : public KeepAwake {
+struct KeepAwakeLog {
+    bool held = false;
+    int changes = 0;
+};
+
+class RecordingKeepAwake final : public KeepAwake {
 public:
-    explicit CountingKeepAwake(int& count) : count_(count) {}
-    void ResetIdleTime() override { ++count_; }
+    explicit RecordingKeepAwake(KeepAwakeLog& log) : log_(log) {}
+    void SetHeld(bool held) override {
+        log_.changes += held != log_.held;
+        log_.held = held;
+    }
 
 private:
-    int& count_;
+    KeepAwakeLog& log_;
 };
 
 // The tick the keep-alive reads, moved by the tests.
@@ -131,7 +139,7 @@ protected:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(store.Path() + QStringLiteral("/run")));
         WriteStore(stored);
         services.sound = std::make_unique<RecordingSound>(sounds);
-        services.keepAwake = std::make_unique<CountingKeepAwake>(keepAwakeCalls);
+        services.keepAwake = std::make_unique<RecordingKeepAwake>(keepAwake);
         window = std::make_unique<ClientWindow>(kind, std::move(services));
         window->resize(240, 320);
         ASSERT_TRUE(window->Create());
@@ -169,7 +177,7 @@ protected:
 
     TemporaryStore store;
     SoundLog sounds;
-    int keepAwakeCalls = 0;
+    KeepAwakeLog keepAwake;
     std::unique_ptr<ClientWindow> window;
 };
 
