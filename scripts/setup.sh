@@ -10,16 +10,17 @@ RUN_PACKAGES="
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev
   libgl-dev
   libsqlite3-dev libsodium-dev
+  qtkeychain-qt6-dev libsecret-1-0
   fonts-dejavu-core
 "
 
 # The test and benchmark libraries, clang's libFuzzer, the IRC server, the
 # openssl command that makes the TLS tests' certificates, the private D-Bus
-# of the tests, and the checkers of the desktop files.
+# of the tests with a real keyring on it, and the checkers of the desktop files.
 TEST_PACKAGES="
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  ngircd openssl dbus-daemon sqlite3
+  ngircd openssl dbus-daemon gnome-keyring sqlite3
   desktop-file-utils appstream groff-base
 "
 

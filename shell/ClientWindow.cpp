@@ -159,6 +159,14 @@ void ClientWindow::LoadSettingsIntoWindow() {
     settings.UseDeviceDefaults(metrics_.IsSmartphone());
     if (!settings.LoadSettings())
         ShowStatusError(TextId::SettingsNotRead, settings.LastStoreError());
+    ShowSecretStoreNotice();
+}
+
+// Said once per run, by whichever load or save met the keyring's failure.
+void ClientWindow::ShowSecretStoreNotice() {
+    const QString notice = TakeSecretStoreNotice();
+    if (!notice.isEmpty())
+        ShowInStatusTab(*this, FormatSysLine(notice));
 }
 
 void ClientWindow::WireConnection() {
@@ -186,6 +194,7 @@ void ClientWindow::SaveSettings() {
     ClientSettings& settings = Settings();
     if (!settings.SaveSettings())
         ShowStatusError(TextId::SettingsNotSaved, settings.LastStoreError());
+    ShowSecretStoreNotice();
 }
 
 void ClientWindow::DestroyWindow() {

@@ -111,6 +111,7 @@ private:
     void WireConnection();
     void ShowStatusError(TextId text, const QString& reason);
     void FollowConnectionWithKeepAwake();
+    void ShowSecretStoreNotice();
 
     void LayOut(int width, int height);
     void HandleFocus();

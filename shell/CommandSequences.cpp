@@ -102,6 +102,7 @@ void ClientWindow::PreferencesSequence() {
     const QString nickBefore = settings.Nick;
     PreferencesDialog dialog(settings, metrics_.kind, this);
     dialog.exec();
+    ShowSecretStoreNotice();
     if (flags.isConnected && settings.Nick != nickBefore) {
         // The nick in use changes when the server confirms it.
         const QString wanted = settings.Nick;

@@ -1,9 +1,13 @@
 #include "platform/store/RegistryKey.h"
 
+#include "platform/store/Keyring.h"
 #include "platform/store/SecretBox.h"
 #include "platform/store/SettingsDatabase.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace orvex {
@@ -30,7 +34,34 @@ StoredValue BinaryValue(const QByteArray& bytes) {
     return value;
 }
 
+// A password in the keyring leaves only its entry here: format byte 2 and the
+// entry's name, which carries a random part, so that two stores never share
+// an entry and a settings file moved elsewhere still finds its passwords.
+constexpr char kFormatKeyringEntry = 2;
+
+std::optional<QString> KeyringEntryOf(const std::optional<StoredValue>& stored) {
+    if (!stored || stored->type != ValueType::Binary || stored->bytes.isEmpty() ||
+        stored->bytes[0] != kFormatKeyringEntry)
+        return std::nullopt;
+    return QString::fromUtf8(stored->bytes.mid(1));
+}
+
+QByteArray KeyringEntryValue(const QString& entry) {
+    return kFormatKeyringEntry + entry.toUtf8();
+}
+
+QString NewKeyringEntry(const QString& name) {
+    std::array<quint32, 4> random{};
+    QRandomGenerator::system()->fillRange(random.data(), random.size());
+    const QByteArray id(reinterpret_cast<const char*>(random.data()), sizeof random);
+    return name.toLower() + u' ' + QString::fromLatin1(id.toHex());
+}
+
 } // namespace
+
+QString TakeSecretStoreNotice() {
+    return Keyring::Instance().TakeNotice();
+}
 
 RegistryKey::RegistryKey(QStringView keyPath)
     : keyPath_(keyPath.toString()), database_(std::make_unique<SettingsDatabase>()) {
@@ -74,6 +105,10 @@ QString RegistryKey::ReadSecret(const QString& name, const QString& defaultValue
     const std::optional<StoredValue> stored = Find(name);
     if (stored && stored->type == ValueType::String)
         return stored->text;
+    if (const std::optional<QString> entry = KeyringEntryOf(stored)) {
+        const Keyring::Reading reading = Keyring::Instance().Read(*entry);
+        return reading.outcome == Keyring::Outcome::Done ? reading.secret : QString();
+    }
     if (stored && stored->type == ValueType::Binary) {
         if (SecretBox::HoldsEmpty(stored->bytes))
             return QString();
@@ -109,6 +144,9 @@ bool RegistryKey::WriteMultiString(const QString& name, const char16_t* buffer, 
 bool RegistryKey::WriteSecret(const QString& name, const QString& secret) {
     if (secret.isEmpty())
         return RemoveSecret(name);
+    const QString entry = KeyringEntryOf(Find(name)).value_or(NewKeyringEntry(name));
+    if (Keyring::Instance().Write(entry, secret) == Keyring::Outcome::Done)
+        return Stage(name, BinaryValue(KeyringEntryValue(entry)));
     SecretBox* secrets = Secrets();
     if (!secrets)
         return false;
@@ -119,6 +157,16 @@ bool RegistryKey::WriteSecret(const QString& name, const QString& secret) {
 // that empty password back must not destroy one the key would open again.
 bool RegistryKey::RemoveSecret(const QString& name) {
     const std::optional<StoredValue> stored = Find(name);
+    // A locked keyring reports its entries as missing, and may report removing
+    // them as done: the value goes only once the keyring has shown the entry
+    // and then removed it. Until then it stays, for a keyring asked again.
+    if (const std::optional<QString> entry = KeyringEntryOf(stored)) {
+        Keyring& keyring = Keyring::Instance();
+        if (keyring.Read(*entry).outcome != Keyring::Outcome::Done ||
+            keyring.Remove(*entry) != Keyring::Outcome::Done)
+            return true;
+        return Stage(name, std::nullopt);
+    }
     const bool mayHoldPassword =
         stored && stored->type == ValueType::Binary && !SecretBox::HoldsEmpty(stored->bytes);
     if (mayHoldPassword && !Secrets())

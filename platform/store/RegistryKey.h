@@ -16,6 +16,11 @@ class SettingsDatabase;
 
 inline constexpr QStringView kOrvexKeyPath = u"Software\\Orvex";
 
+// Once per run: why passwords stopped going to the desktop keyring (it
+// refused them, is locked or did not answer), as a sentence for the user;
+// empty when there is nothing to say.
+QString TakeSecretStoreNotice();
+
 // One opened key of the current user's store. The object is one transaction:
 // its writes (including the defaults its reads write back) become visible to
 // other keys together when it is committed or destroyed, so a save is never
@@ -36,20 +41,28 @@ public:
     QString ReadString(const QString& name, const QString& defaultValue);
     // The stored 32-bit number; otherwise as ReadString.
     std::uint32_t ReadNumber(const QString& name, std::uint32_t defaultValue);
-    // The password stored under name: a protected (binary) value is opened,
-    // and reads as empty when it does not open with this user's key; a plain
-    // string left by an earlier version is returned as it is. A missing value
-    // is written with the default as WriteSecret does, so reads as empty when
-    // the default is empty.
+    // The password stored under name: one kept in the desktop keyring (the
+    // value then names only its entry there) is read from the keyring, and
+    // reads as empty when the keyring does not give it; a sealed (binary)
+    // value is opened, and reads as empty when it does not open with this
+    // user's key; a plain string left by an earlier version is returned as it
+    // is. A missing value is written with the default as WriteSecret does, so
+    // reads as empty when the default is empty.
     QString ReadSecret(const QString& name, const QString& defaultValue);
 
     // Each replaces any previous value of that name. False when the store is
     // not open (or, for a secret, cannot be protected); the commit then fails.
     bool WriteString(const QString& name, const QString& text);
     bool WriteNumber(const QString& name, std::uint32_t number);
+    // A password goes to the desktop keyring when one is in use and takes it,
+    // and only the name of its entry is stored here; otherwise it is sealed
+    // with the user's key. So a password stored in any other form moves to
+    // the keyring when it is written again.
     // An empty secret is stored as no value at all: it removes whatever was
     // stored under name and needs no key, unless what it would remove is a
-    // protected password that cannot be opened because the key is unavailable.
+    // sealed password that cannot be opened because the key is unavailable,
+    // or a keyring entry the keyring does not confirm removing (it may be
+    // locked: the password it holds must not be lost).
     bool WriteSecret(const QString& name, const QString& secret);
     // length characters of buffer, its zero terminators included.
     bool WriteMultiString(const QString& name, const char16_t* buffer, qsizetype length);

@@ -37,6 +37,20 @@ public:
         return type;
     }
 
+    // The bytes of a binary value, nothing when name holds none.
+    std::optional<QByteArray> BinaryOf(const char* name) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT data FROM registry_value WHERE name = ?1 AND type = 3", -1,
+                           &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, name, -1, SQLITE_TRANSIENT);
+        std::optional<QByteArray> bytes;
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            bytes = QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, 0)),
+                               sqlite3_column_bytes(stmt, 0));
+        sqlite3_finalize(stmt);
+        return bytes;
+    }
+
     void PutString(const char* name, const char* text) {
         Put(name, 1,
             [&](sqlite3_stmt* stmt) { sqlite3_bind_text(stmt, 2, text, -1, SQLITE_TRANSIENT); });
