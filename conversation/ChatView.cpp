@@ -1,6 +1,7 @@
 #include "conversation/ChatView.h"
 
 #include "conversation/ChatLineFormat.h"
+#include "conversation/ThemeColours.h"
 #include "platform/html/HtmlView.h"
 #include "resources/TextId.h"
 
@@ -30,7 +31,9 @@ void AddFragment(ChatView& view, const QString& fragment) {
 
 void WriteReset(HtmlView& window) {
     window.ClearDocument();
-    window.AddStyleSheet(QString::fromUtf8(kStyleSheet));
+    const QWidget* parent = window.parentWidget();
+    window.AddStyleSheet(ChatStyleSheetFor(
+        QString::fromUtf8(kStyleSheet), parent ? parent->palette() : QGuiApplication::palette()));
     window.AddHtml(QString::fromUtf8(kDocumentHead));
 }
 

@@ -1,6 +1,9 @@
 #include "conversation/TabBar.h"
 
 #include "conversation/TabSet.h"
+#include "conversation/ThemeColours.h"
+
+#include <QGuiApplication>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,13 +19,35 @@ constexpr int kShownCellBottom = 19;  // exclusive
 constexpr int kBaselineY = 18;
 constexpr int kCaptionInset = 2;
 
-const QColor kBackground(228, 235, 235);
-const QColor kHiddenCell(206, 219, 219);
-const QColor kShownCell(253, 253, 253);
-const QColor kFrame(156, 155, 145);
-const QColor kShade(204, 201, 205);
-const QColor kUnreadCaption(255, 0, 0);
-const QColor kCaption(0, 0, 0);
+struct StripColours {
+    QColor background;
+    QColor hiddenCell;
+    QColor shownCell;
+    QColor frame;
+    QColor shade;
+    QColor unreadCaption;
+    QColor caption;
+};
+
+// The stored colours under a light palette; under a dark one the palette's
+// window, base and text, with the cells and lines between them.
+StripColours ColoursFor(const QPalette& palette) {
+    if (!IsDarkPalette(palette))
+        return {QColor(228, 235, 235), QColor(206, 219, 219), QColor(253, 253, 253),
+                QColor(156, 155, 145), QColor(204, 201, 205), QColor(255, 0, 0),
+                QColor(0, 0, 0)};
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    const auto mix = [&](double share) {
+        return QColor::fromRgbF(window.redF() + (text.redF() - window.redF()) * share,
+                                window.greenF() + (text.greenF() - window.greenF()) * share,
+                                window.blueF() + (text.blueF() - window.blueF()) * share);
+    };
+    const QColor hidden = mix(0.12);
+    return {window,    hidden,    palette.color(QPalette::Base),
+            mix(0.45), mix(0.25), ReadableOn(QColor(255, 0, 0), hidden),
+            text};
+}
 
 QFont CaptionFont() {
     QFont font(QStringLiteral("Verdana"));
@@ -55,18 +80,20 @@ void FillCell(QPainter& painter, const QColor& colour, int left, int right, int 
     painter.fillRect(QRect(left, kCellTop, right - left, bottom - kCellTop), colour);
 }
 
-void PaintShownCell(QPainter& painter, int left, int right, int clientWidth) {
-    DrawLine(painter, kFrame, {0, kBaselineY}, {clientWidth, kBaselineY});
-    FillCell(painter, kShownCell, left, right, kShownCellBottom);
-    DrawLine(painter, kFrame, {left, 3}, {left, kShownCellBottom});
-    DrawLine(painter, kFrame, {right - 1, 3}, {right - 1, kShownCellBottom});
-    DrawLine(painter, kFrame, {left + 1, kCellTop}, {right - 1, kCellTop});
-    DrawLine(painter, kShade, {right, 4}, {right, kBaselineY});
+void PaintShownCell(QPainter& painter, const StripColours& colours, int left, int right,
+                    int clientWidth) {
+    DrawLine(painter, colours.frame, {0, kBaselineY}, {clientWidth, kBaselineY});
+    FillCell(painter, colours.shownCell, left, right, kShownCellBottom);
+    DrawLine(painter, colours.frame, {left, 3}, {left, kShownCellBottom});
+    DrawLine(painter, colours.frame, {right - 1, 3}, {right - 1, kShownCellBottom});
+    DrawLine(painter, colours.frame, {left + 1, kCellTop}, {right - 1, kCellTop});
+    DrawLine(painter, colours.shade, {right, 4}, {right, kBaselineY});
 }
 
-void PaintCaption(QPainter& painter, const ConversationTab& tab, int left, int right) {
+void PaintCaption(QPainter& painter, const StripColours& colours, const ConversationTab& tab,
+                  int left, int right) {
     const int bottom = tab.isCurrent ? kShownCellBottom : kHiddenCellBottom;
-    painter.setPen(tab.hasUnread ? kUnreadCaption : kCaption);
+    painter.setPen(tab.hasUnread ? colours.unreadCaption : colours.caption);
     painter.drawText(
         QRect(left + kCaptionInset, kCellTop, right - left - kCaptionInset, bottom - kCellTop),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tab.name);
@@ -101,7 +128,9 @@ TabBar* CreateTabBar(TabSet& tabs, QWidget* parent, ControlId id) {
 }
 
 void PaintTabBar(const TabSet& tabs, QPainter& painter, int clientWidth) {
-    painter.fillRect(QRect(0, 0, clientWidth, StripHeight), kBackground);
+    const StripColours colours =
+        ColoursFor(tabs.strip ? tabs.strip->palette() : QGuiApplication::palette());
+    painter.fillRect(QRect(0, 0, clientWidth, StripHeight), colours.background);
     painter.setFont(tabs.stripFont.value_or(CaptionFont()));
     painter.setBackgroundMode(Qt::TransparentMode);
     int x = FirstCellX(tabs, clientWidth);
@@ -110,10 +139,10 @@ void PaintTabBar(const TabSet& tabs, QPainter& painter, int clientWidth) {
         const int left = x;
         const int right = x + tab.captionWidth;
         if (tab.isCurrent)
-            PaintShownCell(painter, left, right, clientWidth);
+            PaintShownCell(painter, colours, left, right, clientWidth);
         else
-            FillCell(painter, kHiddenCell, left, right, kHiddenCellBottom);
-        PaintCaption(painter, tab, left, right);
+            FillCell(painter, colours.hiddenCell, left, right, kHiddenCellBottom);
+        PaintCaption(painter, colours, tab, left, right);
         x = right + kGap;
     }
 }
