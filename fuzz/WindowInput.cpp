@@ -25,7 +25,7 @@ class Silent final : public SoundPlayer, public KeepAwake {
 public:
     void PlayFile(const QString&) override {}
     void PlayBuiltIn() override {}
-    void ResetIdleTime() override {}
+    void SetHeld(bool) override {}
 };
 
 // One application and one window for the whole run, on settings of their
