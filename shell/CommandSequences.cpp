@@ -9,6 +9,7 @@
 #include "irc/MemberList.h"
 #include "platform/text/CodePage.h"
 #include "resources/TextId.h"
+#include "settings/dialogs/TrustCertificateDialog.h"
 #include "settings/dialogs/UsersListDialog.h"
 #include "settings/preferences/PreferencesDialog.h"
 #include "shell/HelpFile.h"
@@ -80,8 +81,14 @@ void ClientWindow::OfferTrust(const ConnectionFailure& failure) {
     }
 }
 
-bool ClientWindow::UserTrustsCertificate(const ConnectionFailure&) {
-    return false; // CALL SITE: the trust dialog of the settings side goes here
+// The fingerprint is stored only for the server the question named: the
+// user may have switched slots while the dialog was open.
+bool ClientWindow::UserTrustsCertificate(const ConnectionFailure& failure) {
+    const QString server = Settings().CurrentConnectionParameters().server;
+    const UntrustedCertificate certificate{server, failure.certificateProblems,
+                                           failure.fingerprint};
+    return AskToTrustCertificate(certificate, metrics_.kind, this) &&
+           Settings().TrustCertificate(server, failure.fingerprint);
 }
 
 void ClientWindow::CloseTabSequence() {
