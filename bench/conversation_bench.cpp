@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one chat line landing in a view, over the view's 200-line clearing
 // cycle, and what a view holds after a long run.
 #include "conversation/ChatLineFormat.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The end-to-end flood benchmark: the real main window against a flood server
 # of its own. Run build/bench/orvex_flood_bench [N]; python3 must be on PATH.
 add_executable(orvex_flood_bench

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of the inbound path of the connection (framing and parsing
 // into message values) on typical server traffic.
 #include "irc/LineFramer.h"

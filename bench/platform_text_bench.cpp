@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion of one received line, as the event intake does for every line.
 #include "platform/text/CodePage.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared settings for every target of Orvex's own code.
 
 function(orvex_warnings target)

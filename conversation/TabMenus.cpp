@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soft-key menu items that follow the tabs, the connection and the
 // last-messages history.
 #include "conversation/TabSet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/WireText.h"
 
 #include "events/ClientContext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiving side of the connection: a bounded chunk per turn of the
 // event loop, cut into lines, parsed, and handed on as one batch.
 #include "irc/IrcConnection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "irc/MessageReader.h"
 
 #include "irc/MessageParser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "irc/ProtocolLog.h"
 
 #include "irc/MessageParser.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Orvex into build/ (or $ORVEX_BUILD_DIR). Arguments
 # are more CMake options: by default only the program is built, as users and
 # distributions build it; scripts/test.sh adds the tests, the benchmarks and

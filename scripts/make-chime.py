@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the built-in new-message chime: a rising two-note bell, 16-bit mono PCM.
 
 The output is deterministic, so running the script again gives the committed file

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running Orvex needs (nothing of the tests),
 # builds the program and starts it; arguments go to the program.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running Orvex needs on Debian 12; with --test,
 # also what the test command needs. Idempotent: packages already present are
 # not touched, and apt is not called at all when nothing is missing.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing (the test tools too), builds Orvex with its tests
 # and benchmarks, warnings as errors, and runs every test with CTest. Then
 # three more passes: the fuzz targets of the line reader and parser and of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every numbered command of the main window: one table, one dispatcher.
 #include "shell/ClientWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window's parts go, and where the keyboard goes.
 #include "shell/ClientWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three timers of the main window and the new-message sound.
 #include "shell/ClientWindow.h"
 

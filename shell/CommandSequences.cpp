@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that take several steps: Quit, Connect, Disconnect, Close
 // Current Tab and Quick Help.
 #include "shell/ClientWindow.h"

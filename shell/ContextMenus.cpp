@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chat view's context menu and the rule applied when a soft-key menu opens.
 #include "shell/ClientWindow.h"
 

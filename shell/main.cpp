@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/html/HtmlView.h"
 #include "platform/shell/DeviceKind.h"
 #include "resources/Version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: the real main window, on a fresh profile, connected to a flood
 // server of its own on 127.0.0.1 that sends N channel lines and then a PING.
 // Prints the lines per second (N over the time until the PONG came back), the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Flood server of the end-to-end benchmark: one client, one channel, N lines.
 
 Listens on 127.0.0.1 (a free port unless --port is given), registers the first

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the application icon as orvex.svg and orvex-<N>.png, one PNG per size the
 desktop's icon theme asks for, from one list of shapes drawn on a 64-unit grid.
 

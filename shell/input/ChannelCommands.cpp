@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text commands that work on a channel and its members.
 #include "shell/input/LineOutcome.h"
 #include "shell/input/TextCommandSupport.h"

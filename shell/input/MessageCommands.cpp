@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text commands that send messages and raw lines, and the two that act on
 // the window: /quit and /close.
 #include "conversation/ChatLineFormat.h"

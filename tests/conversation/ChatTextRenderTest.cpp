@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversation/ChatLineFormat.h"
 #include "conversation/ChatView.h"
 #include "platform/html/HtmlView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chat and the tab strip under a dark palette; the light one keeps the
 // stored colours, which the view and strip tests check pixel by pixel.
 #include "TestTabOwner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection against a real server and against stand-ins that refuse,
 // never answer or cannot be found.
 #include "irc/IrcConnection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TLS against a real ngircd serving certificates the test made: the checks
 // refuse what they must before a line is written, and a certificate the
 // user trusted for the slot gets in while a changed one does not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole chats through the real main window against a real server.
 #include "irc/IrcConnection.h"
 #include "settings/preferences/PreferencesForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window against a scripted server that sends what no sound
 // server would: after every line of the table the client must still answer
 // the next PING at once, keep its tabs and its stored settings, and show

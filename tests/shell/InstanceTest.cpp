@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program as a process, the single-instance rule, and the private
 // folder of its lock and socket.
 #include "platform/store/RegistryKey.h"

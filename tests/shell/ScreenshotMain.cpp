@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the main window in both layouts after a short chat, for the
 // README: orvex_screenshots <folder>. Not a test; run by hand.
 #include "platform/html/HtmlView.h"

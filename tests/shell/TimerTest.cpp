@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timers through their handlers, with the tick moved instead of waited.
 #include "irc/IrcConnection.h"
 #include "tests/shell/WindowFixture.h"

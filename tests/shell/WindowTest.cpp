@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on its own: creation, layout, menus and commands.
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabBar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture's TLS and address options, checked with Qt's own TLS socket:
 // the end-to-end tests trust the reasons they see only if each test
 // certificate fails for exactly its own reason.

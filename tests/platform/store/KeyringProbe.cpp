@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs store steps in a process of its own, so that each keyring test starts
 // with a fresh session bus connection and the keyring's state of a new run.
 // Steps, each answered on one line of output:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The passwords against a real keyring: gnome-keyring-daemon on a private
 // bus, reached by a probe process of its own per run, as the program would.
 #include "tests/platform/PrivateBus.h"

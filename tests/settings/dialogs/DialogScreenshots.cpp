@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws each dialog in both layouts over a 240x320 main window and saves
 // it as <folder>/<dialog>-<layout>.png: dialogs_screenshots <folder>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "irc/TrafficCounters.h"
 #include "platform/shell/SoftKeyBar.h"
 #include "resources/Version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands beyond the first grammar: messages, channel members, raw lines,
 // and the two that act on the window.
 #include "InputLineFixture.h"
