@@ -15,13 +15,13 @@ RUN_PACKAGES="
   fonts-dejavu-core
 "
 
-# The test and benchmark libraries, clang's libFuzzer, the IRC server, the
+# The test and benchmark libraries, clang's libFuzzer, the IRC servers, the
 # openssl command that makes the TLS tests' certificates, the private D-Bus
 # of the tests with a real keyring on it, and the checkers of the desktop files.
 TEST_PACKAGES="
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  ngircd openssl dbus-daemon gnome-keyring sqlite3
+  ngircd inspircd openssl dbus-daemon gnome-keyring sqlite3
   desktop-file-utils appstream groff-base
 "
 
@@ -48,8 +48,9 @@ if [ -n "$missing" ]; then
   apt-get install -y -q --no-install-recommends $missing
 fi
 
-# ngircd's package starts a system daemon on port 6667; the tests start
-# their own servers on free ports and do not need it.
+# The server packages start system daemons on port 6667; the tests start
+# their own servers on free ports and do not need them.
 if [ "${1:-}" = "--test" ] && command -v systemctl >/dev/null 2>&1; then
   systemctl disable --now ngircd >/dev/null 2>&1 || true
+  systemctl disable --now inspircd >/dev/null 2>&1 || true
 fi

@@ -2,18 +2,11 @@
 #include "tests/support/NgircdServer.h"
 
 #include "tests/support/LineSocket.h"
+#include "tests/support/ServerProcess.h"
 
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace orvex::test {
 namespace {
@@ -33,18 +26,6 @@ ssbzSibBsu/6iGtCOGEoXJf//////////wIBAg==
 -----END DH PARAMETERS-----
 )";
 
-std::string MakeDirectory() {
-    const char* base = std::getenv("ORVEX_TEST_TMP");
-    std::filesystem::path root = base != nullptr ? base : "/tmp";
-    std::filesystem::create_directories(root);
-    std::string pattern = (root / "ngircd-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        return {};
-    // As root ngircd drops to nobody, who must still read its files.
-    ::chmod(pattern.c_str(), 0755);
-    return pattern;
-}
-
 bool ServesTls(const NgircdOptions& options) {
     return !options.tlsCertificateFile.empty() && !options.tlsKeyFile.empty();
 }
@@ -56,14 +37,9 @@ bool CopyReadable(const std::string& from, const std::string& to) {
     return !failed && ::chmod(to.c_str(), 0644) == 0;
 }
 
-bool HasExited(pid_t pid) {
-    int status = 0;
-    return ::waitpid(pid, &status, WNOHANG) == pid;
-}
-
 } // namespace
 
-NgircdServer::NgircdServer(NgircdOptions options) : directory_(MakeDirectory()) {
+NgircdServer::NgircdServer(NgircdOptions options) : directory_(MakeServerDirectory("ngircd")) {
     if (directory_.empty() || !CopyTlsFiles(options))
         return;
     for (int attempt = 0; attempt < kStartTries; ++attempt) {
@@ -134,57 +110,19 @@ bool NgircdServer::StartOnce(const NgircdOptions& options) {
     WriteConfig(options);
     const std::string config = directory_ + "/ngircd.conf";
     const std::string log = directory_ + "/ngircd.log";
-    pid_ = ::fork();
-    if (pid_ == 0) {
-        const int output = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        ::dup2(output, STDOUT_FILENO);
-        ::dup2(output, STDERR_FILENO);
-        ::execl(kNgircd, kNgircd, "-n", "-f", config.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    if (pid_ > 0 && WaitUntilAccepting(options.listenAddress))
+    pid_ = StartLogged(kNgircd, {"-n", "-f", config}, log);
+    if (pid_ > 0 && WaitUntilAccepting(pid_, options.listenAddress, {port_, tlsPort_}))
         return true;
     Stop();
     return false;
 }
 
-// ngircd opens its ports a moment after it starts; there is no other signal.
-bool NgircdServer::WaitUntilAccepting(const std::string& address) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (HasExited(pid_)) {
-            pid_ = -1;
-            return false;
-        }
-        if (LineSocket::Connect(address, port_) &&
-            (tlsPort_ == 0 || LineSocket::Connect(address, tlsPort_)))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 void NgircdServer::Stop() {
-    if (pid_ <= 0)
-        return;
-    ::kill(pid_, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!HasExited(pid_)) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    pid_ = -1;
+    StopProcess(pid_);
 }
 
 std::string NgircdServer::Log() const {
-    std::ifstream log(directory_ + "/ngircd.log");
-    std::stringstream text;
-    text << log.rdbuf();
-    return text.str();
+    return ReadWholeFile(directory_ + "/ngircd.log");
 }
 
 } // namespace orvex::test

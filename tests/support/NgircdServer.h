@@ -47,7 +47,6 @@ private:
     bool StartOnce(const NgircdOptions& options);
     bool CopyTlsFiles(const NgircdOptions& options) const;
     void WriteConfig(const NgircdOptions& options) const;
-    bool WaitUntilAccepting(const std::string& address);
 
     std::string directory_;
     std::uint16_t port_ = 0;

@@ -4,6 +4,7 @@
 // certificate fails for exactly its own reason.
 
 #include "tests/platform/shell/TestApplication.h"
+#include "tests/support/InspircdServer.h"
 #include "tests/support/LineSocket.h"
 #include "tests/support/NgircdServer.h"
 #include "tests/support/TestCertificates.h"
@@ -112,6 +113,25 @@ TEST(ServerAddress, AServerOnTheIpv6LoopbackListensThereOnly) {
     socket->SendLine("USER sixer 0 * :IPv6 user");
     EXPECT_TRUE(socket->WaitForLine(" 001 sixer "));
     EXPECT_FALSE(LineSocket::Connect("127.0.0.1", server.port()));
+}
+
+// The client's capability tests rely on what this server offers.
+TEST(ServerCapabilities, InspircdOffersTheCapabilitiesOfTodayAndRegisters) {
+    InspircdServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.Log();
+    std::optional<LineSocket> socket = LineSocket::ConnectLoopback(server.port());
+    ASSERT_TRUE(socket);
+    socket->SendLine("CAP LS 302");
+    socket->SendLine("NICK capper");
+    socket->SendLine("USER capper 0 * :Capabilities");
+    const std::optional<std::string> offered = socket->WaitForLine(" CAP * LS ");
+    ASSERT_TRUE(offered);
+    for (const char* capability : {"multi-prefix", "server-time", "message-tags", "away-notify",
+                                   "account-notify", "extended-join", "chghost", "cap-notify",
+                                   "userhost-in-names"})
+        EXPECT_NE(offered->find(capability), std::string::npos) << capability << ": " << *offered;
+    socket->SendLine("CAP END");
+    EXPECT_TRUE(socket->WaitForLine(" 001 capper "));
 }
 
 } // namespace
