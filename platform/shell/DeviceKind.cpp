@@ -7,8 +7,11 @@
 namespace orvex {
 
 DeviceKind DeviceKindOf(QStringView platformType) {
-    return platformType.compare(u"Smartphone", Qt::CaseInsensitive) == 0 ? DeviceKind::Smartphone
-                                                                         : DeviceKind::PocketPC;
+    if (platformType.compare(u"Smartphone", Qt::CaseInsensitive) == 0)
+        return DeviceKind::Smartphone;
+    if (platformType.compare(u"PocketPC", Qt::CaseInsensitive) == 0)
+        return DeviceKind::PocketPC;
+    return DeviceKind::Desktop;
 }
 
 DeviceKind DetectDeviceKind() {

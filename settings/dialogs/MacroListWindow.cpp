@@ -86,7 +86,7 @@ void MacroListWindow::SetUpList() {
     SetControlId(list_, ControlId::MacrosList);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setItemDelegate(new LabelEditDelegate(list_));
-    if (Kind() == DeviceKind::PocketPC) {
+    if (Kind() != DeviceKind::Smartphone) {
         TapAndHold::Watch(list_->viewport(), [this](int gesture, QPoint point) {
             if (gesture == kTapAndHoldGesture)
                 ShowContextMenu(point);

@@ -93,7 +93,9 @@ void OpenInputLineMenu(ClientContext& context, QPoint globalPos) {
 void SetUpInputLine(ClientContext& context, DeviceKind kind) {
     QLineEdit& inputLine = context.InputLine();
     inputLine.setMaxLength(kInputLineMaxLength);
-    if (kind != DeviceKind::PocketPC)
+    // The phone has no pointer; the other layouts open the menu by a long
+    // press or a right click.
+    if (kind == DeviceKind::Smartphone)
         return;
     auto* beforePress = new SelectionBeforePress(inputLine);
     TapAndHold::Watch(&inputLine, [&context, &inputLine, beforePress](int gesture, QPoint point) {

@@ -162,21 +162,24 @@ TEST_F(TapAndHoldTest, ShortTapOrMovedPressReportsNothing) {
     EXPECT_TRUE(reports.empty()) << "press moved away";
 }
 
-TEST(DeviceKindTest, OnlySmartphoneInAnyCaseIsASmartphone) {
+TEST(DeviceKindTest, TheTwoHandheldNamesInAnyCaseAndTheDesktopForAnythingElse) {
     struct Row {
         const char* platformType;
         DeviceKind kind;
     };
     for (const Row& row :
          {Row{"Smartphone", DeviceKind::Smartphone}, Row{"SMARTPHONE", DeviceKind::Smartphone},
-          Row{"PocketPC", DeviceKind::PocketPC}, Row{"", DeviceKind::PocketPC},
-          Row{"Smartphone2", DeviceKind::PocketPC}}) {
+          Row{"PocketPC", DeviceKind::PocketPC}, Row{"pocketpc", DeviceKind::PocketPC},
+          Row{"Desktop", DeviceKind::Desktop}, Row{"", DeviceKind::Desktop},
+          Row{"Smartphone2", DeviceKind::Desktop}}) {
         EXPECT_EQ(DeviceKindOf(QString::fromUtf8(row.platformType)), row.kind) << row.platformType;
     }
     qputenv("ORVEX_PLATFORM", "smartphone");
     EXPECT_EQ(DetectDeviceKind(), DeviceKind::Smartphone);
-    qunsetenv("ORVEX_PLATFORM");
+    qputenv("ORVEX_PLATFORM", "PocketPC");
     EXPECT_EQ(DetectDeviceKind(), DeviceKind::PocketPC);
+    qunsetenv("ORVEX_PLATFORM");
+    EXPECT_EQ(DetectDeviceKind(), DeviceKind::Desktop);
 }
 
 } // namespace
