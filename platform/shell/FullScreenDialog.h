@@ -9,9 +9,15 @@ class QDialog;
 
 namespace orvex {
 
-// The soft-key bar that `resource` gives the layout of `kind`.
+// The soft-key bar that `resource` gives the layout of `kind`. The desktop
+// shows the Pocket PC bar, with OK and Cancel where that layout takes its OK
+// from the title bar.
 inline SoftKeyBarId SoftKeyBarFor(const DialogResource& resource, DeviceKind kind) {
-    return kind == DeviceKind::Smartphone ? resource.smartphoneBar : resource.pocketPcBar;
+    if (kind == DeviceKind::Smartphone)
+        return resource.smartphoneBar;
+    if (kind == DeviceKind::Desktop && resource.pocketPcBar == SoftKeyBarId::PocketPcDialog)
+        return SoftKeyBarId::OkCancel;
+    return resource.pocketPcBar;
 }
 
 // Makes `dialog` cover the window it belongs to (its parent's window: the
@@ -22,5 +28,11 @@ inline SoftKeyBarId SoftKeyBarFor(const DialogResource& resource, DeviceKind kin
 // compositor's business, so nothing is done about it. False for a null
 // dialog.
 bool MakeDialogFullScreen(QDialog* dialog);
+
+// The shape of a dialog in the layout of `kind`: full screen on the
+// handhelds; on the desktop an ordinary window, sized to its contents when
+// it is first shown (within bounds that keep a form readable) and centred
+// over the window it belongs to. False for a null dialog.
+bool ShapeDialog(QDialog* dialog, DeviceKind kind);
 
 } // namespace orvex

@@ -11,7 +11,7 @@ namespace {
 // What tells the two layouts of a dialog apart; the controls are the same.
 struct DeviceLayout {
     DeviceKind kind;
-    const char* fontFamily;
+    const char* fontFamily; // null: the desktop's own font
     int pointSize;
     int margin;
     int spacing;
@@ -20,6 +20,7 @@ struct DeviceLayout {
 constexpr std::array kLayouts{
     DeviceLayout{DeviceKind::Smartphone, "Nina", 9, 4, 2},
     DeviceLayout{DeviceKind::PocketPC, "Tahoma", 9, 8, 6},
+    DeviceLayout{DeviceKind::Desktop, nullptr, 0, 11, 6},
 };
 
 const DeviceLayout& LayoutOf(DeviceKind kind) {
@@ -36,7 +37,8 @@ HandheldDialog::HandheldDialog(DeviceKind kind, const QString& caption, QWidget*
     : QDialog(parent), kind_(kind) {
     setWindowTitle(caption);
     const DeviceLayout& layout = LayoutOf(kind);
-    setFont(QFont(QString::fromLatin1(layout.fontFamily), layout.pointSize));
+    if (layout.fontFamily != nullptr)
+        setFont(QFont(QString::fromLatin1(layout.fontFamily), layout.pointSize));
     // Connected before the set-up, so that Done and Cancel still end a
     // dialog whose set-up stopped early.
     connect(CommandChannel::Of(this), &CommandChannel::command, this,
@@ -52,7 +54,7 @@ void HandheldDialog::reject() {
 }
 
 bool HandheldDialog::SetUpShell(SoftKeyBarId bar) {
-    MakeDialogFullScreen(this);
+    ShapeDialog(this, kind_);
     return SoftKeyBar::Create(this, bar) != nullptr;
 }
 

@@ -15,10 +15,10 @@
 
 namespace orvex {
 
-// A modal dialog of the handheld shell in the layout of one device kind:
-// full screen with Done, a soft-key bar, controls known by number (their
-// objectName), and every command, Done and Cancel included, arriving at
-// HandleCommand.
+// A modal dialog of the shell in the layout of one device kind: full screen
+// with Done on the handhelds, an ordinary window on the desktop; a soft-key
+// bar, controls known by number (their objectName), and every command, Done
+// and Cancel included, arriving at HandleCommand.
 class HandheldDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,7 +32,8 @@ public:
 protected:
     HandheldDialog(DeviceKind kind, const QString& caption, QWidget* parent);
 
-    // Full screen with Done, then soft-key bar `bar`. False when the bar
+    // Full screen with Done (an ordinary window on the desktop), then
+    // soft-key bar `bar`. False when the bar
     // cannot be created; the caller then stops its set-up, so the dialog
     // shows nothing more.
     bool SetUpShell(SoftKeyBarId bar);

@@ -66,7 +66,7 @@ QWidget* PreferencesDialog::Control(ControlId id) const {
 
 bool PreferencesDialog::Initialise(SoftKeyBarId softKeyBar) {
     backup_ = SettingsBackup::Of(settings_);
-    MakeDialogFullScreen(this);
+    ShapeDialog(this, kind_);
     CommandChannel* channel = CommandChannel::Of(this);
     connect(channel, &CommandChannel::command, this, &PreferencesDialog::OnCommand);
     if (SoftKeyBar::Create(this, softKeyBar) == nullptr)

@@ -162,6 +162,56 @@ TEST_F(SmallDialogsTest, TrafficCounterShowsKilobytesAsTheCountersStoodAtOpening
     EXPECT_TRUE(EndsWithResultZero(dialog, CommandId::DialogOk));
 }
 
+// On the desktop a dialog is a window of its own over the middle of the main
+// window, not a cover of it, and its bottom row ends it with its OK button.
+TEST_F(SmallDialogsTest, DesktopDialogsAreCentredWindowsWithButtonsInsteadOfDone) {
+    mainWindow.setGeometry(100, 50, 1000, 700);
+    TrafficCounters counters;
+    const struct {
+        const char* caption;
+        std::function<std::unique_ptr<HandheldDialog>()> make;
+        QStringList buttons;
+    } dialogs[] = {
+        {"Traffic Counter",
+         [&] {
+             return std::make_unique<TrafficCounterDialog>(counters, DeviceKind::Desktop,
+                                                           &mainWindow);
+         },
+         {"OK", "Cancel"}},
+        {"Users List",
+         [&] {
+             return std::make_unique<UsersListDialog>(QStringList{"x"}, &inputLine,
+                                                      DeviceKind::Desktop, &mainWindow);
+         },
+         {"Paste", "Close"}},
+        {"About", [&] { return std::make_unique<AboutDialog>(DeviceKind::Desktop, &mainWindow); },
+         {"OK"}},
+    };
+    for (const auto& row : dialogs) {
+        SCOPED_TRACE(row.caption);
+        std::unique_ptr<HandheldDialog> dialog = row.make();
+        dialog->open();
+        const QRect shown = dialog->geometry();
+        EXPECT_LT(shown.width(), 1000);
+        EXPECT_LT(shown.height(), 700);
+        EXPECT_GE(shown.width(), 360);
+        EXPECT_LE((shown.center() - mainWindow.geometry().center()).manhattanLength(), 2);
+        EXPECT_EQ(dialog->findChild<QPushButton*>("done"), nullptr);
+        const SoftKeyBar* bar = SoftKeyBar::Of(dialog.get());
+        ASSERT_NE(bar, nullptr);
+        QStringList captions;
+        for (int key = 0; key < bar->KeyCount(); ++key) {
+            if (bar->KeyButton(key)->isVisible())
+                captions << bar->KeyButton(key)->text();
+        }
+        EXPECT_EQ(captions, row.buttons);
+        dialog->setResult(-1);
+        bar->KeyButton(bar->KeyCount() - 1)->click();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), 0);
+    }
+}
+
 TEST_F(SmallDialogsTest, TrafficCounterRoundsDownAndWrapsAt32Bits) {
     const struct {
         std::uint32_t before;
