@@ -48,6 +48,12 @@ enum class ControlId : int {
     PickSoundFile = 1035, // Pocket PC only
     PreventSuspend = 1038,
     SecureConnection = 1039,
+    // Preferences: the chat
+    ShowColours = 1070,
+    HighlightWords = 1071,
+    Notify = 1072,
+    ChatLogs = 1073,
+    LinesKept = 1074,
     // Trust Certificate
     TrustQuestion = 1060,
     TrustReasons = 1061,

@@ -47,7 +47,8 @@ QString Fingerprint(const QString& text) {
 ClientSettings::ClientSettings()
     : FullName(u"orvex_username"_s), Email(u"orvex@localhost"_s), Nick(u"orvex"_s),
       User(u"orvex_user"_s), Server(QString::fromUtf16(kBuiltInHosts[0])),
-      SndFile(u""_s) { // empty, not null: a null default would not be written back
+      SndFile(u""_s), // empty, not null: a null default would not be written back
+      HighlightWords(u""_s) {
     for (int slot = 0; slot < kServerSlotCount; ++slot)
         Servers[slot].address = QString::fromUtf16(kBuiltInHosts[slot]);
 }
@@ -85,6 +86,11 @@ bool ClientSettings::LoadSettings() {
     MakeSlotCurrent(aserv);
     T9 = key.ReadNumber(u"T9"_s, T9);
     NewMsgSound = key.ReadNumber(u"NewMsgSound"_s, NewMsgSound);
+    ShowColours = key.ReadNumber(u"ShowColours"_s, ShowColours);
+    HighlightWords = key.ReadString(u"HighlightWords"_s, HighlightWords);
+    Notify = key.ReadNumber(u"Notify"_s, Notify);
+    ChatLogs = key.ReadNumber(u"ChatLogs"_s, ChatLogs);
+    LinesKept = std::clamp(key.ReadNumber(u"LinesKept"_s, LinesKept), kMinLinesKept, kMaxLinesKept);
     const bool stored = key.Commit() && key.IsOpen();
     lastStoreError_ = key.ErrorText();
     if (stored)
@@ -145,6 +151,11 @@ bool ClientSettings::SaveSettings() {
     key.WriteNumber(u"T9"_s, T9);
     key.WriteNumber(u"NewMsgSound"_s, NewMsgSound);
     key.WriteNumber(u"PreventSuspend"_s, PreventSuspend);
+    key.WriteNumber(u"ShowColours"_s, ShowColours);
+    key.WriteString(u"HighlightWords"_s, HighlightWords);
+    key.WriteNumber(u"Notify"_s, Notify);
+    key.WriteNumber(u"ChatLogs"_s, ChatLogs);
+    key.WriteNumber(u"LinesKept"_s, LinesKept);
     for (int slot = 0; slot < kServerSlotCount; ++slot) {
         const ServerEntry& entry = Servers[slot];
         key.WriteString(SlotValue(u"Server", slot), entry.address);

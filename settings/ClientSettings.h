@@ -15,6 +15,10 @@
 namespace orvex {
 
 inline constexpr int kServerSlotCount = 5;
+// How many lines a tab keeps before it starts over with its last ten.
+inline constexpr std::uint32_t kDefaultLinesKept = 200;
+inline constexpr std::uint32_t kMinLinesKept = 20;
+inline constexpr std::uint32_t kMaxLinesKept = 10000;
 
 // The user's settings, kept under "Software\Orvex" of the per-user store.
 // The user interface thread is the only writer. The network thread copies
@@ -41,6 +45,11 @@ public:
     std::uint32_t NewMsgSound = 0;
     std::uint32_t PreventSuspend = 0; // see UseDeviceDefaults
     QString SndFile;                  // empty in the store means the built-in sound
+    std::uint32_t ShowColours = 1;    // 0: formatting codes are stripped
+    QString HighlightWords;           // besides the own nick; blanks or commas between
+    std::uint32_t Notify = 1;         // desktop notifications while the window is inactive
+    std::uint32_t ChatLogs = 0;       // 1: every tab's lines go to a log file
+    std::uint32_t LinesKept = kDefaultLinesKept; // kMinLinesKept..kMaxLinesKept
     std::array<ServerEntry, kServerSlotCount> Servers;
     std::uint32_t aserv = 0; // the active slot, 0..4
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -20,6 +21,9 @@ struct ExchangedField {
     FieldKind kind;
     QString ClientSettings::*text = nullptr;
     std::uint32_t ClientSettings::*number = nullptr;
+    // A number typed outside them is taken as the nearest limit.
+    std::uint32_t low = 0;
+    std::uint32_t high = UINT32_MAX;
 };
 
 using enum ControlId;
@@ -36,6 +40,12 @@ const std::array kExchange{
     ExchangedField{T9, FieldKind::Flag, nullptr, &ClientSettings::T9},
     ExchangedField{NewMessageSound, FieldKind::Flag, nullptr, &ClientSettings::NewMsgSound},
     ExchangedField{PreventSuspend, FieldKind::Flag, nullptr, &ClientSettings::PreventSuspend},
+    ExchangedField{ShowColours, FieldKind::Flag, nullptr, &ClientSettings::ShowColours},
+    ExchangedField{HighlightWords, FieldKind::Text, &ClientSettings::HighlightWords},
+    ExchangedField{Notify, FieldKind::Flag, nullptr, &ClientSettings::Notify},
+    ExchangedField{ChatLogs, FieldKind::Flag, nullptr, &ClientSettings::ChatLogs},
+    ExchangedField{LinesKept, FieldKind::Number, nullptr, &ClientSettings::LinesKept,
+                   kMinLinesKept, kMaxLinesKept},
 };
 
 template <typename Control> Control* Find(const QWidget& form, ControlId id) {
@@ -73,7 +83,7 @@ bool FromControl(ClientSettings& settings, const QWidget& form, const ExchangedF
         const std::uint32_t number = edit->text().toUInt(&isNumber, 10);
         if (!isNumber)
             return false;
-        settings.*field.number = number;
+        settings.*field.number = std::clamp(number, field.low, field.high);
         return true;
     }
     case FieldKind::Flag:

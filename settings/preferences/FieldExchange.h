@@ -13,12 +13,13 @@ class ClientSettings;
 
 // Moves the fields the dialog edits between the settings and the controls
 // of `form` (found by number), in this order: FullName, Email, Nick, User,
-// Server, Port, TLS, pwd, T9, NewMsgSound, PreventSuspend. The caller holds the
-// settings' connection-field lock.
+// Server, Port, TLS, pwd, T9, NewMsgSound, PreventSuspend, ShowColours,
+// HighlightWords, Notify, ChatLogs, LinesKept. The caller holds the settings'
+// connection-field lock.
 void FieldsToControls(const ClientSettings& settings, const QWidget& form);
 
 // None when every field was read; otherwise the control that could not be
-// (the Port field, empty or not a 32-bit number), and the fields after it
+// (the Port or Lines kept field, empty or not a 32-bit number), and the fields after it
 // are left as they were.
 std::optional<ControlId> ControlsToFields(ClientSettings& settings, const QWidget& form);
 

@@ -69,6 +69,13 @@ constexpr std::array kForm{
     FormRow{PreventSuspend, HiddenCheckBox, CheckBox,
             "Don't allow device to go to suspended mode when connected",
             "Don't allow device to go to suspended mode when connected"},
+    FormRow{ControlId{}, Dashes, Dashes, nullptr, nullptr},
+    FormRow{ShowColours, CheckBox, CheckBox, "Show colours", "Show colours"},
+    FormRow{HighlightWords, Edit, Edit, "Highlight words:", "Highlight words:"},
+    FormRow{Notify, CheckBox, CheckBox, "Notify of highlights and private messages",
+            "Notify of highlights and private messages"},
+    FormRow{ChatLogs, CheckBox, CheckBox, "Keep chat logs", "Keep chat logs"},
+    FormRow{LinesKept, DigitsEdit, DigitsEdit, "Lines kept per tab:", "Lines kept per tab:"},
 };
 
 constexpr int kDashCount = 120;

@@ -50,6 +50,11 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
         {"T9", 4},
         {"NewMsgSound", 4},
         {"PreventSuspend", 4},
+        {"ShowColours", 4},
+        {"HighlightWords", 1},
+        {"Notify", 4},
+        {"ChatLogs", 4},
+        {"LinesKept", 4},
         {"Server", std::nullopt},
         {"pwd", std::nullopt},
         {"Port", std::nullopt},
@@ -79,6 +84,20 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
     EXPECT_EQ(key.ReadNumber(u"PreventSuspend"_s, 1), 0u);
     EXPECT_EQ(key.ReadNumber(u"TLS2"_s, 1), 0u);
     EXPECT_EQ(key.ReadString(u"TrustedCert2"_s, u"x"_s), u""_s);
+    EXPECT_EQ(key.ReadNumber(u"ShowColours"_s, 0), 1u);
+    EXPECT_EQ(key.ReadNumber(u"ChatLogs"_s, 1), 0u);
+    EXPECT_EQ(key.ReadNumber(u"LinesKept"_s, 0), 200u);
+}
+
+TEST(ClientSettings, AStoredLinesKeptOutsideItsLimitsIsTakenAsTheNearestOne) {
+    for (const auto& [stored, loaded] :
+         {std::pair{0u, kMinLinesKept}, {1000u, 1000u}, {4000000000u, kMaxLinesKept}}) {
+        TemporaryStore store;
+        RegistryKey().WriteNumber(u"LinesKept"_s, stored);
+        ClientSettings settings;
+        ASSERT_TRUE(settings.LoadSettings());
+        EXPECT_EQ(settings.LinesKept, loaded) << stored;
+    }
 }
 
 TEST(ClientSettings, KeepingAwakeIsOnByDefaultOnlyOnASmartphoneAndAStoredChoiceStays) {

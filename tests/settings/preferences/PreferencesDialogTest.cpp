@@ -43,6 +43,11 @@ void ExpectSameSettings(const ClientSettings& got, const ClientSettings& want) {
     EXPECT_EQ(got.T9, want.T9);
     EXPECT_EQ(got.NewMsgSound, want.NewMsgSound);
     EXPECT_EQ(got.PreventSuspend, want.PreventSuspend);
+    EXPECT_EQ(got.ShowColours, want.ShowColours);
+    EXPECT_EQ(got.HighlightWords, want.HighlightWords);
+    EXPECT_EQ(got.Notify, want.Notify);
+    EXPECT_EQ(got.ChatLogs, want.ChatLogs);
+    EXPECT_EQ(got.LinesKept, want.LinesKept);
     EXPECT_EQ(got.SndFile, want.SndFile);
     EXPECT_EQ(got.aserv, want.aserv);
     for (int slot = 0; slot < kServerSlotCount; ++slot)
@@ -274,6 +279,36 @@ TEST(PreferencesDialog, AnUnreadablePortBeepsFocusesThePortAndSavesNothing) {
         f.Ok();
         EXPECT_FALSE(f.IsOpen());
         EXPECT_EQ(PreferencesFixture::Reloaded()->Port, 6668u);
+    }
+}
+
+TEST(PreferencesDialog, TheChatOptionsAreStoredAndLinesKeptStaysWithinItsLimits) {
+    const struct {
+        const char* typed;
+        std::uint32_t kept;
+    } rows[] = {{"500", 500}, {"3", kMinLinesKept}, {"99999", kMaxLinesKept}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        PreferencesFixture f;
+        f.Open(DeviceKind::Smartphone);
+        EXPECT_TRUE(f.Check(Id::ShowColours)->isChecked());
+        EXPECT_TRUE(f.Check(Id::Notify)->isChecked());
+        EXPECT_FALSE(f.Check(Id::ChatLogs)->isChecked());
+        EXPECT_EQ(f.Edit(Id::LinesKept)->text(), u"200"_s);
+        f.Check(Id::ShowColours)->setChecked(false);
+        f.Check(Id::Notify)->setChecked(false);
+        f.Check(Id::ChatLogs)->setChecked(true);
+        f.Edit(Id::HighlightWords)->setText(u"orvex, release"_s);
+        f.Edit(Id::LinesKept)->setText(QString::fromLatin1(row.typed));
+        f.Ok();
+
+        ASSERT_FALSE(f.IsOpen());
+        const auto stored = PreferencesFixture::Reloaded();
+        EXPECT_EQ(stored->ShowColours, 0u);
+        EXPECT_EQ(stored->Notify, 0u);
+        EXPECT_EQ(stored->ChatLogs, 1u);
+        EXPECT_EQ(stored->HighlightWords, u"orvex, release"_s);
+        EXPECT_EQ(stored->LinesKept, row.kept);
     }
 }
 

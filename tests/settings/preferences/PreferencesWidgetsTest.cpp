@@ -49,8 +49,8 @@ void SaveScreenshot(QWidget& dialog, const char* name) {
 }
 
 TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
-    const std::set<int> common{1000, 1001, 1002, 1003, 1004, 1006, 1007,
-                               1008, 1030, 1031, 1032, 1033, 1038, 1039};
+    const std::set<int> common{1000, 1001, 1002, 1003, 1004, 1006, 1007, 1008, 1030, 1031,
+                               1032, 1033, 1038, 1039, 1070, 1071, 1072, 1073, 1074};
     const struct {
         DeviceKind kind;
         std::set<int> own; // beyond the common ones
@@ -94,7 +94,7 @@ TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
             EXPECT_EQ(servers->itemText(slot), f.settings.Servers[slot].address);
 
         const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
-        EXPECT_EQ(dialog.findChildren<QLabel*>(u"dashes"_s).size(), 2);
+        EXPECT_EQ(dialog.findChildren<QLabel*>(u"dashes"_s).size(), 3);
         for (const QLabel* label : labels)
             EXPECT_TRUE(label->font().bold()) << label->text().toStdString();
         auto* nickLabel = *std::find_if(labels.begin(), labels.end(), [&](const QLabel* label) {
