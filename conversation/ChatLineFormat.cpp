@@ -15,14 +15,21 @@ using namespace Qt::Literals::StringLiterals;
 namespace orvex {
 namespace {
 
+// Lines are formatted on the UI thread only.
+bool showFormattingCodes = true;
+
 QString TextHtml(const QString& text, LineLook look) {
-    const QString html = IrcTextToHtml(text, look.showFormatting);
+    const QString html = IrcTextToHtml(text, showFormattingCodes);
     if (!look.highlight)
         return html;
     return u"<span class=\"highlight\">"_s + html + u"</span>"_s;
 }
 
 } // namespace
+
+void ShowFormattingCodes(bool show) {
+    showFormattingCodes = show;
+}
 
 QString FormatMessageLine(QString nick, QString text, LineLook look) {
     return FillPlaceholders(u"<span class=\"nick\">%s&nbsp;</span><span class=\"time\">(%s)</span>:"

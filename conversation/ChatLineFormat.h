@@ -13,11 +13,14 @@ namespace orvex {
 // Texts may carry IRC formatting codes and links; both become markup built
 // here (IrcTextToHtml), never by the text itself.
 struct LineLook {
-    // Off: the formatting codes are dropped and the text keeps the plain look.
-    bool showFormatting = true;
     // The text said the user's nick or a highlight word.
     bool highlight = false;
 };
+
+// The "Show colours" choice for every line formatted from now on (lines
+// already shown keep their look). Off, the formatting codes are dropped and
+// the text keeps the plain look. On at start.
+void ShowFormattingCodes(bool show);
 
 QString FormatMessageLine(QString nick, QString text, LineLook look = {});
 // The text already carries its "* " prefix; nothing is added here.

@@ -82,7 +82,7 @@ void ReleaseChatView(ChatView& view) {
 }
 
 void AppendHtml(ChatView& view, const QString& fragment) {
-    if (view.linesSinceReset >= AutoClearLines)
+    if (view.linesSinceReset >= view.linesKept)
         ClearAutomatically(view);
     AddFragment(view, fragment);
     if (view.recentLines.size() >= RecentLinesKept)

@@ -23,11 +23,13 @@ inline constexpr qsizetype RecentLinesKept = 10;
 //
 // A held view counts every fragment and keeps its recent lines at once, but
 // writes its document only when released: an automatic clear while held
-// throws away what was waiting, so at most the 200 lines the cycle lets
-// survive are ever waiting, however many arrived.
+// throws away what was waiting, so at most the `linesKept` lines the cycle
+// lets survive are ever waiting, however many arrived.
 struct ChatView {
     // Cleared by Qt as well when the parent window goes first.
     QPointer<HtmlView> window;
+    // After this many lines the view starts over with its recent lines.
+    std::uint32_t linesKept = AutoClearLines;
     std::uint32_t linesSinceReset = 0;
     QStringList recentLines; // oldest first, kept across resets
     bool held = false;

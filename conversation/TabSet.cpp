@@ -65,6 +65,7 @@ bool TabSet::CreateTab(const QString& name) {
     tab.wasKicked = false;
     tab.captionWidth = CaptionWidthOf(name);
     CreateChatView(tab.view, owner_.ViewParent(), ViewGeometry());
+    tab.view.linesKept = linesKept_;
     ResetChatView(tab.view);
     if (viewsHeld_)
         HoldChatView(tab.view);
@@ -280,6 +281,12 @@ void TabSet::ClearCurrentTab() {
             ResetChatView(tabs[i].view);
             AppendToTab(tabs[i].name, FormatSysLine(LoadText(TextId::TabCleared)));
         }
+}
+
+void TabSet::SetLinesKept(std::uint32_t lines) {
+    linesKept_ = lines;
+    for (std::uint32_t i = 0; i < tabCount; ++i)
+        tabs[i].view.linesKept = lines;
 }
 
 bool TabSet::IsTabKicked(const QString& name) const {

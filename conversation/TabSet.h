@@ -72,7 +72,7 @@ public:
     // A batch of incoming messages is shown between BeginBatch and EndBatch.
     // Meanwhile every line is counted and kept as AppendToTab says, but the
     // views are written later, with just the lines that survive their
-    // 200-line cycle, so a batch costs what the views keep, not what arrived.
+    // cycle of kept lines, so a batch costs what the views keep, not what arrived.
     // EndBatch writes them at once when the views were last written more
     // than a frame ago, else at the next frame: under a flood the views are
     // written and repainted at most once a frame (less often while writing
@@ -90,6 +90,9 @@ public:
     std::uint64_t BatchNumber() const { return batchDepth_ > 0 ? batchNumber_ : 0; }
     void DeferredScroll();
     void ClearCurrentTab();
+
+    // The lines each view keeps before it starts over with its last ten.
+    void SetLinesKept(std::uint32_t lines);
 
     bool IsTabKicked(const QString& name) const;
     void MarkTabKicked(const QString& name, bool kicked);
@@ -119,6 +122,7 @@ private:
     std::chrono::milliseconds UntilNextWrite() const;
 
     TabSetOwner& owner_;
+    std::uint32_t linesKept_ = AutoClearLines;
     int batchDepth_ = 0;
     std::uint64_t batchNumber_ = 0;
     bool viewsHeld_ = false;

@@ -80,7 +80,7 @@ void ClientWindow::RunCommand(CommandId command) {
         row->run(*this);
     else
         RunInputLineCommand(*this, command);
-    FollowConnectionWithKeepAwake();
+    FollowConnectionState();
 }
 
 bool ClientWindow::TranslateAccelerator(int key) {

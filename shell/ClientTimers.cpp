@@ -59,7 +59,7 @@ void ClientWindow::RunTimer(TimerId timer) {
     const int index = TimerTable::IndexOf(timer);
     if (index >= 0)
         (this->*TimerTable::kRows[index].run)();
-    FollowConnectionWithKeepAwake();
+    FollowConnectionState();
 }
 
 void ClientWindow::StartTimer(TimerId timer, int periodMs) {

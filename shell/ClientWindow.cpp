@@ -161,6 +161,13 @@ void ClientWindow::LoadSettingsIntoWindow() {
     if (!settings.LoadSettings())
         ShowStatusError(TextId::SettingsNotRead, settings.LastStoreError());
     ShowSecretStoreNotice();
+    ApplyChatSettings();
+}
+
+void ClientWindow::ApplyChatSettings() {
+    const ClientSettings& settings = Settings();
+    ShowFormattingCodes(settings.ShowColours != 0);
+    tabs.SetLinesKept(settings.LinesKept);
 }
 
 // Said once per run, by whichever load or save met the keyring's failure.
@@ -174,16 +181,16 @@ void ClientWindow::WireConnection() {
     IrcConnection& connection = Connection();
     connect(&connection, &IrcConnection::connected, this, [this] {
         handle::Connected(*this);
-        FollowConnectionWithKeepAwake();
+        FollowConnectionState();
     });
     connect(&connection, &IrcConnection::messagesReceived, this,
             [this](const QList<IrcMessage>& batch) {
                 HandleMessages(*this, batch);
-                FollowConnectionWithKeepAwake();
+                FollowConnectionState();
             });
     connect(&connection, &IrcConnection::ended, this, [this](const ConnectionFailure& failure) {
         HandleEnding(failure);
-        FollowConnectionWithKeepAwake();
+        FollowConnectionState();
     });
 }
 
@@ -202,7 +209,7 @@ void ClientWindow::DestroyWindow() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    FollowConnectionWithKeepAwake();
+    FollowConnectionState();
     tabs.DestroyAllTabs();
     Connection().Close();
     SaveTrafficTotals();
@@ -224,9 +231,16 @@ void ClientWindow::HandleEnding(const ConnectionFailure& failure) {
 }
 
 // Called after every event, command and timer, the only ways the connection
-// or the option can change; the inhibitor asks the bus only on a change.
-void ClientWindow::FollowConnectionWithKeepAwake() {
+// or the option can change; the inhibitor asks the bus only on a change, and
+// the Server menu is set again only when the connection state moved, however
+// it moved (an automatic retry, a failed attempt, a lost link).
+void ClientWindow::FollowConnectionState() {
     keepAwake_->SetHeld(!destroyed_ && flags.isConnected && Settings().PreventSuspend != 0);
+    const std::pair state{flags.isConnected, flags.isConnecting};
+    if (!destroyed_ && state != menuConnectionState_) {
+        menuConnectionState_ = state;
+        tabs.RefreshMenuState();
+    }
 }
 
 void ClientWindow::Beep() {

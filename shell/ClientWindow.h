@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
 #include <memory>
 
 class QLineEdit;
@@ -111,7 +112,9 @@ private:
     void LoadSettingsIntoWindow();
     void WireConnection();
     void ShowStatusError(TextId text, const QString& reason);
-    void FollowConnectionWithKeepAwake();
+    void FollowConnectionState();
+    // The chat options of the settings, taken by the tabs and the line formats.
+    void ApplyChatSettings();
     void ShowSecretStoreNotice();
 
     void LayOut(int width, int height);
@@ -156,6 +159,8 @@ private:
     bool quitting_ = false;
     bool translatingKey_ = false;
     std::uint64_t soundBatch_ = 0; // the batch that last rang
+    // The connection state the Server menu last showed: connected, connecting.
+    std::pair<bool, bool> menuConnectionState_{false, false};
 };
 
 } // namespace orvex

@@ -111,6 +111,7 @@ void ClientWindow::PreferencesSequence() {
     PreferencesDialog dialog(settings, metrics_.kind, this);
     dialog.exec();
     ShowSecretStoreNotice();
+    ApplyChatSettings();
     if (flags.isConnected && settings.Nick != nickBefore) {
         // The nick in use changes when the server confirms it.
         const QString wanted = settings.Nick;

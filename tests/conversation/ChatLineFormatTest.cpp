@@ -64,7 +64,7 @@ TEST(ChatLineFormat, TemplatesFilledWithEscapedValues) {
          "<span class=\"notice\">a&lt;<spot/>b</span><br>"},
         {"highlighted action",
          [] {
-             return FormatActionLine("al", "* al hi", {true, true});
+             return FormatActionLine("al", "* al hi", {.highlight = true});
          },
          "<span class=\"nick\">al&nbsp;</span><span class=\"time\">(T)</span>:<br>"
          "<span class=\"me\"><span class=\"highlight\">* al hi</span></span><br>"},
@@ -74,13 +74,17 @@ TEST(ChatLineFormat, TemplatesFilledWithEscapedValues) {
                                    "bye)"_s);
          },
          "<span class=\"info\">* quit (<span style=\"font-weight:bold;\">bye)</span></span><br>"},
-        {"formatting turned off",
+        {"formatting turned off, and on again",
          [] {
-             return FormatSysLine(u"\x02"
-                                  "x"_s,
-                                  {false, false});
+             ShowFormattingCodes(false);
+             const QString off = FormatSysLine(u"\x02"
+                                               "x\x03"
+                                               "4,2y"_s);
+             ShowFormattingCodes(true);
+             return off + FormatSysLine(u"\x02z"_s);
          },
-         "<span class=\"sys\">x</span><br>"},
+         "<span class=\"sys\">xy</span><br>"
+         "<span class=\"sys\"><span style=\"font-weight:bold;\">z</span></span><br>"},
     };
     for (const LineCase& row : cases) {
         const QString before = TimeOfDayText();

@@ -34,7 +34,7 @@ TEST(ChatLog, LinesArePlainTextWithoutFormatting) {
          FormatTopicLine("\x03"
                          "4news"),
          "2026-12-18 21:07:33 news"},
-        {"highlighted message", FormatMessageLine("a", "bob: hi", {true, true}),
+        {"highlighted message", FormatMessageLine("a", "bob: hi", {.highlight = true}),
          "2026-12-18 21:07:33 <a> bob: hi"},
         {"the deferred scroll's empty line", "<span></span>", ""},
     };

@@ -62,7 +62,7 @@ TEST_F(ChatTextRenderTest, ReceivedNoticeShowsItsArrowAndSender) {
 
 TEST_F(ChatTextRenderTest, HighlightHasABackgroundOfItsOwn) {
     AppendHtml(view, FormatMessageLine("a", "plain"));
-    AppendHtml(view, FormatMessageLine("a", "bob: look", {true, true}));
+    AppendHtml(view, FormatMessageLine("a", "bob: look", {.highlight = true}));
     EXPECT_EQ(FormatOf("plain").background().style(), Qt::NoBrush);
     EXPECT_NE(FormatOf("look").background().style(), Qt::NoBrush);
 }

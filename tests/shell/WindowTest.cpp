@@ -199,6 +199,29 @@ TEST_F(WindowTest, DisconnectWhileIdleStillSaysSo) {
     EXPECT_TRUE(TabShows("System", "* You are now disconnected from server"));
 }
 
+TEST_F(WindowTest, TheServerMenuFollowsEveryChangeOfTheConnectionWithoutASwitchOfTabs) {
+    RefusingPort refusing;
+    StoredSettings stored;
+    stored.port = refusing.port();
+    Build(DeviceKind::PocketPC, stored);
+    const SoftKeyBar* bar = SoftKeyBar::Of(window.get());
+    const auto menuSays = [&](bool connectEnabled) {
+        return bar->FindAction(CommandId::Connect)->isEnabled() == connectEnabled &&
+               bar->FindAction(CommandId::Disconnect)->isEnabled() == !connectEnabled;
+    };
+    ASSERT_TRUE(menuSays(true));
+
+    window->RunCommand(CommandId::Connect);
+    EXPECT_TRUE(menuSays(false)) << "while the attempt runs";
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->IsTimerActive(TimerId::Reconnect); }));
+    EXPECT_TRUE(menuSays(true)) << "after the failed attempt";
+
+    window->RunTimer(TimerId::Reconnect);
+    EXPECT_TRUE(menuSays(false)) << "while the automatic retry runs";
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !window->flags.isConnecting; }));
+    EXPECT_TRUE(menuSays(true)) << "after the retry failed";
+}
+
 // Shows the chat view's menu and reads its items before closing it.
 std::map<CommandId, bool> EnabledItemsOfChatViewMenu(HtmlView* view) {
     std::map<CommandId, bool> enabled;
