@@ -73,6 +73,20 @@ TEST_F(ChatViewTest, ClearsOnTheLineAfterTwoHundredAndKeepsTheLastTen) {
               std::string("* Chat window has been automatically cleared|") + Numbered(380, 390));
 }
 
+TEST_F(ChatViewTest, TheLinesKeptSettingMovesTheClear) {
+    for (const std::uint32_t kept : {20u, 1000u}) {
+        SCOPED_TRACE(kept);
+        ResetChatView(view);
+        view.linesKept = kept;
+        const int last = static_cast<int>(kept);
+        AppendNumbered(1, last);
+        EXPECT_EQ(PlainText(), Numbered(1, last));
+        AppendNumbered(last + 1, last + 1);
+        EXPECT_EQ(PlainText(), std::string("* Chat window has been automatically cleared|") +
+                                   Numbered(last - 9, last + 1));
+    }
+}
+
 TEST_F(ChatViewTest, ShortHistoryAndEmptyLinesCount) {
     AppendNumbered(1, 2);
     AppendHtml(view, "<span></span>");
