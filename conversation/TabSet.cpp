@@ -90,6 +90,7 @@ bool TabSet::ActivateTab(const QString& name) {
         }
     }
     InvalidateStrip();
+    owner_.ShownTabChanged();
     return true;
 }
 
@@ -110,6 +111,7 @@ bool TabSet::SwitchToTab(std::uint32_t index) {
     InvalidateStrip();
     SetVisible(target, true);
     RefreshMenuState();
+    owner_.ShownTabChanged();
     return true;
 }
 
@@ -300,6 +302,17 @@ void TabSet::MarkTabKicked(const QString& name, bool kicked) {
         tabs[static_cast<std::uint32_t>(found)].wasKicked = kicked;
 }
 
+void TabSet::SetTopic(const QString& name, const QString& topic) {
+    const int found = FindTab(name);
+    if (found >= 0)
+        tabs[static_cast<std::uint32_t>(found)].topic = topic;
+}
+
+QString TabSet::TopicOf(const QString& name) const {
+    const int found = FindTab(name);
+    return found >= 0 ? tabs[static_cast<std::uint32_t>(found)].topic : QString();
+}
+
 void TabSet::RejoinChannels(const JoinSender& sendJoin, std::uint32_t codePage) const {
     for (std::uint32_t i = 1; i < tabCount; ++i)
         sendJoin(WideToBytes(tabs[i].name, codePage));
@@ -323,6 +336,8 @@ int TabSet::CaptionWidthOf(const QString& name) const {
 }
 
 QRect TabSet::ViewGeometry() const {
+    if (const std::optional<QRect> area = owner_.ViewArea())
+        return *area;
     const QSize client = owner_.ClientSize();
     return QRect(0, StripHeight, client.width(),
                  client.height() - owner_.InputLineHeight() - StripHeight);

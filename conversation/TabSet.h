@@ -34,6 +34,7 @@ struct ConversationTab {
     bool wasKicked = false;
     bool linesWaiting = false;
     int captionWidth = 0;
+    QString topic; // a channel's, as the server last said it
     ChatView view;
 };
 
@@ -93,6 +94,9 @@ public:
 
     // The lines each view keeps before it starts over with its last ten.
     void SetLinesKept(std::uint32_t lines);
+    // Nothing for a name without a tab.
+    void SetTopic(const QString& name, const QString& topic);
+    QString TopicOf(const QString& name) const;
 
     bool IsTabKicked(const QString& name) const;
     void MarkTabKicked(const QString& name, bool kicked);

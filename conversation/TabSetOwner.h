@@ -4,8 +4,11 @@
 #include "resources/CommandId.h"
 #include "resources/TimerId.h"
 
+#include <QRect>
 #include <QSize>
 #include <QStringList>
+
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -32,6 +35,11 @@ public:
     virtual QAction* FindMenuItem(CommandId command) = 0;
     // The last-messages history, oldest first.
     virtual QStringList History() const = 0;
+    // Where the chat views go when the owner lays out more beside them than
+    // the strip and the input line; none puts them between those two.
+    virtual std::optional<QRect> ViewArea() const { return std::nullopt; }
+    // Another tab is shown (or the shown one shown again).
+    virtual void ShownTabChanged() {}
 };
 
 } // namespace orvex

@@ -152,16 +152,46 @@ void Names(ClientContext& context, const ReceivedMessage& message) {
         return;
     const QByteArray channel = message.message().param(channelIndex);
     MemberList& members = context.Members();
-    for (QByteArray nick : message.message().params.last().split(' ')) {
-        if (nick.startsWith('@') || nick.startsWith('+'))
-            nick.remove(0, 1);
-        if (!nick.isEmpty())
-            members.Add(nick, channel);
+    for (const QByteArray& entry : message.message().params.last().split(' ')) {
+        qsizetype prefixEnd = 0;
+        while (prefixEnd < entry.size() && kStatusPrefixes.contains(entry[prefixEnd]))
+            ++prefixEnd;
+        const QByteArray nick = entry.mid(prefixEnd);
+        if (nick.isEmpty())
+            continue;
+        members.Add(nick, channel);
+        members.SetPrefixes(nick, channel, QByteArrayView(entry).first(prefixEnd));
+    }
+}
+
+// "#chan +ov-v alice bob carol": the modes that take a parameter take the
+// next one in turn, whether they give a status or not.
+void ChannelMode(ClientContext& context, const ReceivedMessage& message) {
+    const QByteArray channel = message.message().param(0);
+    if (!IsChannelName(channel) || !context.Members().HasChannel(channel))
+        return;
+    constexpr QByteArrayView kListAndKeyModes = "beIk";
+    bool adding = true;
+    qsizetype next = 2;
+    for (const char mode : message.message().param(1)) {
+        if (mode == '+' || mode == '-') {
+            adding = mode == '+';
+            continue;
+        }
+        const char prefix = StatusPrefixOfMode(mode);
+        const bool takesParameter =
+            prefix != '\0' || kListAndKeyModes.contains(mode) || (mode == 'l' && adding);
+        if (!takesParameter)
+            continue;
+        const QByteArray parameter = message.message().param(next++);
+        if (prefix != '\0' && !parameter.isEmpty())
+            context.Members().SetPrefix(parameter, channel, prefix, adding);
     }
 }
 
 void Topic(ClientContext& context, const ReceivedMessage& message) {
     const QString topic = message.Param(1);
+    context.Tabs().SetTopic(message.Param(0), topic);
     if (topic.isEmpty())
         return; // a cleared topic is not shown
     ShowInTab(context, message.Param(0),
@@ -176,6 +206,7 @@ void TopicReply(ClientContext& context, const ReceivedMessage& message) {
     const qsizetype hash = channel.indexOf(u'#');
     if (topic.isEmpty() || hash < 0)
         return;
+    context.Tabs().SetTopic(channel.mid(hash), topic);
     ShowInTab(context, channel.mid(hash), FormatTopicLine(TextWith(TextId::CurrentTopic, {topic})));
 }
 

@@ -20,6 +20,8 @@ void NickChange(ClientContext& context, const ReceivedMessage& message);
 // The names reply fills the list of a channel we are in, or of one whose
 // tab is open (what the Users List shows); any other is ignored.
 void Names(ClientContext& context, const ReceivedMessage& message);
+// A channel's mode change keeps the members' status prefixes (+o, -v ...).
+void ChannelMode(ClientContext& context, const ReceivedMessage& message);
 void Topic(ClientContext& context, const ReceivedMessage& message);
 void TopicReply(ClientContext& context, const ReceivedMessage& message);
 

@@ -13,6 +13,11 @@ QByteArrayView Cut(QByteArrayView name) {
 
 } // namespace
 
+char StatusPrefixOfMode(char mode) {
+    const qsizetype rank = kStatusModes.indexOf(mode);
+    return rank < 0 || mode == '\0' ? '\0' : kStatusPrefixes[rank];
+}
+
 void MemberList::SetCaseMapping(CaseMapping mapping) {
     if (mapping != mapping_)
         Clear();
@@ -31,13 +36,13 @@ void MemberList::Add(QByteArrayView nick, QByteArrayView channel) {
     const QByteArray channelKey = Key(channel);
     const QByteArray nickKey = Key(nick);
     if (!channels_.contains(channelKey))
-        channels_.insert(channelKey, {Cut(channel).toByteArray(), nextOrder_++});
+        channels_.insert(channelKey, {Cut(channel).toByteArray(), nextOrder_++, {}});
     NamedSet& nicks = nicksIn_[channelKey];
     if (nicks.contains(nickKey) || nicks.size() >= kMaxMembersPerChannel)
         return;
     const std::uint64_t order = nextOrder_++;
-    nicks.insert(nickKey, {Cut(nick).toByteArray(), order});
-    channelsOf_[nickKey].insert(channelKey, {channels_.value(channelKey).name, order});
+    nicks.insert(nickKey, {Cut(nick).toByteArray(), order, {}});
+    channelsOf_[nickKey].insert(channelKey, {channels_.value(channelKey).name, order, {}});
     ++entryCount_;
 }
 
@@ -79,9 +84,45 @@ void MemberList::RenameNick(QByteArrayView oldNick, QByteArrayView newNick) {
             --entryCount_; // the new nick was there already: one entry goes
             continue;
         }
-        nicks.insert(newKey, {Cut(newNick).toByteArray(), entry.order});
+        nicks.insert(newKey, {Cut(newNick).toByteArray(), entry.order, entry.prefixes});
         channelsOf_[newKey].insert(channel.key(), channel.value());
     }
+}
+
+MemberList::Named* MemberList::MemberEntry(QByteArrayView nick, QByteArrayView channel) {
+    const auto nicks = nicksIn_.find(Key(channel));
+    if (nicks == nicksIn_.end())
+        return nullptr;
+    const auto entry = nicks->find(Key(nick));
+    return entry == nicks->end() ? nullptr : &*entry;
+}
+
+// Kept in rank order whatever order they came in; unknown characters go.
+void MemberList::SetPrefixes(QByteArrayView nick, QByteArrayView channel,
+                             QByteArrayView prefixes) {
+    Named* entry = MemberEntry(nick, channel);
+    if (entry == nullptr)
+        return;
+    entry->prefixes.clear();
+    for (char prefix : kStatusPrefixes) {
+        if (prefixes.contains(prefix))
+            entry->prefixes.append(prefix);
+    }
+}
+
+void MemberList::SetPrefix(QByteArrayView nick, QByteArrayView channel, char prefix, bool on) {
+    Named* entry = MemberEntry(nick, channel);
+    if (entry == nullptr || !kStatusPrefixes.contains(prefix))
+        return;
+    QByteArray prefixes = entry->prefixes;
+    prefixes.replace(QByteArrayView(&prefix, 1), QByteArrayView());
+    if (on)
+        prefixes.append(prefix);
+    SetPrefixes(nick, channel, prefixes);
+}
+
+QByteArray MemberList::PrefixesOf(QByteArrayView nick, QByteArrayView channel) const {
+    return nicksIn_.value(Key(channel)).value(Key(nick)).prefixes;
 }
 
 void MemberList::Clear() {

@@ -11,6 +11,15 @@
 
 namespace orvex {
 
+// The status prefixes of channel members, highest rank first, and the
+// channel modes that give them (q a o h v), as servers use them unless
+// they announce others.
+inline constexpr QByteArrayView kStatusPrefixes = "~&@%+";
+inline constexpr QByteArrayView kStatusModes = "qaohv";
+
+// The prefix that mode letter `mode` gives; 0 for a mode that gives none.
+char StatusPrefixOfMode(char mode);
+
 // Which nick is in which channel: a lookup by channel and by nick costs the
 // same however many there are. Names are compared by the server's case
 // mapping and kept as the server first wrote them (cut to kNameLength
@@ -33,6 +42,12 @@ public:
     bool Remove(QByteArrayView nick, QByteArrayView channel);
     void RemoveChannel(QByteArrayView channel);
     void RenameNick(QByteArrayView oldNick, QByteArrayView newNick);
+    // The member's status prefixes, highest rank first ("@+"); a nick that
+    // is not in the channel is left alone.
+    void SetPrefixes(QByteArrayView nick, QByteArrayView channel, QByteArrayView prefixes);
+    // Gives or takes one prefix, as a mode change does.
+    void SetPrefix(QByteArrayView nick, QByteArrayView channel, char prefix, bool on);
+    QByteArray PrefixesOf(QByteArrayView nick, QByteArrayView channel) const;
     void Clear();
 
     QByteArrayList NicksIn(QByteArrayView channel) const;
@@ -43,10 +58,12 @@ private:
     struct Named {
         QByteArray name;
         std::uint64_t order = 0;
+        QByteArray prefixes; // in a channel's set only
     };
     using NamedSet = QHash<QByteArray, Named>; // by folded name
 
     QByteArray Key(QByteArrayView name) const;
+    Named* MemberEntry(QByteArrayView nick, QByteArrayView channel);
     static QByteArrayList InOrder(const NamedSet& set);
 
     CaseMapping mapping_ = CaseMapping::Rfc1459;

@@ -165,6 +165,57 @@ TEST_F(ChannelEventsTest, NickChangeIsShownInTheNicksChannelsOnly) {
     EXPECT_EQ(context.settings.Nick, "me") << "someone else's change";
 }
 
+// What the nick list shows: the status of each member from the names reply,
+// then as modes give and take it; list and key modes take their parameter
+// without touching anybody's status.
+TEST_F(ChannelEventsTest, NamesAndModesKeepEachMembersStatusPrefixes) {
+    Feed({":me!u@h JOIN #chan", ":s 353 me = #chan :me @alice +bob @+carol %dave ~erin frank",
+          ":bob!b@h JOIN #two"});
+    const auto prefixes = [&](const char* nick) {
+        return context.members.PrefixesOf(nick, "#chan");
+    };
+    EXPECT_EQ(context.members.NicksIn("#chan"),
+              (QByteArrayList{"me", "alice", "bob", "carol", "dave", "erin", "frank"}));
+    EXPECT_EQ(prefixes("alice"), "@");
+    EXPECT_EQ(prefixes("carol"), "@+");
+    EXPECT_EQ(prefixes("dave"), "%");
+    EXPECT_EQ(prefixes("erin"), "~");
+    EXPECT_EQ(prefixes("frank"), "");
+    const struct {
+        const char* line;
+        const char* nick;
+        const char* after;
+    } rows[] = {
+        {":alice!a@h MODE #chan +v frank", "frank", "+"},
+        {":alice!a@h MODE #chan +o frank", "frank", "@+"},
+        {":alice!a@h MODE #chan -v+b frank *!*@spam", "frank", "@"},
+        {":alice!a@h MODE #chan +bo *!*@spam bob", "bob", "@+"},
+        {":alice!a@h MODE #chan +lk-o 5 secret bob", "bob", "+"},
+        {":alice!a@h MODE #chan -l+o bob", "bob", "@+"},
+        {":alice!a@h MODE #chan -o+m-v carol carol", "carol", ""},
+        {":alice!a@h MODE #chan +o nobody", "alice", "@"},
+        {":alice!a@h MODE #two +o bob", "bob", "@+"}, // only #chan's list is read
+    };
+    for (const auto& row : rows) {
+        Feed({row.line});
+        EXPECT_EQ(prefixes(row.nick), row.after) << row.line;
+    }
+    EXPECT_EQ(context.members.PrefixesOf("bob", "#two"), "@");
+    EXPECT_FALSE(context.members.NicksIn("#chan").contains("nobody"));
+    Feed({":frank!f@h NICK franky"});
+    EXPECT_EQ(prefixes("franky"), "@") << "a new nick keeps its status";
+}
+
+TEST_F(ChannelEventsTest, TheTopicIsKeptWithItsTabAndClearedWithIt) {
+    Feed({":s 332 me #chan :first topic"});
+    EXPECT_EQ(context.tabs.TopicOf("#chan"), "first topic");
+    Feed({":bob!b@h TOPIC #chan :second"});
+    EXPECT_EQ(context.tabs.TopicOf("#chan"), "second");
+    Feed({":bob!b@h TOPIC #chan :"});
+    EXPECT_EQ(context.tabs.TopicOf("#chan"), "");
+    EXPECT_EQ(context.tabs.TopicOf("#two"), "");
+}
+
 TEST_F(ChannelEventsTest, OwnNickChangeIsStoredOnlyWhenTheUserAskedForIt) {
     Feed({":me!u@h JOIN #chan"});
     Feed({":me!u@h NICK :forced"});
