@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <string_view>
+
 namespace orvex {
 namespace {
 
@@ -23,8 +25,22 @@ QString BanMask(const QString& nickOrMask) {
     return nickOrMask + QStringLiteral("!*@*");
 }
 
+// The commands that set or take a mode of members: each word typed is a nick,
+// or for bans a nick or a mask.
+struct MemberModeRow {
+    std::u16string_view command;
+    char16_t sign;
+    char16_t mode;
+    bool asBanMasks;
+};
+
+constexpr MemberModeRow kMemberModes[] = {
+    {u"op", u'+', u'o', false},    {u"deop", u'-', u'o', false}, {u"voice", u'+', u'v', false},
+    {u"devoice", u'-', u'v', false}, {u"ban", u'+', u'b', true},   {u"unban", u'-', u'b', true},
+};
+
 // "+o" for each of the words, on the shown channel, a few per MODE line.
-void SetMemberModes(const TypedCommand& command, QChar sign, QChar mode, bool asBanMasks) {
+void SetMemberModes(const TypedCommand& command, const MemberModeRow& row) {
     const QString channel = ShownChannel(command);
     QStringList targets = Words(command.argument);
     if (channel.isEmpty() || targets.isEmpty()) {
@@ -33,13 +49,14 @@ void SetMemberModes(const TypedCommand& command, QChar sign, QChar mode, bool as
     }
     if (!ConnectedOrReported(command.context))
         return;
-    if (asBanMasks) {
+    if (row.asBanMasks) {
         for (QString& target : targets)
             target = BanMask(target);
     }
     for (qsizetype i = 0; i < targets.size(); i += kModesPerLine) {
         const QStringList group = targets.mid(i, kModesPerLine);
-        const QString modes = sign + QString(group.size(), mode) + u' ' + group.join(u' ');
+        const QString modes = QChar(row.sign) + QString(group.size(), QChar(row.mode)) + u' ' +
+                              group.join(u' ');
         Connection(command).SendMode(Bytes(Wire(command, channel)), Bytes(Wire(command, modes)));
     }
     ClearInputLine(command.context);
@@ -105,28 +122,17 @@ void RunKick(const TypedCommand& command) {
     ClearInputLine(command.context);
 }
 
-void RunOp(const TypedCommand& command) {
-    SetMemberModes(command, u'+', u'o', false);
-}
-
-void RunDeop(const TypedCommand& command) {
-    SetMemberModes(command, u'-', u'o', false);
-}
-
-void RunVoice(const TypedCommand& command) {
-    SetMemberModes(command, u'+', u'v', false);
-}
-
-void RunDevoice(const TypedCommand& command) {
-    SetMemberModes(command, u'-', u'v', false);
-}
-
-void RunBan(const TypedCommand& command) {
-    SetMemberModes(command, u'+', u'b', true);
-}
-
-void RunUnban(const TypedCommand& command) {
-    SetMemberModes(command, u'-', u'b', true);
+// The word typed, as the grammar matched it: its first letter in either case.
+void RunMemberMode(const TypedCommand& command) {
+    const QString word = command.line.section(u' ', 0, 0).mid(1);
+    for (const MemberModeRow& row : kMemberModes) {
+        const QStringView name(row.command);
+        if (word.size() == name.size() && word[0].toLower() == name[0] &&
+            QStringView(word).mid(1) == name.mid(1)) {
+            SetMemberModes(command, row);
+            return;
+        }
+    }
 }
 
 } // namespace orvex

@@ -26,11 +26,11 @@ struct TextCommandRow {
 // Rows of one letter are tried in order; the first whose rest matches wins.
 constexpr std::array kTextCommands{
     TextCommandRow{u'a', u"way", 6, RunAway},
-    TextCommandRow{u'b', u"an", kAfterWord, RunBan},
+    TextCommandRow{u'b', u"an", kAfterWord, RunMemberMode},
     TextCommandRow{u'c', u"lose", kAfterWord, RunClose},
     TextCommandRow{u'c', u"tcp", kAfterWord, RunCtcp},
-    TextCommandRow{u'd', u"eop", kAfterWord, RunDeop},
-    TextCommandRow{u'd', u"evoice", kAfterWord, RunDevoice},
+    TextCommandRow{u'd', u"eop", kAfterWord, RunMemberMode},
+    TextCommandRow{u'd', u"evoice", kAfterWord, RunMemberMode},
     TextCommandRow{u'i', u"nvite", kAfterWord, RunInvite},
     TextCommandRow{u'j', u"oin ", 6, RunJoin},
     TextCommandRow{u'k', u"ick", kAfterWord, RunKick},
@@ -40,7 +40,7 @@ constexpr std::array kTextCommands{
     TextCommandRow{u'n', u"otice ", 8, RunNotice},
     TextCommandRow{u'n', u"ick ", 6, RunNick},
     TextCommandRow{u'n', u"ames", kAfterWord, RunNames},
-    TextCommandRow{u'o', u"p", kAfterWord, RunOp},
+    TextCommandRow{u'o', u"p", kAfterWord, RunMemberMode},
     TextCommandRow{u'p', u"art ", 6, RunPart},
     TextCommandRow{u'p', u"art", kAfterWord, RunPartShown},
     TextCommandRow{u'q', u"uery ", 7, RunQuery},
@@ -49,10 +49,10 @@ constexpr std::array kTextCommands{
     TextCommandRow{u'r', u"aw", kAfterWord, RunQuote},
     TextCommandRow{u't', u"opic ", 7, RunTopic},
     TextCommandRow{u't', u"opic", kNoArgument, RunTopicQuery},
-    TextCommandRow{u'u', u"nban", kAfterWord, RunUnban},
+    TextCommandRow{u'u', u"nban", kAfterWord, RunMemberMode},
     TextCommandRow{u'v', u"ersion ", 9, RunVersion},
     TextCommandRow{u'v', u"er ", 5, RunVersion},
-    TextCommandRow{u'v', u"oice", kAfterWord, RunVoice},
+    TextCommandRow{u'v', u"oice", kAfterWord, RunMemberMode},
     TextCommandRow{u'w', u"hois ", 7, RunWhois},
 };
 

@@ -45,12 +45,8 @@ void RunPartShown(const TypedCommand& command);
 void RunNames(const TypedCommand& command);
 void RunInvite(const TypedCommand& command);
 void RunKick(const TypedCommand& command);
-void RunOp(const TypedCommand& command);
-void RunDeop(const TypedCommand& command);
-void RunVoice(const TypedCommand& command);
-void RunDevoice(const TypedCommand& command);
-void RunBan(const TypedCommand& command);
-void RunUnban(const TypedCommand& command);
+// /op, /deop, /voice, /devoice, /ban and /unban, told apart by the word typed.
+void RunMemberMode(const TypedCommand& command);
 // A line whose second character starts no known command goes to the server
 // without its first character.
 void RunRaw(const TypedCommand& command);
