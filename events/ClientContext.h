@@ -30,6 +30,9 @@ struct ConnectionFlags {
     // A nick the user asked for in this session; the stored nick takes it
     // when the server confirms the change.
     QString requestedNick;
+    // "user@host" as the server shows us to others, from the welcome or a
+    // WHOIS of ourselves; empty until it has said.
+    QString ownUserHost;
     // The longest nick the server allows (NICKLEN), 0 until it says.
     qsizetype nickLength = 0;
 };

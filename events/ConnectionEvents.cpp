@@ -32,6 +32,7 @@ void StartAttempt(ClientContext& context) {
     ConnectionFlags& flags = context.Flags();
     flags.ownNick = context.Settings().Nick;
     flags.requestedNick.clear();
+    flags.ownUserHost.clear();
     flags.nickLength = 0;
     context.Connection().Open(parameters);
 }
@@ -77,10 +78,15 @@ void StatusText(ClientContext& context, const ReceivedMessage& message) {
         ShowInStatusTab(context, FormatSysLine(message.Trailing()));
 }
 
-// The welcome names us as the server registered us, which may be cut short.
+// The welcome names us as the server registered us, which may be cut short,
+// and most servers end it with the "nick!user@host" others will see.
 void Welcome(ClientContext& context, const ReceivedMessage& message) {
     if (IsValidNick(message.message().param(0)))
         context.Flags().ownNick = message.Param(0);
+    const QString lastWord = message.Trailing().section(u' ', -1);
+    const qsizetype bang = lastWord.indexOf(u'!');
+    if (bang > 0 && lastWord.indexOf(u'@') > bang + 1)
+        context.Flags().ownUserHost = lastWord.mid(bang + 1);
     StatusText(context, message);
     IrcConnection& connection = context.Connection();
     context.Tabs().RejoinChannels(

@@ -2,6 +2,7 @@
 #include "events/NumericReplies.h"
 
 #include "conversation/ChatLineFormat.h"
+#include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
 #include "resources/TextId.h"
@@ -85,6 +86,8 @@ void ListEnd(ClientContext& context, const ReceivedMessage&) {
 void WhoisUser(ClientContext& context, const ReceivedMessage& message) {
     if (message.ParamCount() < 4)
         return;
+    if (IsOwnNick(context, message.Param(1)))
+        context.Flags().ownUserHost = message.Param(2) + u'@' + message.Param(3);
     ShowInfo(context,
              TextWith(TextId::WhoisUser, {message.Param(1), message.Param(2),
                                           MiddleFrom(message, 3), TrailingOrBlank(message)}));

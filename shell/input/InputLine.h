@@ -16,10 +16,9 @@ namespace orvex {
 
 class ClientContext;
 
-// The edit control takes one character more than a submitted line keeps, so
-// that typing past the limit is visible as a cut rather than a refusal.
-inline constexpr int kInputLineMaxLength = 511;
-inline constexpr qsizetype kSubmittedLineLength = 510;
+// Room for a pasted text of several lines; a line longer than the server
+// takes is sent in parts.
+inline constexpr int kInputLineMaxLength = 16384;
 inline constexpr qsizetype kHistorySize = 10;
 inline constexpr qsizetype kMacroTextLength = 254;
 

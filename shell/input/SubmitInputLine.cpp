@@ -9,20 +9,8 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace orvex {
 namespace {
-
-// The first 510 characters; a character pair is never split in half, which
-// would put a broken character on the wire.
-QString SubmittedText(const QLineEdit& inputLine) {
-    const QString text = inputLine.text();
-    qsizetype length = std::min(text.size(), kSubmittedLineLength);
-    if (length < text.size() && text[length - 1].isHighSurrogate())
-        --length;
-    return text.left(length);
-}
 
 void RecordInHistory(ClientContext& context, const QString& line) {
     QStringList& history = context.History();
@@ -55,7 +43,7 @@ void SubmitInputLine(ClientContext& context) {
     if (context.InputLine().text().isEmpty())
         return;
     const QString currentTab = context.Tabs().CurrentTabName();
-    const QString line = SubmittedText(context.InputLine());
+    const QString line = context.InputLine().text();
     if (line.isEmpty() || currentTab.isEmpty())
         return;
     // Every line that gets this far is kept, also one that is refused below.

@@ -89,11 +89,11 @@ void RunAction(const TypedCommand& command) {
         return;
     if (OnStatusTab(command) || !ConnectedOrReported(command.context))
         return;
-    const QByteArray action = CtcpRequest("ACTION " + Wire(command, command.argument));
-    Connection(command).SendPrivmsg(Bytes(Wire(command, command.currentTab)), Bytes(action));
-    Tabs(command).AppendToTab(
-        command.currentTab,
-        FormatActionLine(command.context.Settings().Nick, QStringLiteral("* ") + command.argument));
+    const QString& nick = command.context.Settings().Nick;
+    for (const QString& part :
+         SendInParts(command.context, MessageKind::Action, command.currentTab, command.argument))
+        Tabs(command).AppendToTab(command.currentTab,
+                                  FormatActionLine(nick, QStringLiteral("* ") + part));
     ClearInputLine(command.context);
 }
 
@@ -108,8 +108,8 @@ void RunNotice(const TypedCommand& command) {
         return;
     const QString target = command.argument.left(space);
     const QString text = command.argument.mid(space + 1);
-    Connection(command).SendNotice(Bytes(Wire(command, target)), Bytes(Wire(command, text)));
-    Tabs(command).AppendToTab(command.currentTab, FormatNoticeLine(target, text, true));
+    for (const QString& part : SendInParts(command.context, MessageKind::Notice, target, text))
+        Tabs(command).AppendToTab(command.currentTab, FormatNoticeLine(target, part, true));
     ClearInputLine(command.context);
 }
 

@@ -112,6 +112,7 @@ inline std::optional<std::vector<std::string>> LinesBeforePong(LineSocket& serve
 struct StoredSettings {
     QString server = QStringLiteral("127.0.0.1");
     std::uint32_t port = 6667;
+    std::uint32_t codePage = 65001;
     QString nick = QStringLiteral("me");
     std::uint32_t newMsgSound = 0;
     std::uint32_t preventSuspend = 1;
@@ -121,7 +122,7 @@ inline void WriteStore(const StoredSettings& stored) {
     RegistryKey key;
     key.WriteString(QStringLiteral("Server0"), stored.server);
     key.WriteNumber(QStringLiteral("Port0"), stored.port);
-    key.WriteNumber(QStringLiteral("CodePage0"), 65001);
+    key.WriteNumber(QStringLiteral("CodePage0"), stored.codePage);
     key.WriteString(QStringLiteral("Nick"), stored.nick);
     key.WriteNumber(QStringLiteral("NewMsgSound"), stored.newMsgSound);
     key.WriteNumber(QStringLiteral("PreventSuspend"), stored.preventSuspend);

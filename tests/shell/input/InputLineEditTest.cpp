@@ -201,7 +201,7 @@ TEST_F(InputLineEditTest, TapAndHoldOnAPocketPcOpensTheMenuAndSendsTheChoice) {
 
     EXPECT_EQ(commands, std::vector<CommandId>{CommandId::SelectAllInput});
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(window.input.maxLength(), 511);
+    EXPECT_EQ(window.input.maxLength(), kInputLineMaxLength);
 }
 
 // The held press reaches the edit control first, which drops the selection;
@@ -242,8 +242,8 @@ TEST_F(InputLineEditTest, AHeldPressKeepsTheSelectionForTheMenu) {
 
 TEST_F(InputLineEditTest, EveryDeviceKindGetsTheLengthLimit) {
     SetUpInputLine(context, DeviceKind::Smartphone);
-    window.input.setText(QString(600, u'x'));
-    EXPECT_EQ(window.input.text().size(), 511);
+    window.input.setText(QString(kInputLineMaxLength + 10, u'x'));
+    EXPECT_EQ(window.input.text().size(), kInputLineMaxLength);
 }
 
 } // namespace

@@ -202,16 +202,28 @@ TEST_F(TextCommandTest, HistoryKeepsTheLastTenLinesWhateverBecameOfThem) {
     EXPECT_EQ(history, lines.mid(1)) << "an empty line is not a line";
 }
 
-TEST_F(TextCommandTest, ALongLineIsCutTo510Characters) {
+// Without a welcome the prefix the server will put before the line is not
+// known: room is left for the longest one a server shows.
+TEST_F(TextCommandTest, ALongLineGoesInPartsThatFitWithThePrefix) {
     SetUpInputLine(context, DeviceKind::PocketPC);
     Show("#chan");
     Submit(QString(600, u'x'));
-    EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG #chan :" + std::string(510, 'x')});
-    EXPECT_EQ(history.last().size(), 510);
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    const std::string frame = "PRIVMSG #chan :";
+    const std::size_t allowance = std::string(":me!~1234567890@").size() + 63 + 1;
+    EXPECT_EQ(sent[0], frame + std::string(510 - allowance - frame.size(), 'x'));
+    EXPECT_EQ(sent[0].size() + sent[1].size() - 2 * frame.size(), 600u);
+    EXPECT_EQ(history.last().size(), 600) << "the line as typed";
+    for (const std::string& line : sent) {
+        EXPECT_NE(TextOf("#chan").find('|' + line.substr(frame.size()) + '|'), std::string::npos)
+            << "each part is shown as sent";
+    }
 
-    // A character outside the basic plane is never split in two.
-    Submit(QString(509, u'x') + QString::fromUtf8("😀"));
-    EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG #chan :" + std::string(509, 'x')});
+    flags.ownUserHost = "u@h";
+    Submit(QString(480, u'y'));
+    EXPECT_EQ(Sent(), std::vector<std::string>{frame + std::string(480, 'y')})
+        << "a known prefix leaves more room";
 }
 
 } // namespace
