@@ -54,3 +54,14 @@ if [ "${1:-}" = "--test" ] && command -v systemctl >/dev/null 2>&1; then
   systemctl disable --now ngircd >/dev/null 2>&1 || true
   systemctl disable --now inspircd >/dev/null 2>&1 || true
 fi
+
+# One test reaches a server on the IPv6 loopback by a name that has no IPv4
+# address. Debian's default /etc/hosts has such a name; where the file lacks
+# it (some containers write their own), that one line of Debian's is added.
+if [ "${1:-}" = "--test" ] && ! getent hosts ip6-localhost >/dev/null 2>&1; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "::1 ip6-localhost ip6-loopback" >>/etc/hosts
+  else
+    echo "setup: /etc/hosts names no ip6-localhost (run as root to add Debian's line)" >&2
+  fi
+fi

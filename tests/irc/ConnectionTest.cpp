@@ -7,6 +7,7 @@
 #include "tests/support/NgircdServer.h"
 #include "tests/support/ScriptedPeer.h"
 
+#include <QHostInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -17,6 +18,8 @@ namespace orvex::test {
 namespace {
 
 using Stage = ConnectionFailure::Stage;
+
+const QString kIpv6OnlyName = u"ip6-localhost"_qs;
 
 // Everything the connection reports, in order.
 struct Recorder {
@@ -123,15 +126,25 @@ TEST(ConnectionTest, RepliesArriveInTheServersOrderWithTheirFields) {
     EXPECT_GT(connection.Traffic().sessionReceived, 0u);
 }
 
-// A flood is handed on a bounded chunk at a time, in order, and the event
-// loop gets its turn between the chunks.
-TEST(ConnectionTest, AFloodComesInBoundedBatchesWithTurnsBetween) {
+// A connection that is up with a stand-in server, its registration unread.
+class ConnectedTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::optional<LineSocket> accepted =
+            OpenToListener(connection, listener, LoopbackParameters(listener.port()));
+        ASSERT_TRUE(accepted);
+        server = std::move(*accepted);
+    }
+
     LoopbackListener listener;
     IrcConnection connection;
-    Recorder seen(connection);
-    std::optional<LineSocket> server =
-        OpenToListener(connection, listener, LoopbackParameters(listener.port()));
-    ASSERT_TRUE(server);
+    Recorder seen{connection};
+    std::optional<LineSocket> server;
+};
+
+// A flood is handed on a bounded chunk at a time, in order, and the event
+// loop gets its turn between the chunks.
+TEST_F(ConnectedTest, AFloodComesInBoundedBatchesWithTurnsBetween) {
     constexpr int kLines = 20000;
     std::string flood;
     for (int i = 0; i < kLines; ++i)
@@ -187,13 +200,7 @@ TEST(ConnectionTest, EveryFailedAttemptSaysWhyOnce) {
     }
 }
 
-TEST(ConnectionTest, ALostConnectionSaysWhyAfterWhatCameBeforeIt) {
-    LoopbackListener listener;
-    IrcConnection connection;
-    Recorder seen(connection);
-    std::optional<LineSocket> server =
-        OpenToListener(connection, listener, LoopbackParameters(listener.port()));
-    ASSERT_TRUE(server);
+TEST_F(ConnectedTest, ALostConnectionSaysWhyAfterWhatCameBeforeIt) {
     ASSERT_TRUE(server->SendRaw("ERROR :Closing link\r\n"));
     server->Close();
     ASSERT_TRUE(ServeUntil([&] { return !seen.endings.isEmpty(); }));
@@ -203,19 +210,13 @@ TEST(ConnectionTest, ALostConnectionSaysWhyAfterWhatCameBeforeIt) {
     EXPECT_FALSE(seen.endings[0].errorText.isEmpty());
 }
 
-TEST(ConnectionTest, NothingIsReportedAfterClose) {
+TEST_F(ConnectedTest, NothingIsReportedAfterClose) {
     const RefusingPort refusing;
     IrcConnection connecting;
     Recorder attempt(connecting);
     ASSERT_TRUE(connecting.Open(LoopbackParameters(refusing.port())));
     connecting.Close();
 
-    LoopbackListener listener;
-    IrcConnection connection;
-    Recorder seen(connection);
-    std::optional<LineSocket> server =
-        OpenToListener(connection, listener, LoopbackParameters(listener.port()));
-    ASSERT_TRUE(server);
     // Closing while a batch is handled drops the rest of what was received.
     QObject::connect(&connection, &IrcConnection::messagesReceived, [&] { connection.Close(); });
     std::string lines;
@@ -231,19 +232,27 @@ TEST(ConnectionTest, NothingIsReportedAfterClose) {
     EXPECT_EQ(attempt.connects, 0);
 }
 
-// An IPv6 address in the Address field, bare or in brackets.
-TEST(ConnectionTest, AnIpv6AddressConnects) {
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHostIPv6))
-        GTEST_SKIP() << "no IPv6 loopback here: " << server.errorString().toStdString();
-    for (const QString& address : {u"::1"_qs, u"[::1]"_qs}) {
+// A server that listens on the IPv6 loopback only, reached by the address,
+// bare or in brackets, and by a name that has no IPv4 address (the test
+// command makes sure the system's hosts file has Debian's line for it).
+TEST(ConnectionTest, AServerOnlyOnIpv6IsReachedByAddressAndByName) {
+    NgircdOptions options;
+    options.listenAddress = "::1";
+    NgircdServer server(options);
+    ASSERT_TRUE(server.IsRunning()) << server.Log();
+    const QList<QHostAddress> named = QHostInfo::fromName(kIpv6OnlyName).addresses();
+    ASSERT_EQ(named, QList<QHostAddress>{QHostAddress::LocalHostIPv6})
+        << kIpv6OnlyName.toStdString()
+        << " must name ::1 alone; scripts/setup.sh --test adds it to /etc/hosts";
+    for (const QString& address : {u"::1"_qs, u"[::1]"_qs, kIpv6OnlyName}) {
         IrcConnection connection;
-        ConnectionParameters parameters = LoopbackParameters(server.serverPort());
+        Recorder seen(connection);
+        ConnectionParameters parameters = LoopbackParameters(server.port(), "orvex");
         parameters.server = address;
         ASSERT_TRUE(connection.Open(parameters));
-        EXPECT_TRUE(ServeUntil([&] { return connection.IsConnected(); })) << address.toStdString();
-        EXPECT_TRUE(ServeUntil([&] { return server.hasPendingConnections(); }));
-        delete server.nextPendingConnection();
+        EXPECT_TRUE(ServeUntil([&] { return seen.Saw("001") || !seen.endings.isEmpty(); }))
+            << address.toStdString();
+        EXPECT_TRUE(seen.Saw("001")) << address.toStdString();
     }
 }
 
