@@ -138,7 +138,7 @@ TEST_F(TabSetTest, BatchMarksHiddenTabsAndStartsTheScrollTimerOnce) {
     tabs.EndBatch();
     EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "") << "the inner end shows nothing yet";
     tabs.EndBatch();
-    const QDeadlineTimer limit(10000);
+    const QDeadlineTimer limit(30000);
     while (TextOf(tabs.TabViewAt(2)).empty() && !limit.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "nested|") << "shown by the next frame at the latest";

@@ -99,11 +99,19 @@ protected:
         return index < 0 ? 0 : context.tabs.tabs[index].view.linesSinceReset;
     }
 
-    // What the client wrote since; nothing more arrives within a short wait.
+    // What the client wrote since. The connection writes in order, so a
+    // marker line written now comes after all of it; once the connection is
+    // closed, everything up to the close.
     std::vector<std::string> Written() {
+        static const std::string marker = "PING :end-of-written";
+        const bool marked = context.connection.SendRaw(marker) > 1;
         std::vector<std::string> lines;
-        while (std::optional<std::string> line = server.ReadLine(std::chrono::milliseconds(100)))
+        while (std::optional<std::string> line = server.ReadLine()) {
+            if (marked && *line == marker)
+                return lines;
             lines.push_back(*line);
+        }
+        EXPECT_FALSE(marked) << "the marker never came";
         return lines;
     }
 

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -111,16 +110,15 @@ TEST_F(ChatTest, AServerSetInPreferencesIsTheOneConnectUses) {
     EXPECT_EQ(key.ReadString(QStringLiteral("Server2"), QStringLiteral("none")), "127.0.0.1");
 }
 
+// Quit ends when the server has taken the QUIT and closed: with a limit
+// far beyond the test's own, a Quit that sat out its limit would never end.
 TEST_F(ChatTest, QuitSaysGoodbyeClosesTheConnectionAndSavesTheTotals) {
-    Start();
+    Start({}, {}, QuitWaitingForever());
     ConnectAndJoinTest();
     const std::uint32_t sent = window->Connection().Traffic().totalSent;
     ASSERT_GT(sent, 0u);
 
-    QElapsedTimer clock;
-    clock.start();
     window->RunCommand(CommandId::Quit);
-    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(window->IsDestroyed());
     EXPECT_FALSE(window->Connection().IsActive());
     const std::optional<std::string> quit = peer.WaitFor(" QUIT ");

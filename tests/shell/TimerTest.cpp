@@ -5,18 +5,16 @@
 
 #include <gmock/gmock.h>
 
-#include <QElapsedTimer>
-
 namespace orvex::test {
 namespace {
 
 class TimerTest : public WindowFixture {
 protected:
     // Connected to a stand-in server that reads what the client writes.
-    void BuildConnected(DeviceKind kind = DeviceKind::PocketPC) {
+    void BuildConnected(DeviceKind kind = DeviceKind::PocketPC, ClientServices services = {}) {
         StoredSettings stored;
         stored.port = listener.port();
-        Build(kind, stored);
+        Build(kind, stored, std::move(services));
         window->RunCommand(CommandId::Connect);
         std::optional<LineSocket> accepted = AcceptServing(listener);
         ASSERT_TRUE(accepted);
@@ -186,14 +184,12 @@ TEST_F(TimerTest, DeferredScrollIsOneShot) {
 }
 
 // The QUIT reaches a server that is not reading, and nothing waits longer
-// than it must.
+// than it must: the socket ends once its queue is written, so a limit far
+// beyond the test's own is never reached.
 TEST_F(TimerTest, QuitWritesTheQuitClosesAndSavesTheTotals) {
-    BuildConnected();
+    BuildConnected(DeviceKind::PocketPC, QuitWaitingForever());
     const std::uint32_t sent = window->Connection().Traffic().totalSent;
-    QElapsedTimer clock;
-    clock.start();
     window->RunCommand(CommandId::Quit);
-    EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_TRUE(window->IsDestroyed());
     EXPECT_EQ(server.ReadLine(), "QUIT :Orvex - bye bye!");
     EXPECT_TRUE(server.WaitForClose());

@@ -65,6 +65,14 @@ inline std::uint32_t TestTick() {
 
 inline constexpr int kEventLimitMs = static_cast<int>(kEventLimit.count());
 
+// Services whose Quit waits far longer than any test does, so a test sees
+// that Quit ends with the connection, not with its limit.
+inline ClientServices QuitWaitingForever() {
+    ClientServices services;
+    services.quitWaitLimit = std::chrono::hours(24);
+    return services;
+}
+
 inline bool ProcessEventsUntil(const std::function<bool()>& done, int ms = kEventLimitMs) {
     QDeadlineTimer deadline(ms);
     while (!done() && !deadline.hasExpired())
@@ -116,6 +124,7 @@ struct StoredSettings {
     QString nick = QStringLiteral("me");
     std::uint32_t newMsgSound = 0;
     std::uint32_t preventSuspend = 1;
+    std::uint32_t tls = 0;
 };
 
 inline void WriteStore(const StoredSettings& stored) {
@@ -126,6 +135,7 @@ inline void WriteStore(const StoredSettings& stored) {
     key.WriteString(QStringLiteral("Nick"), stored.nick);
     key.WriteNumber(QStringLiteral("NewMsgSound"), stored.newMsgSound);
     key.WriteNumber(QStringLiteral("PreventSuspend"), stored.preventSuspend);
+    key.WriteNumber(QStringLiteral("TLS0"), stored.tls);
     ASSERT_TRUE(key.Commit()) << key.ErrorText().toStdString();
 }
 

@@ -13,7 +13,8 @@
 namespace orvex::test {
 
 // Serves the event loop until done() holds; false when the time ran out.
-inline bool ServeUntil(const std::function<bool()>& done, int ms = 10000) {
+inline bool ServeUntil(const std::function<bool()>& done,
+                       int ms = static_cast<int>(kEventLimit.count())) {
     QDeadlineTimer deadline(ms);
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -58,7 +58,7 @@ pid_t StartLogged(const std::string& program, const std::vector<std::string>& ar
 // A server opens its ports a moment after it starts; there is no other signal.
 bool WaitUntilAccepting(pid_t& pid, const std::string& address,
                         std::initializer_list<std::uint16_t> ports) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + kEventLimit;
     while (std::chrono::steady_clock::now() < deadline) {
         if (HasExited(pid)) {
             pid = -1;

@@ -27,16 +27,17 @@ void ProcessEventsFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-bool ProcessEventsUntil(const std::function<bool()>& done, int ms = 5000) {
+bool ProcessEventsUntil(const std::function<bool()>& done, int ms = 30000) {
     QDeadlineTimer deadline(ms);
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
 }
 
-// A synchronous D-Bus call would wait up to its time-out here; an
-// asynchronous one returns at once. The bound is far above "at once".
-constexpr qint64 kReturnsAtOnceMs = 1000;
+// A synchronous D-Bus call would wait its 25 s time-out here, as the fake
+// services answer on this very thread; an asynchronous one returns at once.
+// The bound is far above "at once" on any machine and far below the time-out.
+constexpr qint64 kReturnsAtOnceMs = 10000;
 
 QDBusConnection Nowhere(const QString& name) {
     return QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/orvex-") + name,

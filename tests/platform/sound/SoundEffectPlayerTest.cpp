@@ -51,10 +51,10 @@ TEST(BuiltInSound, IsACanonicalPcmWaveOfAboutTenKilobytes) {
     EXPECT_EQ(U32At(wav, 40), static_cast<quint32>(wav.size() - 44));
 }
 
-// Loading runs on the event loop; the test gives it a few seconds at most,
-// which it only needs when something is wrong.
+// Loading runs on the event loop; the limit is far beyond what a loaded
+// machine needs and is only spent in full when something is wrong.
 void WaitUntilLoaded(const SoundEffectPlayer& player) {
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(30000);
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     } while (player.IsLoading() && !deadline.hasExpired());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <barrier>
 #include <thread>
 
 using namespace Qt::Literals::StringLiterals;
@@ -78,11 +79,17 @@ TEST(RegistryKey, MultiStringsComeBackExactlyAsWritten) {
     EXPECT_EQ(RawStore(store.SettingsFile()).TypeOf("none"), std::nullopt);
 }
 
+// Each round both threads open, read and save at the same moment, so every
+// save meets the other's. The rounds keep step: a thread saving in a tight
+// loop could otherwise hold the file for longer than the other's wait for it
+// on a loaded machine, which no caller of the store does.
 TEST(RegistryKey, TwoThreadsSavingAtOnceLoseNothing) {
     TemporaryStore store;
     constexpr int kRounds = 150;
-    auto saver = [](const QString& prefix) {
+    std::barrier roundStart(2);
+    auto saver = [&roundStart](const QString& prefix) {
         for (int round = 1; round <= kRounds; ++round) {
+            roundStart.arrive_and_wait();
             RegistryKey key;
             key.ReadString(prefix + u"Nick"_s, u"default"_s);
             key.WriteNumber(prefix + u"first"_s, round);
