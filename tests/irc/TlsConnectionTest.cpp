@@ -71,13 +71,6 @@ protected:
         return outcome;
     }
 
-    static QByteArray Fingerprint(const CertificateFiles& files) {
-        const QList<QSslCertificate> chain =
-            QSslCertificate::fromPath(QString::fromStdString(files.certificate));
-        return chain.isEmpty() ? QByteArray()
-                               : chain.first().digest(QCryptographicHash::Sha256).toHex();
-    }
-
     // Whether the client got as far as registering: ngircd logs every user
     // it registers, and the log is whole once it has stopped.
     static bool Registered(NgircdServer& server) {

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,5 +56,13 @@ private:
     int made_ = 0;
     bool valid_ = false;
 };
+
+// The SHA-256 fingerprint of the files' certificate in lower-case hex, as
+// the connection reports it; empty when it cannot be read.
+inline QByteArray Fingerprint(const CertificateFiles& files) {
+    const QList<QSslCertificate> chain =
+        QSslCertificate::fromPath(QString::fromStdString(files.certificate));
+    return chain.isEmpty() ? QByteArray() : chain.first().digest(QCryptographicHash::Sha256).toHex();
+}
 
 } // namespace orvex::test
