@@ -7,6 +7,7 @@
 #include "tests/platform/store/TemporaryStore.h"
 #include "tests/support/NgircdServer.h"
 #include "tests/support/ScriptedPeer.h"
+#include "tests/support/TestCertificates.h"
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
@@ -169,6 +170,36 @@ TEST_F(InstanceTest, AServerAddressConnectsAtOnceAndALaterOneIsHandedToTheRunnin
     EXPECT_NE(key.ReadString(QStringLiteral("Server0"), QStringLiteral("-")), "127.0.0.1");
 }
 
+// An ircs:// link reaches a server whose certificate comes from an authority
+// the user added, over TLS, and joins the link's channel.
+TEST_F(InstanceTest, AnIrcsLinkConnectsWithTlsAndJoinsItsChannel) {
+    TestCertificates certificates;
+    ASSERT_TRUE(certificates.IsValid()) << certificates.Log();
+    const std::optional<CertificateFiles> files = certificates.Make(CertificateKind::Signed);
+    ASSERT_TRUE(files) << certificates.Log();
+    NgircdOptions options;
+    options.tlsCertificateFile = files->certificate;
+    options.tlsKeyFile = files->key;
+    NgircdServer server(options);
+    ASSERT_TRUE(server.IsRunning()) << server.Log();
+    ScriptedPeer peer;
+    ASSERT_TRUE(peer.Register(server.port(), "watcher"));
+    peer.Send("JOIN #secure");
+    ASSERT_TRUE(peer.WaitFor("JOIN :#secure"));
+
+    qputenv("SSL_CERT_FILE", QByteArray::fromStdString(certificates.AuthorityFile()));
+    std::unique_ptr<QProcess> program = StartProgram(
+        {QStringLiteral("ircs://alice@localhost:%1/%23secure").arg(server.tlsPort())});
+    qunsetenv("SSL_CERT_FILE");
+    const std::optional<std::string> line = peer.WaitFor("alice!", kEventLimit);
+    ASSERT_TRUE(line.has_value()) << "the link's client never joined";
+    EXPECT_NE(line->find("JOIN :#secure"), std::string::npos) << *line;
+
+    program->terminate();
+    ASSERT_TRUE(program->waitForFinished(kProcessLimitMs));
+    EXPECT_EQ(program->exitCode(), 0);
+}
+
 TEST_F(InstanceTest, HelpVersionAndABadAddressNeedNoDisplayAndStartNoWindow) {
     const struct {
         const char* argument;
@@ -188,7 +219,7 @@ TEST_F(InstanceTest, HelpVersionAndABadAddressNeedNoDisplayAndStartNoWindow) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none-at-all"));
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(ORVEX_PROGRAM), {QString::fromLatin1(row.argument)});
-        ASSERT_TRUE(program.waitForFinished(10000));
+        ASSERT_TRUE(program.waitForFinished(kProcessLimitMs));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), row.exitCode);
         EXPECT_TRUE(program.readAllStandardOutput().startsWith(row.out));
