@@ -24,18 +24,22 @@ const char* const kStyleSheet =
 const char* const kDocumentHead = "<html><head><title></title></head><body>";
 
 void AddFragment(ChatView& view, const QString& fragment) {
-    if (view.held)
+    if (view.held) {
         view.waiting.append(fragment);
-    else if (view.window)
+    } else if (view.window) {
         view.window->AddHtml(fragment);
+        view.shownLines.append(fragment);
+    }
 }
 
-void WriteReset(HtmlView& window) {
+void WriteReset(ChatView& view) {
+    HtmlView& window = *view.window;
     window.ClearDocument();
     const QWidget* parent = window.parentWidget();
     window.AddStyleSheet(ChatStyleSheetFor(
         QString::fromUtf8(kStyleSheet), parent ? parent->palette() : QGuiApplication::palette()));
     window.AddHtml(QString::fromUtf8(kDocumentHead));
+    view.shownLines.clear();
 }
 
 // Only the last lines come back, so a full view starts over small.
@@ -62,7 +66,7 @@ void ResetChatView(ChatView& view) {
         view.waiting.clear();
         view.resetWaiting = true;
     } else if (view.window) {
-        WriteReset(*view.window);
+        WriteReset(view);
     }
 }
 
@@ -74,11 +78,22 @@ void ReleaseChatView(ChatView& view) {
     view.held = false;
     if (view.window) {
         if (view.resetWaiting)
-            WriteReset(*view.window);
+            WriteReset(view);
         view.window->AddHtmlLines(view.waiting);
+        view.shownLines.append(view.waiting);
     }
     view.resetWaiting = false;
     view.waiting.clear();
+}
+
+void RestyleChatView(ChatView& view) {
+    if (!view.window)
+        return;
+    const QStringList shown = view.shownLines;
+    WriteReset(view);
+    view.window->AddHtmlLines(shown);
+    view.shownLines = shown;
+    view.window->ScrollToEnd();
 }
 
 void AppendHtml(ChatView& view, const QString& fragment) {

@@ -35,6 +35,9 @@ struct ChatView {
     bool held = false;
     bool resetWaiting = false; // the document is to be reset before `waiting` goes in
     QStringList waiting;       // oldest first
+    // What the document holds since its last reset, oldest first: at most
+    // one cycle of lines, written again when the colours change.
+    QStringList shownLines;
 };
 
 // Creates the view hidden; shows "Unable to create HTML control" when the
@@ -45,6 +48,9 @@ void AppendHtml(ChatView& view, const QString& fragment);
 // Release writes what waits, as one edit of the document, and ends the hold.
 void HoldChatView(ChatView& view);
 void ReleaseChatView(ChatView& view);
+// Writes the document again in the colours of the parent's palette as it is
+// now: the colours of the chat are fixed into each line as it is added.
+void RestyleChatView(ChatView& view);
 
 bool HasSelection(const HtmlView* window);
 void CopySelection(HtmlView* window);

@@ -247,6 +247,11 @@ void TabSet::ShowWaitingLines() {
         HoldViews();
 }
 
+void TabSet::RestyleViews() {
+    for (std::uint32_t i = 0; i < tabCount; ++i)
+        RestyleChatView(tabs[i].view);
+}
+
 void TabSet::HoldViews() {
     if (viewsHeld_)
         return;

@@ -91,6 +91,8 @@ public:
     std::uint64_t BatchNumber() const { return batchDepth_ > 0 ? batchNumber_ : 0; }
     void DeferredScroll();
     void ClearCurrentTab();
+    // Every chat view takes the colours of the palette as it is now.
+    void RestyleViews();
 
     // The lines each view keeps before it starts over with its last ten.
     void SetLinesKept(std::uint32_t lines);

@@ -44,6 +44,10 @@ void ClientWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         HandleFocus();
+    // A new theme: the window hears of it before its children take the new
+    // palette, so the views are written again once they have.
+    if (event->type() == QEvent::PaletteChange)
+        QMetaObject::invokeMethod(this, [this] { tabs.RestyleViews(); }, Qt::QueuedConnection);
 }
 
 void ClientWindow::focusInEvent(QFocusEvent* event) {

@@ -6,37 +6,18 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/ChatView.h"
 #include "conversation/ThemeColours.h"
+#include "tests/support/DarkPalette.h"
 
 #include <QImage>
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <cmath>
-
 namespace orvex {
 namespace {
 
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::Text, QColor(0xdc, 0xdc, 0xdc));
-    return dark;
-}
-
-double Luminance(const QColor& c) {
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using test::Contrast;
+using test::DarkPalette;
 
 TEST(ChatTheme, ALightPaletteKeepsTheStoredStyleExactly) {
     const QString stored = QStringLiteral("body {color: black; background-color: white;}.nick "

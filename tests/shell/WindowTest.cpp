@@ -15,16 +15,20 @@
 #include "settings/preferences/PreferencesForm.h"
 #include "shell/HelpFile.h"
 #include "tests/shell/WindowFixture.h"
+#include "tests/support/DarkPalette.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <gmock/gmock.h>
@@ -54,6 +58,33 @@ TEST_F(WindowTest, CreationLeavesSystemShownWithTheWelcomeAndTenEmptyHistoryEntr
     RegistryKey key;
     EXPECT_EQ(key.ReadNumber(QStringLiteral("send"), 77), 0u);
     EXPECT_EQ(key.ReadNumber(QStringLiteral("recv"), 77), 0u);
+}
+
+// The colours are fixed into each line as it is added: a new theme writes
+// the lines already shown again, in colours that read on the new page.
+TEST_F(WindowTest, ANewPaletteRecoloursTheLinesAlreadyShown) {
+    Build();
+    window->tabs.AppendToTab("System", FormatSysLine("an old line"));
+    const QString shown = TextOf("System");
+    HtmlView* view = window->tabs.tabs[0].view.window;
+    const auto colourOf = [&](const QString& text) {
+        QTextCursor cursor(view->document());
+        cursor.setPosition(static_cast<int>(view->document()->toPlainText().indexOf(text)) + 1);
+        return cursor.charFormat().foreground().color();
+    };
+    const QColor base = DarkPalette().color(QPalette::Base);
+    ASSERT_LT(Contrast(colourOf("an old line"), base), 4.5) << "the light style's red";
+
+    window->setPalette(DarkPalette());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return view->palette().color(QPalette::Base) == base; }));
+    EXPECT_EQ(TextOf("System"), shown) << "the same lines, in order";
+    for (const QString& text : {u"Welcome to Orvex!"_qs, u"an old line"_qs})
+        EXPECT_GE(Contrast(colourOf(text), base), 4.5) << text.toStdString();
+    const QImage image = view->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() - 20, image.height() - 5), base) << "dark page";
+
+    window->tabs.AppendToTab("System", FormatSysLine("a new line"));
+    EXPECT_GE(Contrast(colourOf("a new line"), base), 4.5);
 }
 
 struct LayoutCase {
