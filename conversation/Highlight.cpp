@@ -29,31 +29,13 @@ bool ContainsAsWord(QStringView text, QStringView word) {
     return false;
 }
 
+// The server folds ASCII letters only (and rfc1459's four pairs): letters
+// beyond ASCII stay as they are, so their UTF-8 bytes pass unchanged.
+QString Folded(QStringView text, CaseMapping mapping) {
+    return QString::fromUtf8(FoldCase(text.toUtf8(), mapping));
+}
+
 } // namespace
-
-CaseMapping CaseMappingNamed(QStringView name) {
-    if (name.compare(u"ascii", Qt::CaseInsensitive) == 0)
-        return CaseMapping::Ascii;
-    if (name.compare(u"strict-rfc1459", Qt::CaseInsensitive) == 0)
-        return CaseMapping::StrictRfc1459;
-    return CaseMapping::Rfc1459;
-}
-
-// Only ASCII letters fold (and rfc1459's four pairs): letters beyond ASCII
-// are different nicks on the server, so they stay as they are.
-QString FoldCase(QStringView text, CaseMapping mapping) {
-    QString folded = text.toString();
-    for (QChar& c : folded) {
-        const char16_t unit = c.unicode();
-        if (unit >= u'A' && unit <= u'Z')
-            c = QChar(unit + (u'a' - u'A'));
-        else if (mapping != CaseMapping::Ascii && unit >= u'[' && unit <= u']')
-            c = QChar(unit + (u'{' - u'['));
-        else if (mapping == CaseMapping::Rfc1459 && unit == u'^')
-            c = u'~';
-    }
-    return folded;
-}
 
 QStringList HighlightWordsOf(const QString& setting) {
     static const QRegularExpression separators(u"[\\s,]+"_s);
@@ -62,11 +44,11 @@ QStringList HighlightWordsOf(const QString& setting) {
 
 bool IsHighlight(QStringView text, QStringView ownNick, const QStringList& words,
                  CaseMapping mapping) {
-    const QString folded = FoldCase(StripIrcFormatting(text), mapping);
-    if (ContainsAsWord(folded, FoldCase(ownNick, mapping)))
+    const QString folded = Folded(StripIrcFormatting(text), mapping);
+    if (ContainsAsWord(folded, Folded(ownNick, mapping)))
         return true;
     for (const QString& word : words) {
-        if (ContainsAsWord(folded, FoldCase(word, mapping)))
+        if (ContainsAsWord(folded, Folded(word, mapping)))
             return true;
     }
     return false;

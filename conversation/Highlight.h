@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "irc/CaseMapping.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 namespace orvex {
-
-// How the server compares nicks (its CASEMAPPING); rfc1459 when it says
-// nothing, as the protocol has it.
-enum class CaseMapping { Ascii, Rfc1459, StrictRfc1459 };
-
-CaseMapping CaseMappingNamed(QStringView name);
-QString FoldCase(QStringView text, CaseMapping mapping);
 
 // The highlight words of the setting: separated by blanks or commas.
 QStringList HighlightWordsOf(const QString& setting);

@@ -27,6 +27,7 @@ struct StripColours {
     QColor frame;
     QColor shade;
     QColor unreadCaption;
+    QColor highlightCaption; // drawn bold as well: it must stand out from unread
     QColor caption;
 };
 
@@ -36,7 +37,7 @@ StripColours ColoursFor(const QPalette& palette) {
     if (!IsDarkPalette(palette))
         return {QColor(228, 235, 235), QColor(206, 219, 219), QColor(253, 253, 253),
                 QColor(156, 155, 145), QColor(204, 201, 205), QColor(255, 0, 0),
-                QColor(0, 0, 0)};
+                QColor(176, 0, 176),   QColor(0, 0, 0)};
     const QColor window = palette.color(QPalette::Window);
     const QColor text = palette.color(QPalette::WindowText);
     const auto mix = [&](double share) {
@@ -45,8 +46,13 @@ StripColours ColoursFor(const QPalette& palette) {
                                 window.blueF() + (text.blueF() - window.blueF()) * share);
     };
     const QColor hidden = mix(0.12);
-    return {window,    hidden,    palette.color(QPalette::Base),
-            mix(0.45), mix(0.25), ReadableOn(QColor(255, 0, 0), hidden),
+    return {window,
+            hidden,
+            palette.color(QPalette::Base),
+            mix(0.45),
+            mix(0.25),
+            ReadableOn(QColor(255, 0, 0), hidden),
+            ReadableOn(QColor(176, 0, 176), hidden),
             text};
 }
 
@@ -94,7 +100,12 @@ void PaintShownCell(QPainter& painter, const StripColours& colours, int left, in
 void PaintCaption(QPainter& painter, const StripColours& colours, const ConversationTab& tab,
                   int left, int right) {
     const int bottom = tab.isCurrent ? kShownCellBottom : kHiddenCellBottom;
-    painter.setPen(tab.hasUnread ? colours.unreadCaption : colours.caption);
+    painter.setPen(tab.hasHighlight ? colours.highlightCaption
+                   : tab.hasUnread  ? colours.unreadCaption
+                                    : colours.caption);
+    QFont font = painter.font();
+    font.setBold(tab.hasHighlight);
+    painter.setFont(font);
     painter.drawText(
         QRect(left + kCaptionInset, kCellTop, right - left - kCaptionInset, bottom - kCellTop),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tab.name);

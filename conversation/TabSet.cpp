@@ -62,6 +62,7 @@ bool TabSet::CreateTab(const QString& name) {
     tab.name = name;
     tab.isCurrent = true;
     tab.hasUnread = false;
+    tab.hasHighlight = false;
     tab.wasKicked = false;
     tab.captionWidth = CaptionWidthOf(name);
     CreateChatView(tab.view, owner_.ViewParent(), ViewGeometry());
@@ -81,8 +82,10 @@ bool TabSet::ActivateTab(const QString& name) {
         ConversationTab& tab = tabs[i];
         const bool match = SameName(tab.name, name);
         tab.isCurrent = match;
-        if (match)
+        if (match) {
             tab.hasUnread = false;
+            tab.hasHighlight = false;
+        }
         SetVisible(tab, match);
         if (match) {
             RefreshMenuState();
@@ -106,6 +109,7 @@ bool TabSet::SwitchToTab(std::uint32_t index) {
     if (target.hasUnread)
         owner_.StartTimer(TimerId::DeferredScroll, DeferredScrollPeriodMs);
     target.hasUnread = false;
+    target.hasHighlight = false;
     target.isCurrent = true;
     currentIndex = index;
     InvalidateStrip();
@@ -288,6 +292,17 @@ void TabSet::ClearCurrentTab() {
             ResetChatView(tabs[i].view);
             AppendToTab(tabs[i].name, FormatSysLine(LoadText(TextId::TabCleared)));
         }
+}
+
+void TabSet::MarkHighlighted(const QString& name) {
+    const int found = FindTab(name);
+    if (found < 0)
+        return;
+    ConversationTab& tab = tabs[static_cast<std::uint32_t>(found)];
+    if (!tab.isCurrent && !tab.hasHighlight) {
+        tab.hasHighlight = true;
+        InvalidateStrip();
+    }
 }
 
 void TabSet::SetLinesKept(std::uint32_t lines) {

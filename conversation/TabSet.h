@@ -31,6 +31,8 @@ struct ConversationTab {
     QString name;
     bool isCurrent = false;
     bool hasUnread = false;
+    // A line named the user while the tab was hidden; cleared when shown.
+    bool hasHighlight = false;
     bool wasKicked = false;
     bool linesWaiting = false;
     int captionWidth = 0;
@@ -99,6 +101,10 @@ public:
     // Nothing for a name without a tab.
     void SetTopic(const QString& name, const QString& topic);
     QString TopicOf(const QString& name) const;
+
+    // A line that named the user went to the tab: a hidden tab's caption
+    // shows it until the tab is shown.
+    void MarkHighlighted(const QString& name);
 
     bool IsTabKicked(const QString& name) const;
     void MarkTabKicked(const QString& name, bool kicked);

@@ -18,4 +18,8 @@ void ShowInStatusTab(ClientContext& context, const QString& fragment);
 // stored nick until the session has one).
 bool IsOwnNick(ClientContext& context, const QString& nick);
 
+// The text names the user: the nick in use, or a highlight word of the
+// settings, compared by the server's case mapping.
+bool NamesTheUser(ClientContext& context, const QString& text);
+
 } // namespace orvex

@@ -2,6 +2,7 @@
 #include "events/MessageEvents.h"
 
 #include "conversation/ChatLineFormat.h"
+#include "conversation/IrcFormatting.h"
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
@@ -28,18 +29,28 @@ bool IsChannel(const QString& target) {
     return target.startsWith(u'#');
 }
 
-void ShowChannelMessage(ClientContext& context, const QString& sender, const QString& channel,
-                        const QString& text) {
-    QString fragment;
-    if (text.startsWith(kActionPrefix)) {
+// A line that names the user stands out in its tab and, with the window in
+// the background, on the desktop; a private message always goes to the
+// desktop. Only a channel shows actions as such, as it always did.
+void ShowTalk(ClientContext& context, const QString& tab, const QString& sender,
+              const QString& text, bool isPrivate) {
+    const bool named = NamesTheUser(context, text);
+    const LineLook look{.highlight = named};
+    QString said;
+    if (!isPrivate && text.startsWith(kActionPrefix)) {
         QString action = text.mid(kActionPrefix.size());
         if (action.endsWith(kCtcpDelimiter))
             action.chop(1);
-        fragment = FormatActionLine(sender, u"* "_s + action);
+        said = u"* "_s + action;
+        ShowInTab(context, tab, FormatActionLine(sender, said, look));
     } else {
-        fragment = FormatMessageLine(sender, text);
+        said = sender + u": "_s + text;
+        ShowInTab(context, tab, FormatMessageLine(sender, text, look));
     }
-    ShowInTab(context, channel, fragment);
+    if (named)
+        context.Tabs().MarkHighlighted(tab);
+    if (named || isPrivate)
+        context.NotifyUser(tab, StripIrcFormatting(said));
 }
 
 // The reply goes to the sender's name as the server sent it, byte for byte.
@@ -64,8 +75,7 @@ QString PrivateDestination(ClientContext& context, const QString& sender) {
 }
 
 void ShowPrivateMessage(ClientContext& context, const QString& sender, const QString& text) {
-    const QString destination = PrivateDestination(context, sender);
-    ShowInTab(context, destination, FormatMessageLine(sender, text));
+    ShowTalk(context, PrivateDestination(context, sender), sender, text, true);
 }
 
 } // namespace
@@ -86,7 +96,7 @@ void Privmsg(ClientContext& context, const ReceivedMessage& message) {
     const QString sender = message.Sender();
     const QString text = message.Param(1);
     if (IsChannel(target)) {
-        ShowChannelMessage(context, sender, target, text);
+        ShowTalk(context, target, sender, text, false);
     } else if (IsOwnNick(context, target)) {
         if (text.startsWith(kVersionMarker)) {
             AnswerVersionRequest(context, message);

@@ -22,11 +22,13 @@ namespace {
 
 constexpr std::size_t kLargestReceive = 64 * 1024;
 
-class Silent final : public SoundPlayer, public KeepAwake {
+class Silent final : public SoundPlayer, public KeepAwake, public Notifier {
 public:
     void PlayFile(const QString&) override {}
     void PlayBuiltIn() override {}
     void SetHeld(bool) override {}
+    void Show(const QString&, const QString&, const QString&) override {}
+    void SetActivation(std::function<void(const QString&)>) override {}
 };
 
 // One application and one window for the whole run, on settings of their
@@ -43,6 +45,7 @@ struct Environment {
         ClientServices services;
         services.sound = std::make_unique<Silent>();
         services.keepAwake = std::make_unique<Silent>();
+        services.notifier = std::make_unique<Silent>();
         window = std::make_unique<ClientWindow>(DeviceKind::PocketPC, std::move(services));
         if (!window->Create())
             std::abort();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "irc/DataConnection.h"
+#include "platform/notify/Notifier.h"
 #include "platform/power/KeepAwake.h"
 #include "platform/sound/SoundPlayer.h"
 
@@ -18,6 +19,7 @@ struct ClientServices {
     DataConnection::Release releaseLink;
     std::unique_ptr<SoundPlayer> sound;
     std::unique_ptr<KeepAwake> keepAwake;
+    std::unique_ptr<Notifier> notifier;
     // How long Quit waits for its QUIT to be written before it closes anyway.
     std::chrono::milliseconds quitWaitLimit{10000};
 };

@@ -7,6 +7,7 @@
 #include "events/EventIntake.h"
 #include "events/HandlerSupport.h"
 #include "irc/MemberList.h"
+#include "platform/notify/DesktopNotifier.h"
 #include "platform/power/SleepInhibitor.h"
 #include "platform/shell/BackKey.h"
 #include "platform/shell/CommandChannel.h"
@@ -38,6 +39,10 @@ std::unique_ptr<KeepAwake> OrDefault(std::unique_ptr<KeepAwake> keepAwake) {
     return keepAwake ? std::move(keepAwake) : std::make_unique<SleepInhibitor>();
 }
 
+std::unique_ptr<Notifier> OrDefault(std::unique_ptr<Notifier> notifier) {
+    return notifier ? std::move(notifier) : std::make_unique<DesktopNotifier>();
+}
+
 } // namespace
 
 ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
@@ -45,12 +50,14 @@ ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
       network_(std::make_unique<NetworkSide>(std::move(services.establishLink),
                                              std::move(services.releaseLink))),
       sound_(OrDefault(std::move(services.sound))),
-      keepAwake_(OrDefault(std::move(services.keepAwake))), quitWaitLimit_(services.quitWaitLimit) {
+      keepAwake_(OrDefault(std::move(services.keepAwake))),
+      notifier_(OrDefault(std::move(services.notifier))), quitWaitLimit_(services.quitWaitLimit) {
     setWindowTitle(QStringLiteral("Orvex"));
     setWindowIcon(QIcon(AppIconPath()));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     CreateTimers();
+    notifier_->SetActivation([this](const QString& tab) { ShowNotifiedTab(tab); });
 }
 
 ClientWindow::~ClientWindow() {
@@ -241,6 +248,23 @@ void ClientWindow::FollowConnectionState() {
         menuConnectionState_ = state;
         tabs.RefreshMenuState();
     }
+}
+
+void ClientWindow::NotifyUser(const QString& tab, const QString& text) {
+    if (!destroyed_ && Settings().Notify != 0 && !isActiveWindow())
+        notifier_->Show(tab, text, tab);
+}
+
+// The tab may have closed since; the window still comes to the front.
+void ClientWindow::ShowNotifiedTab(const QString& tab) {
+    if (destroyed_)
+        return;
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (const int index = tabs.FindTab(tab); index >= 0)
+        tabs.SwitchToTab(static_cast<std::uint32_t>(index));
 }
 
 void ClientWindow::Beep() {

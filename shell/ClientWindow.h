@@ -17,8 +17,8 @@
 #include <QWidget>
 
 #include <array>
-#include <utility>
 #include <memory>
+#include <utility>
 
 class QLineEdit;
 class QMenu;
@@ -80,6 +80,7 @@ public:
     void StopTimer(TimerId timer) override;
     void Beep() override;
     void PlayNewMessageSound() override;
+    void NotifyUser(const QString& tab, const QString& text) override;
     void SaveSettings() override;
     void Quit(const QString& reason) override { QuitSequence(reason); }
 
@@ -116,6 +117,8 @@ private:
     // The chat options of the settings, taken by the tabs and the line formats.
     void ApplyChatSettings();
     void ShowSecretStoreNotice();
+    // Brings the window to the front on the tab a notice named.
+    void ShowNotifiedTab(const QString& tab);
 
     void LayOut(int width, int height);
     void HandleFocus();
@@ -153,6 +156,7 @@ private:
     std::unique_ptr<NetworkSide> network_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<KeepAwake> keepAwake_;
+    std::unique_ptr<Notifier> notifier_;
     std::chrono::milliseconds quitWaitLimit_;
     std::array<std::unique_ptr<QTimer>, 3> timers_;
     bool destroyed_ = false;

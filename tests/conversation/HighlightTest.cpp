@@ -41,12 +41,11 @@ TEST(Highlight, OwnNickOrWordAsAWholeWord) {
             << row.description;
 }
 
-TEST(Highlight, CaseMappingByName) {
-    EXPECT_EQ(CaseMappingNamed(u"ascii"), CaseMapping::Ascii);
-    EXPECT_EQ(CaseMappingNamed(u"strict-rfc1459"), CaseMapping::StrictRfc1459);
-    EXPECT_EQ(CaseMappingNamed(u"rfc1459"), CaseMapping::Rfc1459);
-    EXPECT_EQ(CaseMappingNamed(u""), CaseMapping::Rfc1459);
+TEST(Highlight, WordsOfTheSettingAndNicksBeyondAscii) {
     EXPECT_EQ(HighlightWordsOf(" a,b  c,,"), QStringList({"a", "b", "c"}));
+    EXPECT_TRUE(IsHighlight(u"hallo Jörg!", u"JÖRG", {}, CaseMapping::Ascii) == false)
+        << "only ASCII letters fold";
+    EXPECT_TRUE(IsHighlight(u"hallo jörg!", u"Jörg", {}, CaseMapping::Ascii));
 }
 
 } // namespace

@@ -85,6 +85,32 @@ TEST_F(TabBarTest, HiddenTabsAreFlatAndUnreadCaptionsRed) {
     EXPECT_EQ(image.pixelColor(left + 3, 18), kShownCell);
 }
 
+TEST_F(TabBarTest, AHighlightedCaptionHasAColourOfItsOwnUntilShown) {
+    CreateShownLater({"#a"});
+    const int left = Right(0) + 1;
+    const int right = Right(1);
+    const auto magenta = [&](const QImage& image) {
+        int count = 0;
+        for (int x = left; x < right; ++x)
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 120 && c.blue() > 120 && c.green() < 90;
+            }
+        return count;
+    };
+    tabs.AppendToTab("#a", FormatMessageLine("bob", "me: hi", {.highlight = true}));
+    tabs.MarkHighlighted("#a");
+    QImage image = Strip();
+    EXPECT_GT(magenta(image), 0);
+    EXPECT_EQ(InkIn(image, left, right, true), 0) << "not the unread red";
+
+    tabs.MarkHighlighted("System");
+    EXPECT_FALSE(tabs.tabs[0].hasHighlight) << "the shown tab is never marked";
+    tabs.SwitchToTab(1);
+    tabs.SwitchToTab(0);
+    EXPECT_EQ(magenta(Strip()), 0) << "read once shown";
+}
+
 TEST_F(TabBarTest, LongCaptionIsClippedToItsCell) {
     CreateShownLater({"#WWWWWWWWWWWWWWWWWWWWWWWW"});
     ASSERT_EQ(tabs.tabs[1].captionWidth, 44);

@@ -101,6 +101,55 @@ TEST_F(MessageEventsTest, WithTenTabsANewTalkGoesToSystem) {
     EXPECT_EQ(context.sounds, 1);
 }
 
+TEST_F(MessageEventsTest, LinesNamingTheUserStandOutAndPrivateOnesAlwaysReachTheDesktop) {
+    context.settings.HighlightWords = "release, deploy";
+    context.flags.ownNick = "Me[1]";
+    context.members.SetCaseMapping(CaseMapping::Rfc1459);
+    context.tabs.CreateTab("Me{1}-fan");
+    context.tabs.SwitchToTab(0);
+    const struct {
+        const char* description;
+        std::string line;
+        const char* tab;
+        QString fragment;
+        const char* notified; // empty: nothing
+    } rows[] = {
+        {"own nick by the server's case mapping", ":alice!a@h PRIVMSG #chan :me{1}: look", "#chan",
+         FormatMessageLine("alice", "me{1}: look", {.highlight = true}),
+         "#chan|alice: me{1}: look"},
+        {"a highlight word, formatting stripped for the desktop",
+         ":alice!a@h PRIVMSG #chan :the Release is out", "#chan",
+         FormatMessageLine("alice", "the Release is out", {.highlight = true}),
+         "#chan|alice: the Release is out"},
+        {"an action naming the user",
+         ":alice!a@h PRIVMSG #chan :"
+         "ACTION pokes me[1]",
+         "#chan", FormatActionLine("alice", "* pokes me[1]", {.highlight = true}),
+         "#chan|* pokes me[1]"},
+        {"part of a longer word", ":alice!a@h PRIVMSG #chan :releases and Me[1]x", "#chan",
+         FormatMessageLine("alice", "releases and Me[1]x"), ""},
+        {"a private message without the nick", ":bob!b@h PRIVMSG Me[1] :psst", "bob",
+         FormatMessageLine("bob", "psst"), "bob|bob: psst"},
+    };
+    for (const auto& row : rows) {
+        context.notified.clear();
+        EXPECT_EQ(ShownBy(row.tab, {row.line}), QStringList{Untimed(row.fragment)})
+            << row.description;
+        const QStringList notified =
+            *row.notified ? QStringList{QString::fromUtf8(row.notified)} : QStringList();
+        EXPECT_EQ(context.notified, notified) << row.description;
+    }
+    const auto highlighted = [&](const char* tab) {
+        return context.tabs.tabs[static_cast<std::size_t>(context.tabs.FindTab(tab))].hasHighlight;
+    };
+    EXPECT_TRUE(highlighted("#chan"));
+    EXPECT_FALSE(highlighted("bob"));
+    context.tabs.ActivateTab("#chan");
+    EXPECT_FALSE(highlighted("#chan")) << "shown, the tab is read";
+    Feed({":alice!a@h PRIVMSG #chan :me[1] again"});
+    EXPECT_FALSE(highlighted("#chan")) << "the shown tab needs no mark";
+}
+
 std::string ExpectedVersionAnswer() {
     utsname names{};
     EXPECT_EQ(uname(&names), 0);

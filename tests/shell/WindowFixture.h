@@ -57,6 +57,25 @@ private:
     KeepAwakeLog& log_;
 };
 
+struct NotifierLog {
+    QStringList shown; // "title|body|key"
+    std::function<void(const QString& key)> activate;
+};
+
+class RecordingNotifier final : public Notifier {
+public:
+    explicit RecordingNotifier(NotifierLog& log) : log_(log) {}
+    void Show(const QString& title, const QString& body, const QString& key) override {
+        log_.shown << title + u'|' + body + u'|' + key;
+    }
+    void SetActivation(std::function<void(const QString& key)> activated) override {
+        log_.activate = std::move(activated);
+    }
+
+private:
+    NotifierLog& log_;
+};
+
 // The tick the keep-alive reads, moved by the tests.
 inline std::atomic<std::uint32_t> testTick{1000};
 inline std::uint32_t TestTick() {
@@ -152,6 +171,7 @@ protected:
         WriteStore(stored);
         services.sound = std::make_unique<RecordingSound>(sounds);
         services.keepAwake = std::make_unique<RecordingKeepAwake>(keepAwake);
+        services.notifier = std::make_unique<RecordingNotifier>(notices);
         window = std::make_unique<ClientWindow>(kind, std::move(services));
         window->resize(240, 320);
         ASSERT_TRUE(window->Create());
@@ -190,6 +210,7 @@ protected:
     TemporaryStore store;
     SoundLog sounds;
     KeepAwakeLog keepAwake;
+    NotifierLog notices;
     std::unique_ptr<ClientWindow> window;
 };
 

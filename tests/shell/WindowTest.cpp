@@ -253,6 +253,33 @@ TEST_F(WindowTest, TheServerMenuFollowsEveryChangeOfTheConnectionWithoutASwitchO
     EXPECT_TRUE(menuSays(true)) << "after the retry failed";
 }
 
+TEST_F(WindowTest, NoticesGoToTheDesktopOnlyWhileInactiveAndBringTheirTabBack) {
+    Build();
+    window->tabs.CreateTab("bob");
+    window->tabs.SwitchToTab(0);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !window->isActiveWindow(); }));
+    window->NotifyUser("bob", "bob: psst");
+    EXPECT_EQ(notices.shown, QStringList{"bob|bob: psst|bob"});
+
+    ASSERT_TRUE(notices.activate);
+    notices.activate("bob");
+    EXPECT_EQ(window->tabs.CurrentTabName(), "bob");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->isActiveWindow(); }));
+    window->NotifyUser("bob", "bob: again");
+    EXPECT_EQ(notices.shown.size(), 1) << "the user is looking";
+
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !window->isActiveWindow(); }));
+    window->Settings().Notify = 0;
+    window->NotifyUser("bob", "bob: off");
+    EXPECT_EQ(notices.shown.size(), 1) << "turned off";
+    notices.activate("gone");
+    EXPECT_EQ(window->tabs.CurrentTabName(), "bob") << "a closed tab's notice only raises";
+}
+
 // Shows the chat view's menu and reads its items before closing it.
 std::map<CommandId, bool> EnabledItemsOfChatViewMenu(HtmlView* view) {
     std::map<CommandId, bool> enabled;

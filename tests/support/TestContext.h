@@ -42,6 +42,9 @@ public:
     void StopTimer(TimerId timer) override { stopped.push_back(timer); }
     void Beep() override { ++beeps; }
     void PlayNewMessageSound() override { ++sounds; }
+    void NotifyUser(const QString& tab, const QString& text) override {
+        notified.append(tab + u'|' + text);
+    }
     void SaveSettings() override { saved += settings.SaveSettings(); }
     void Quit(const QString& reason) override { quitReasons.append(reason); }
 
@@ -59,6 +62,7 @@ public:
     int sounds = 0;
     int saved = 0;
     QStringList quitReasons;
+    QStringList notified; // "tab|text"
 };
 
 } // namespace orvex::test
