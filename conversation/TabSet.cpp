@@ -23,10 +23,6 @@ constexpr int kMaxCaptionWidth = 44;
 const QString kEmptyLine = QStringLiteral("<span></span>");
 constexpr int kBusyFactor = 4;
 
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 void DestroyView(ConversationTab& tab) {
     delete tab.view.window.data();
     tab.view.window = nullptr;
@@ -152,6 +148,10 @@ void TabSet::DestroyAllTabs() {
     for (std::uint32_t i = 0; i < tabCount; ++i)
         DestroyView(tabs[i]);
     tabCount = 0;
+}
+
+bool TabSet::SameName(const QString& a, const QString& b) const {
+    return sameName_ ? sameName_(a, b) : a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 int TabSet::FindTab(const QString& name) const {

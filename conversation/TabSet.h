@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace orvex {
 
@@ -43,8 +44,12 @@ struct ConversationTab {
 // Sends JOIN for one channel name, already converted to wire bytes.
 using JoinSender = std::function<void(const QByteArray& channel)>;
 
+// Whether two tab names are one name, as the server compares them.
+using SameNameRule = std::function<bool(const QString& a, const QString& b)>;
+
 // The up to ten conversation tabs. Every line of text reaches the screen
-// through AppendToTab. Names are unique without regard to letter case.
+// through AppendToTab. Names are unique without regard to letter case (as
+// the server counts case once it has said how).
 class TabSet {
 public:
     explicit TabSet(TabSetOwner& owner);
@@ -64,6 +69,9 @@ public:
     void DestroyAllTabs();
 
     int FindTab(const QString& name) const;
+    // Empty: letters compare without regard to case, the rule until a server
+    // says its own.
+    void SetSameNameRule(SameNameRule rule) { sameName_ = std::move(rule); }
     QString CurrentTabName() const;
     QString TabNameAt(std::uint32_t index) const;
     HtmlView* TabViewAt(std::uint32_t index) const;
@@ -129,12 +137,14 @@ private:
     void ScrollToEnd(const ConversationTab& tab);
     int CaptionWidthOf(const QString& name) const;
     ConversationTab* FirstCurrentTab();
+    bool SameName(const QString& a, const QString& b) const;
 
     void HoldViews();
     std::chrono::milliseconds UntilNextWrite() const;
 
     TabSetOwner& owner_;
     std::uint32_t linesKept_ = AutoClearLines;
+    SameNameRule sameName_;
     int batchDepth_ = 0;
     std::uint64_t batchNumber_ = 0;
     bool viewsHeld_ = false;

@@ -10,6 +10,7 @@
 #include "irc/IrcConnection.h"
 #include "irc/MemberList.h"
 #include "irc/NameRules.h"
+#include "irc/ServerOptions.h"
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 
@@ -67,14 +68,14 @@ void TakeOwnNick(ClientContext& context, const QString& newNick) {
 }
 
 qsizetype LongestNick(ClientContext& context) {
-    const qsizetype announced = context.Flags().nickLength;
+    const qsizetype announced = context.Flags().server.nickLength;
     return announced > 0 ? announced : kLongestNick;
 }
 
 } // namespace
 
 void Join(ClientContext& context, const ReceivedMessage& message) {
-    if (!IsChannelName(message.message().param(0)))
+    if (!IsChannel(context, message.message().param(0)))
         return;
     const QString channel = message.Param(0);
     const bool own = IsOwnNick(context, message.Sender());
@@ -90,7 +91,7 @@ void Join(ClientContext& context, const ReceivedMessage& message) {
 // Only a channel closes its tab: "System", a private talk or a name with no
 // tab stays as it is, whatever a server says.
 void PartChannel(ClientContext& context, const ReceivedMessage& message) {
-    if (!IsChannelName(message.message().param(0)))
+    if (!IsChannel(context, message.message().param(0)))
         return;
     const QString channel = message.Param(0);
     Forget(context, message, message.message().source.nick, message.message().param(0));
@@ -107,7 +108,7 @@ void PartChannel(ClientContext& context, const ReceivedMessage& message) {
 void Kick(ClientContext& context, const ReceivedMessage& message) {
     const QString channel = message.Param(0);
     const QString victim = message.Param(1);
-    if (!IsChannelName(message.message().param(0)) || victim.isEmpty())
+    if (!IsChannel(context, message.message().param(0)) || victim.isEmpty())
         return;
     Forget(context, message, message.message().param(1), message.message().param(0));
     ShowInTab(
@@ -146,21 +147,21 @@ void NickChange(ClientContext& context, const ReceivedMessage& message) {
 }
 
 // "me = #chan :@alice +bob carol", or without the "=" from older servers.
+// With multi-prefix an entry carries every prefix ("@+alice"), with
+// userhost-in-names its user and host ("alice!a@host").
 void Names(ClientContext& context, const ReceivedMessage& message) {
     const qsizetype channelIndex = message.ParamCount() - 2;
     if (channelIndex < 1 || !FollowsChannel(context, message, channelIndex))
         return;
     const QByteArray channel = message.message().param(channelIndex);
     MemberList& members = context.Members();
+    const orvex::ServerOptions& server = context.Flags().server;
     for (const QByteArray& entry : message.message().params.last().split(' ')) {
-        qsizetype prefixEnd = 0;
-        while (prefixEnd < entry.size() && kStatusPrefixes.contains(entry[prefixEnd]))
-            ++prefixEnd;
-        const QByteArray nick = entry.mid(prefixEnd);
-        if (nick.isEmpty())
+        const NamesEntry named = ParseNamesEntry(server, entry);
+        if (named.nick.isEmpty())
             continue;
-        members.Add(nick, channel);
-        members.SetPrefixes(nick, channel, QByteArrayView(entry).first(prefixEnd));
+        members.Add(named.nick, channel);
+        members.SetPrefixes(named.nick, channel, named.prefixes);
     }
 }
 
@@ -168,7 +169,7 @@ void Names(ClientContext& context, const ReceivedMessage& message) {
 // next one in turn, whether they give a status or not.
 void ChannelMode(ClientContext& context, const ReceivedMessage& message) {
     const QByteArray channel = message.message().param(0);
-    if (!IsChannelName(channel) || !context.Members().HasChannel(channel))
+    if (!IsChannel(context, channel) || !context.Members().HasChannel(channel))
         return;
     constexpr QByteArrayView kListAndKeyModes = "beIk";
     bool adding = true;

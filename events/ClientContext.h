@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "irc/ServerOptions.h"
 #include "resources/TimerId.h"
 
 #include <QString>
@@ -33,8 +34,8 @@ struct ConnectionFlags {
     // "user@host" as the server shows us to others, from the welcome or a
     // WHOIS of ourselves; empty until it has said.
     QString ownUserHost;
-    // The longest nick the server allows (NICKLEN), 0 until it says.
-    qsizetype nickLength = 0;
+    // What the server said of itself (005); the defaults until it does.
+    ServerOptions server;
 };
 
 // What the event handlers and the input line need of the main window. The

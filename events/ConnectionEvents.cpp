@@ -14,8 +14,6 @@
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 
-#include <algorithm>
-
 namespace orvex::handle {
 namespace {
 
@@ -33,7 +31,8 @@ void StartAttempt(ClientContext& context) {
     flags.ownNick = context.Settings().Nick;
     flags.requestedNick.clear();
     flags.ownUserHost.clear();
-    flags.nickLength = 0;
+    flags.server = orvex::ServerOptions();
+    FollowCaseMapping(context);
     context.Connection().Open(parameters);
 }
 
@@ -95,12 +94,9 @@ void Welcome(ClientContext& context, const ReceivedMessage& message) {
 }
 
 void ServerOptions(ClientContext& context, const ReceivedMessage& message) {
-    for (const QByteArray& option : message.message().params) {
-        if (option.startsWith("CASEMAPPING="))
-            context.Members().SetCaseMapping(CaseMappingNamed(option.sliced(12)));
-        else if (option.startsWith("NICKLEN="))
-            context.Flags().nickLength = std::max(0, option.sliced(8).toInt());
-    }
+    const IrcMessage& options = message.message();
+    ApplyServerOptions(context.Flags().server, ServerOptionTokens(options.params, options.trailing));
+    FollowCaseMapping(context);
     StatusText(context, message);
 }
 

@@ -4,12 +4,13 @@
 #include "conversation/Highlight.h"
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
+#include "irc/CaseMapping.h"
 #include "irc/MemberList.h"
+#include "irc/NameRules.h"
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 
 namespace orvex {
-
 void ShowInTab(ClientContext& context, const QString& tabName, const QString& fragment) {
     context.Tabs().AppendToTab(tabName, fragment);
 }
@@ -25,18 +26,41 @@ QString NickInUse(ClientContext& context) {
     return own.isEmpty() ? context.Settings().Nick : own;
 }
 
+// Folding leaves every byte outside ASCII as it is, so folded UTF-8 is equal
+// exactly when the folded names are.
+bool SameUnder(CaseMapping mapping, const QString& a, const QString& b) {
+    return FoldCase(a.toUtf8(), mapping) == FoldCase(b.toUtf8(), mapping);
+}
+
 } // namespace
 
 bool IsOwnNick(ClientContext& context, const QString& nick) {
-    return nick == NickInUse(context);
+    return IsSameName(context, nick, NickInUse(context));
 }
 
-// The member list follows the server's CASEMAPPING; it is the one place the
-// session says how names compare.
 bool NamesTheUser(ClientContext& context, const QString& text) {
     return IsHighlight(text, NickInUse(context),
                        HighlightWordsOf(context.Settings().HighlightWords),
-                       context.Members().caseMapping());
+                       context.Flags().server.caseMapping);
+}
+
+bool IsSameName(ClientContext& context, const QString& a, const QString& b) {
+    return SameUnder(context.Flags().server.caseMapping, a, b);
+}
+
+bool IsChannel(ClientContext& context, const QString& name) {
+    return IsChannel(context, name.toUtf8());
+}
+
+bool IsChannel(ClientContext& context, const QByteArray& name) {
+    return IsChannelName(name, context.Flags().server.channelTypes);
+}
+
+void FollowCaseMapping(ClientContext& context) {
+    const CaseMapping mapping = context.Flags().server.caseMapping;
+    context.Members().SetCaseMapping(mapping);
+    context.Tabs().SetSameNameRule(
+        [mapping](const QString& a, const QString& b) { return SameUnder(mapping, a, b); });
 }
 
 } // namespace orvex

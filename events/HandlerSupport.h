@@ -14,12 +14,22 @@ class ClientContext;
 void ShowInTab(ClientContext& context, const QString& tabName, const QString& fragment);
 void ShowInStatusTab(ClientContext& context, const QString& fragment);
 
-// Exact, case-sensitive comparison with the nick in use this session (the
-// stored nick until the session has one).
+// The nick in use this session (the stored nick until the session has one),
+// compared as the server compares nicks.
 bool IsOwnNick(ClientContext& context, const QString& nick);
 
 // The text names the user: the nick in use, or a highlight word of the
 // settings, compared by the server's case mapping.
 bool NamesTheUser(ClientContext& context, const QString& text);
+
+// One name to the server, by its case mapping.
+bool IsSameName(ClientContext& context, const QString& a, const QString& b);
+
+// A channel by the server's channel types.
+bool IsChannel(ClientContext& context, const QString& name);
+bool IsChannel(ClientContext& context, const QByteArray& name);
+
+// The member list and the tabs take the case mapping the server announced.
+void FollowCaseMapping(ClientContext& context);
 
 } // namespace orvex

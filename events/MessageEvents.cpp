@@ -25,10 +25,6 @@ constexpr QStringView kActionPrefix = u"\x01"
 constexpr QStringView kVersionMarker = u"\x01"
                                        "VERSION";
 
-bool IsChannel(const QString& target) {
-    return target.startsWith(u'#');
-}
-
 // A line that names the user stands out in its tab and, with the window in
 // the background, on the desktop; a private message always goes to the
 // desktop. Only a channel shows actions as such, as it always did.
@@ -95,7 +91,7 @@ void Privmsg(ClientContext& context, const ReceivedMessage& message) {
         return;
     const QString sender = message.Sender();
     const QString text = message.Param(1);
-    if (IsChannel(target)) {
+    if (IsChannel(context, target)) {
         ShowTalk(context, target, sender, text, false);
     } else if (IsOwnNick(context, target)) {
         if (text.startsWith(kVersionMarker)) {

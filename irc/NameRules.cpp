@@ -25,8 +25,9 @@ bool IsValidNick(QByteArrayView nick, qsizetype maxLength) {
     return !HasForbidden(nick, " ,*?!@.");
 }
 
-bool IsChannelName(QByteArrayView name) {
-    return name.size() >= 2 && name.size() <= kLongestChannel && name.front() == '#' &&
+bool IsChannelName(QByteArrayView name, QByteArrayView channelTypes) {
+    return name.size() >= 2 && name.size() <= kLongestChannel &&
+           channelTypes.contains(name.front()) &&
            !HasForbidden(name, " ,:");
 }
 

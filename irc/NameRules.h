@@ -17,8 +17,9 @@ inline constexpr qsizetype kLongestChannel = 200;
 // and no blank, control character or ",*?!@." anywhere.
 bool IsValidNick(QByteArrayView nick, qsizetype maxLength = kLongestNick);
 
-// "#" and at least one more byte, at most kLongestChannel in all, and no
-// blank, comma, colon or control character.
-bool IsChannelName(QByteArrayView name);
+// One of the channel types ("#" unless the server names others) and at least
+// one more byte, at most kLongestChannel in all, and no blank, comma, colon
+// or control character.
+bool IsChannelName(QByteArrayView name, QByteArrayView channelTypes = "#");
 
 } // namespace orvex

@@ -58,8 +58,8 @@ TEST_F(MessageEventsTest, MessagesAreRoutedByTarget) {
          "bob",
          FormatMessageLine("bob", "\x01"
                                   "ACTION hugs\x01")},
-        {"own nick in other letters", ":alice!a@h PRIVMSG ME :hi", "System",
-         FormatInfoLine("alice:hi")},
+        {"own nick in other letters, as the server compares nicks", ":bob!b@h PRIVMSG ME :hi",
+         "bob", FormatMessageLine("bob", "hi")},
         {"server-wide message", ":oper!o@h PRIVMSG $*.test :maintenance", "System",
          FormatInfoLine("oper:maintenance")},
         {"channel without tab", ":alice!a@h PRIVMSG #elsewhere :lost", "#elsewhere", {}},
