@@ -15,6 +15,15 @@ enum class CommandId : int {
     DialogCancel = 2,
     // Trust a server certificate that failed the checks.
     TrustCertificate = 40150,
+    // The tab keys: Alt+6 .. Alt+0 (Alt+1 .. Alt+5 send SwitchToTab1 .. 5),
+    // Ctrl+PageDown and Ctrl+PageUp.
+    SwitchToTab6 = 40160,
+    SwitchToTab7 = 40161,
+    SwitchToTab8 = 40162,
+    SwitchToTab9 = 40163,
+    SwitchToTab10 = 40164,
+    NextTab = 40165,
+    PreviousTab = 40166,
 
     MenuSoftKey = 40001,
     Quit = 40002,

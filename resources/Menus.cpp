@@ -145,6 +145,18 @@ constexpr std::array kMainWindowAccelerators{
     Accelerator{Qt::Key_Right, CommandId::Right},
     Accelerator{Qt::Key_Return, CommandId::SubmitInput},
     Accelerator{Qt::Key_Enter, CommandId::SubmitInput},
+    Accelerator{Qt::Key_1, kTabKeyCommands[0], Qt::AltModifier},
+    Accelerator{Qt::Key_2, kTabKeyCommands[1], Qt::AltModifier},
+    Accelerator{Qt::Key_3, kTabKeyCommands[2], Qt::AltModifier},
+    Accelerator{Qt::Key_4, kTabKeyCommands[3], Qt::AltModifier},
+    Accelerator{Qt::Key_5, kTabKeyCommands[4], Qt::AltModifier},
+    Accelerator{Qt::Key_6, kTabKeyCommands[5], Qt::AltModifier},
+    Accelerator{Qt::Key_7, kTabKeyCommands[6], Qt::AltModifier},
+    Accelerator{Qt::Key_8, kTabKeyCommands[7], Qt::AltModifier},
+    Accelerator{Qt::Key_9, kTabKeyCommands[8], Qt::AltModifier},
+    Accelerator{Qt::Key_0, kTabKeyCommands[9], Qt::AltModifier},
+    Accelerator{Qt::Key_PageDown, CommandId::NextTab, Qt::ControlModifier},
+    Accelerator{Qt::Key_PageUp, CommandId::PreviousTab, Qt::ControlModifier},
 };
 
 // Soft-key bars. A pop-up button's own command never reaches a handler;

@@ -43,9 +43,19 @@ inline constexpr std::array kSwitchToTabCommands{
     CommandId::SwitchToTab4, CommandId::SwitchToTab5,
 };
 
+// Alt+1 .. Alt+9 and Alt+0: key i shows tab i.
+inline constexpr std::array kTabKeyCommands{
+    CommandId::SwitchToTab1,  CommandId::SwitchToTab2, CommandId::SwitchToTab3,
+    CommandId::SwitchToTab4,  CommandId::SwitchToTab5, CommandId::SwitchToTab6,
+    CommandId::SwitchToTab7,  CommandId::SwitchToTab8, CommandId::SwitchToTab9,
+    CommandId::SwitchToTab10,
+};
+
 struct Accelerator {
-    Qt::Key key; // plain key, no modifiers
+    Qt::Key key;
     CommandId command;
+    // Exactly these, the keypad flag aside.
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
 // The keys of accelerator table `table`; empty when there is none.

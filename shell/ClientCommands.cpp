@@ -47,6 +47,13 @@ struct CommandTable {
         {kSwitchToTabCommands[2], [](ClientWindow& w) { w.tabs.SwitchToTab(2); }},
         {kSwitchToTabCommands[3], [](ClientWindow& w) { w.tabs.SwitchToTab(3); }},
         {kSwitchToTabCommands[4], [](ClientWindow& w) { w.tabs.SwitchToTab(4); }},
+        {kTabKeyCommands[5], [](ClientWindow& w) { w.tabs.SwitchToTab(5); }},
+        {kTabKeyCommands[6], [](ClientWindow& w) { w.tabs.SwitchToTab(6); }},
+        {kTabKeyCommands[7], [](ClientWindow& w) { w.tabs.SwitchToTab(7); }},
+        {kTabKeyCommands[8], [](ClientWindow& w) { w.tabs.SwitchToTab(8); }},
+        {kTabKeyCommands[9], [](ClientWindow& w) { w.tabs.SwitchToTab(9); }},
+        {CommandId::NextTab, [](ClientWindow& w) { w.tabs.NextTab(); }},
+        {CommandId::PreviousTab, [](ClientWindow& w) { w.tabs.PreviousTab(); }},
         {CommandId::Preferences, [](ClientWindow& w) { w.PreferencesSequence(); }},
         {CommandId::Connect, [](ClientWindow& w) { w.ConnectCommand(); }},
         {CommandId::Disconnect, [](ClientWindow& w) { w.DisconnectSequence(); }},
@@ -83,13 +90,13 @@ void ClientWindow::RunCommand(CommandId command) {
     FollowConnectionState();
 }
 
-bool ClientWindow::TranslateAccelerator(int key) {
+bool ClientWindow::TranslateAccelerator(int key, Qt::KeyboardModifiers modifiers) {
     // A key that a command sends on (the caret keys to the input line)
     // reaches its control instead of being translated again.
     if (translatingKey_)
         return false;
     for (const Accelerator& accelerator : AcceleratorTable(AcceleratorTableId::MainWindow)) {
-        if (accelerator.key == key) {
+        if (accelerator.key == key && accelerator.modifiers == modifiers) {
             translatingKey_ = true;
             RunCommand(accelerator.command);
             translatingKey_ = false;

@@ -83,11 +83,11 @@ bool ClientWindow::Create() {
     new WindowKeyHook(
         this,
         [this](QKeyEvent* event) {
-            // Plain keys only; the keypad's Enter and arrows carry the keypad
-            // flag and still count as plain.
+            // The keypad's Enter and arrows carry the keypad flag and still
+            // count as plain keys.
             const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-            return event->type() == QEvent::KeyPress && modifiers == Qt::NoModifier &&
-                   TranslateAccelerator(event->key());
+            return event->type() == QEvent::KeyPress &&
+                   TranslateAccelerator(event->key(), modifiers);
         },
         this);
     if (!CreateSoftKeys())

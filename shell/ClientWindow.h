@@ -127,7 +127,7 @@ private:
     // The trust question for the certificate of the failure; true when the
     // user trusted it and its fingerprint is stored with the active slot.
     bool UserTrustsCertificate(const ConnectionFailure& failure);
-    bool TranslateAccelerator(int key);
+    bool TranslateAccelerator(int key, Qt::KeyboardModifiers modifiers);
     void GrayAddToMacros();
     void OpenChatViewMenu(QPoint globalPos);
 

@@ -121,19 +121,38 @@ TEST(MenusTest, UnknownMenuIsEmpty) {
     EXPECT_TRUE(MenuPopups(MenuId{}).empty());
 }
 
-TEST(MenusTest, AcceleratorTable102MapsTheNavigationKeys) {
+TEST(MenusTest, AcceleratorTable102MapsTheNavigationAndTabKeys) {
     struct Row {
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         int command;
     };
-    const Row rows[] = {{Qt::Key_Up, 40006},    {Qt::Key_Down, 40007},   {Qt::Key_Left, 40008},
-                        {Qt::Key_Right, 40009}, {Qt::Key_Return, 40010}, {Qt::Key_Enter, 40010}};
+    const Row rows[] = {
+        {Qt::Key_Up, Qt::NoModifier, 40006},
+        {Qt::Key_Down, Qt::NoModifier, 40007},
+        {Qt::Key_Left, Qt::NoModifier, 40008},
+        {Qt::Key_Right, Qt::NoModifier, 40009},
+        {Qt::Key_Return, Qt::NoModifier, 40010},
+        {Qt::Key_Enter, Qt::NoModifier, 40010},
+        {Qt::Key_1, Qt::AltModifier, 40011},
+        {Qt::Key_2, Qt::AltModifier, 40018},
+        {Qt::Key_3, Qt::AltModifier, 40012},
+        {Qt::Key_4, Qt::AltModifier, 40013},
+        {Qt::Key_5, Qt::AltModifier, 40014},
+        {Qt::Key_6, Qt::AltModifier, 40160},
+        {Qt::Key_7, Qt::AltModifier, 40161},
+        {Qt::Key_8, Qt::AltModifier, 40162},
+        {Qt::Key_9, Qt::AltModifier, 40163},
+        {Qt::Key_0, Qt::AltModifier, 40164},
+        {Qt::Key_PageDown, Qt::ControlModifier, 40165},
+        {Qt::Key_PageUp, Qt::ControlModifier, 40166},
+    };
     const std::span<const Accelerator> table = AcceleratorTable(AcceleratorTableId::MainWindow);
     ASSERT_EQ(table.size(), std::size(rows));
     for (const Row& row : rows) {
         int matches = 0;
         for (const Accelerator& accelerator : table) {
-            if (accelerator.key == row.key) {
+            if (accelerator.key == row.key && accelerator.modifiers == row.modifiers) {
                 ++matches;
                 EXPECT_EQ(static_cast<int>(accelerator.command), row.command) << "key " << row.key;
             }

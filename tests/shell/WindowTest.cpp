@@ -155,6 +155,33 @@ TEST_F(WindowTest, ArrowsMoveTheCaretWithTextAndSwitchTabsWithout) {
     EXPECT_EQ(window->tabs.CurrentTabName(), "#a");
 }
 
+TEST_F(WindowTest, AltDigitsShowTabsByNumberAndCtrlPageKeysStepThroughThem) {
+    Build();
+    for (int i = 1; i < 10; ++i)
+        window->tabs.CreateTab(QString("#t%1").arg(i));
+    window->tabs.SwitchToTab(0);
+    window->inputLine->setText("abc");
+    window->inputLine->setFocus();
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(window->inputLine, &event);
+        return window->tabs.CurrentTabName().toStdString();
+    };
+    EXPECT_EQ(press(Qt::Key_3, Qt::AltModifier), "#t2");
+    EXPECT_EQ(press(Qt::Key_0, Qt::AltModifier), "#t9") << "Alt+0 is the tenth";
+    EXPECT_EQ(press(Qt::Key_1, Qt::AltModifier), "System");
+    EXPECT_EQ(press(Qt::Key_PageDown, Qt::ControlModifier), "#t1");
+    EXPECT_EQ(press(Qt::Key_PageDown, Qt::ControlModifier), "#t2");
+    EXPECT_EQ(press(Qt::Key_PageUp, Qt::ControlModifier), "#t1");
+    EXPECT_EQ(press(Qt::Key_PageUp, Qt::ControlModifier | Qt::KeypadModifier), "System");
+    EXPECT_EQ(press(Qt::Key_3, Qt::ControlModifier | Qt::AltModifier), "System")
+        << "other modifiers are not the tab keys";
+    EXPECT_EQ(window->inputLine->text(), "abc") << "the keys type nothing";
+
+    window->tabs.CloseTab("#t9");
+    EXPECT_EQ(press(Qt::Key_0, Qt::AltModifier), "System") << "no tenth tab: nothing moves";
+}
+
 // Keys reach the window's commands wherever the focus is in it.
 TEST_F(WindowTest, SmartphoneBackKeyDeletesACharacterAndEnterSubmits) {
     Build(DeviceKind::Smartphone);
