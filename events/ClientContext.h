@@ -72,6 +72,8 @@ public:
     // Ends the program as Quit does, with `reason` as the QUIT message;
     // empty: the usual one.
     virtual void Quit(const QString& reason) = 0;
+    // Asks whether a pasted text goes out as `lines` messages to `target`.
+    virtual bool ConfirmSendLines(qsizetype lines, const QString& target) = 0;
 };
 
 } // namespace orvex

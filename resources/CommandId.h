@@ -15,6 +15,8 @@ enum class CommandId : int {
     DialogCancel = 2,
     // Trust a server certificate that failed the checks.
     TrustCertificate = 40150,
+    // Send a pasted text of several lines.
+    SendLines = 40151,
     // The tab keys: Alt+6 .. Alt+0 (Alt+1 .. Alt+5 send SwitchToTab1 .. 5),
     // Ctrl+PageDown and Ctrl+PageUp.
     SwitchToTab6 = 40160,

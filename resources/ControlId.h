@@ -58,6 +58,8 @@ enum class ControlId : int {
     TrustQuestion = 1060,
     TrustReasons = 1061,
     TrustFingerprint = 1062,
+    // Send Lines
+    SendLinesQuestion = 1063,
 };
 
 // The object name that identifies control `id` among a dialog's children.

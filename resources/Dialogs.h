@@ -11,7 +11,8 @@ enum class DialogKind {
     About,
     MacrosList,
     TrafficCounter,
-    TrustCertificate
+    TrustCertificate,
+    SendLines
 };
 
 // What a dialog is made of on each device kind: its layout (template)

@@ -201,6 +201,11 @@ constexpr std::array kTrustCancelBar{
     SoftKeyButton{CommandId::DialogCancel, TextId::CancelSoftKey, std::nullopt, false},
 };
 
+constexpr std::array kSendCancelBar{
+    SoftKeyButton{CommandId::SendLines, TextId::SendSoftKey, std::nullopt, false},
+    SoftKeyButton{CommandId::DialogCancel, TextId::CancelSoftKey, std::nullopt, false},
+};
+
 struct BarResource {
     SoftKeyBarId id;
     std::span<const SoftKeyButton> buttons;
@@ -214,6 +219,7 @@ constexpr std::array kBars{
     BarResource{SoftKeyBarId::PocketPcDialog, kPocketPcDialogBar},
     BarResource{SoftKeyBarId::About, kAboutBar},
     BarResource{SoftKeyBarId::TrustCancel, kTrustCancelBar},
+    BarResource{SoftKeyBarId::SendCancel, kSendCancelBar},
 };
 
 } // namespace

@@ -17,6 +17,8 @@ enum class SoftKeyBarId : int {
     // The question whether to trust a server's certificate, on both
     // layouts: the answer is a choice, not a form to confirm.
     TrustCancel = 136,
+    // The question whether to send a pasted text of several lines.
+    SendCancel = 137,
 };
 
 } // namespace orvex

@@ -87,6 +87,7 @@ constexpr std::array kTexts{
     TextEntry{TextId::SettingsNotRead,
               QT_TRANSLATE_NOOP("Texts", "* Settings could not be read (%s)")},
     TextEntry{TextId::TrustSoftKey, QT_TRANSLATE_NOOP("Texts", "Trust")},
+    TextEntry{TextId::SendSoftKey, QT_TRANSLATE_NOOP("Texts", "Send")},
     TextEntry{TextId::CouldNotConnect, QT_TRANSLATE_NOOP("Texts", "* Could not connect to %s: %s")},
     TextEntry{TextId::ConnectionLost, QT_TRANSLATE_NOOP("Texts", "* Connection to %s lost: %s")},
     TextEntry{TextId::NoAnswerInTime, QT_TRANSLATE_NOOP("Texts", "no answer within 20 seconds")},
@@ -98,6 +99,7 @@ constexpr std::array kTexts{
     TextEntry{TextId::UnknownCommand, QT_TRANSLATE_NOOP("Texts", "* Unknown command: %s")},
     TextEntry{TextId::CtcpSent, QT_TRANSLATE_NOOP("Texts", "* Sending CTCP %s to %s")},
     TextEntry{TextId::SentElsewhere, QT_TRANSLATE_NOOP("Texts", "-> %s: %s")},
+    TextEntry{TextId::SendLinesQuestion, QT_TRANSLATE_NOOP("Texts", "Send %s lines to %s?")},
 };
 
 constexpr bool AscendingAndUnique() {

@@ -68,6 +68,7 @@ enum class TextId : int {
     SettingsNotSaved = 40140,
     SettingsNotRead = 40141,
     TrustSoftKey = 40150,
+    SendSoftKey = 40151,
     // Why a connection attempt failed or a connection was lost.
     CouldNotConnect = 40200,
     ConnectionLost = 40201,
@@ -77,6 +78,7 @@ enum class TextId : int {
     UnknownCommand = 40300,
     CtcpSent = 40301,
     SentElsewhere = 40302,
+    SendLinesQuestion = 40303,
 };
 
 // Text `id` in the user's language, a printf-style format ("%s", "%i").

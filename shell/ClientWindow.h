@@ -83,6 +83,7 @@ public:
     void NotifyUser(const QString& tab, const QString& text) override;
     void SaveSettings() override;
     void Quit(const QString& reason) override { QuitSequence(reason); }
+    bool ConfirmSendLines(qsizetype lines, const QString& target) override;
 
     // Fields other parts of the program reach into.
     TabHost tabHost{*this};

@@ -10,6 +10,7 @@
 #include "irc/MemberList.h"
 #include "platform/text/CodePage.h"
 #include "resources/TextId.h"
+#include "settings/dialogs/SendLinesDialog.h"
 #include "settings/dialogs/TrustCertificateDialog.h"
 #include "settings/dialogs/UsersListDialog.h"
 #include "settings/preferences/PreferencesDialog.h"
@@ -90,6 +91,10 @@ bool ClientWindow::UserTrustsCertificate(const ConnectionFailure& failure) {
                                            failure.fingerprint};
     return AskToTrustCertificate(certificate, metrics_.kind, this) &&
            Settings().TrustCertificate(server, failure.fingerprint);
+}
+
+bool ClientWindow::ConfirmSendLines(qsizetype lines, const QString& target) {
+    return AskToSendLines(lines, target, metrics_.kind, this);
 }
 
 void ClientWindow::CloseTabSequence() {

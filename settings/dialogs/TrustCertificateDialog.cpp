@@ -1,41 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/dialogs/TrustCertificateDialog.h"
 
-#include "platform/shell/SoftKeyBar.h"
-
 #include <QLabel>
-#include <QScreen>
-#include <QStyle>
-#include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace orvex {
 namespace {
 
 constexpr qsizetype kPairsPerLine = 8;
 
-// The host, the reasons and the fingerprint come from outside: never rich text.
-QLabel* MakeLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
-
-const std::array<CommandEntry<TrustCertificateDialog>, 2> TrustCertificateDialog::kCommands{{
-    {CommandId::TrustCertificate, &TrustCertificateDialog::Trust},
-    {CommandId::DialogCancel, &TrustCertificateDialog::Cancel},
-}};
 
 TrustCertificateDialog::TrustCertificateDialog(const UntrustedCertificate& certificate,
                                                DeviceKind kind, QWidget* parent)
-    : HandheldDialog(kind, QStringLiteral("Untrusted Certificate"), parent) {
-    setModal(true);
-    if (SoftKeyBar::Create(
-            this, SoftKeyBarFor(DialogResources(DialogKind::TrustCertificate), kind)) == nullptr)
+    : QuestionDialog(DialogKind::TrustCertificate, CommandId::TrustCertificate, kind,
+                     QStringLiteral("Untrusted Certificate"), parent) {
+    if (!IsSetUp())
         return;
     AddContent(certificate);
     PlaceOverOwner();
@@ -53,51 +32,13 @@ QString TrustCertificateDialog::FingerprintText(const QByteArray& fingerprint) {
 }
 
 void TrustCertificateDialog::AddContent(const UntrustedCertificate& certificate) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(LayoutMargin(), LayoutMargin(), LayoutMargin(), LayoutMargin());
-    layout->setSpacing(LayoutSpacing());
-    QLabel* question =
-        MakeLabel(QStringLiteral("Trust this certificate for %1?").arg(certificate.host), this);
-    SetControlId(question, ControlId::TrustQuestion);
-    QFont bold = question->font();
-    bold.setBold(true);
-    question->setFont(bold);
-    layout->addWidget(question);
-    QLabel* reasons = MakeLabel(certificate.reasons.join(u'\n'), this);
-    SetControlId(reasons, ControlId::TrustReasons);
-    layout->addWidget(reasons);
-    layout->addWidget(MakeLabel(QStringLiteral("SHA-256 fingerprint:"), this));
-    QLabel* fingerprint = MakeLabel(FingerprintText(certificate.fingerprint), this);
+    AddQuestion(QStringLiteral("Trust this certificate for %1?").arg(certificate.host),
+                ControlId::TrustQuestion);
+    SetControlId(AddLine(certificate.reasons.join(u'\n')), ControlId::TrustReasons);
+    AddLine(QStringLiteral("SHA-256 fingerprint:"));
+    QLabel* fingerprint = AddLine(FingerprintText(certificate.fingerprint));
     SetControlId(fingerprint, ControlId::TrustFingerprint);
     fingerprint->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(fingerprint);
-}
-
-// As wide as the window it belongs to (the handheld's screen), as tall as
-// its text, in the middle of it.
-void TrustCertificateDialog::PlaceOverOwner() {
-    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    const QRect area = owner != nullptr      ? owner->geometry()
-                       : screen() != nullptr ? screen()->availableGeometry()
-                                             : QRect(0, 0, 240, 320);
-    setFixedWidth(area.width());
-    const int wanted = hasHeightForWidth() ? heightForWidth(area.width()) : sizeHint().height();
-    const QSize size(area.width(), std::min(wanted, area.height()));
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area));
-}
-
-void TrustCertificateDialog::HandleCommand(CommandId command) {
-    RunCommand(kCommands, *this, command);
-}
-
-void TrustCertificateDialog::Trust() {
-    trusted_ = true;
-    EndDialog();
-}
-
-void TrustCertificateDialog::Cancel() {
-    trusted_ = false;
-    EndDialog();
 }
 
 bool AskToTrustCertificate(const UntrustedCertificate& certificate, DeviceKind kind,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "settings/dialogs/HandheldDialog.h"
+#include "settings/dialogs/QuestionDialog.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,31 +20,21 @@ struct UntrustedCertificate {
 // fingerprint: a small modal dialog (not full screen, so there is no Done
 // that could trust by accident) with the soft keys Trust and Cancel.
 // Escape and closing the window are Cancel.
-class TrustCertificateDialog : public HandheldDialog {
+class TrustCertificateDialog : public QuestionDialog {
     Q_OBJECT
 public:
     TrustCertificateDialog(const UntrustedCertificate& certificate, DeviceKind kind,
                            QWidget* parent = nullptr);
 
     // Whether the user pressed Trust; false until then and after Cancel.
-    bool Trusted() const { return trusted_; }
+    bool Trusted() const { return Accepted(); }
 
     // The fingerprint as people compare it: upper-case byte pairs joined by
     // colons, eight pairs to a line.
     static QString FingerprintText(const QByteArray& fingerprint);
 
-protected:
-    void HandleCommand(CommandId command) override;
-
 private:
     void AddContent(const UntrustedCertificate& certificate);
-    void PlaceOverOwner();
-    void Trust();
-    void Cancel();
-
-    bool trusted_ = false;
-
-    static const std::array<CommandEntry<TrustCertificateDialog>, 2> kCommands;
 };
 
 // Shows the dialog over `parent` until the user answers; true for Trust.

@@ -20,10 +20,13 @@ class ClientContext;
 // takes is sent in parts.
 inline constexpr int kInputLineMaxLength = 16384;
 inline constexpr qsizetype kHistorySize = 10;
+// A pasted text of more lines than this asks before it is sent.
+inline constexpr qsizetype kLinesSentUnasked = 5;
 inline constexpr qsizetype kMacroTextLength = 254;
 
 // Enter: records the line in the history, then sends it to the shown tab or
-// runs it as a text command ("/", "," or "." first).
+// runs it as a text command ("/", "," or "." first). A pasted text of
+// several lines goes to the shown tab as one message a line.
 void SubmitInputLine(ClientContext& context);
 
 // Call once after the input line is created: the length limit and, on a

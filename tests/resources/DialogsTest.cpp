@@ -20,6 +20,7 @@ TEST(DialogsTest, TemplatesAndBarsByDeviceKind) {
         {"Macros List", DialogKind::MacrosList, 113, 131, 115, 129},
         {"Traffic Counter", DialogKind::TrafficCounter, 121, 127, 118, 129},
         {"Trust Certificate", DialogKind::TrustCertificate, 0, 0, 136, 136},
+        {"Send Lines", DialogKind::SendLines, 0, 0, 137, 137},
     };
     for (const Row& row : rows) {
         const DialogResource resource = DialogResources(row.kind);

@@ -181,6 +181,7 @@ TEST(MenusTest, SoftKeyBarsListTheirButtons) {
         {129, {{0, 0, -1, -1, true}}},
         {132, {{1, 40095, -1, -1, false}}},
         {136, {{40150, 40150, -1, -1, false}, {2, 40023, -1, -1, false}}},
+        {137, {{40151, 40151, -1, -1, false}, {2, 40023, -1, -1, false}}},
     };
     for (const Row& row : rows) {
         const std::span<const SoftKeyButton> buttons =

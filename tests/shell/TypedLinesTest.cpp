@@ -4,7 +4,13 @@
 #include "platform/text/CodePage.h"
 #include "tests/shell/ServerChatFixture.h"
 
+#include "platform/shell/CommandChannel.h"
+#include "resources/ControlId.h"
+
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace orvex::test {
 namespace {
@@ -64,6 +70,29 @@ TEST_F(TypedLinesTest, ALongLineArrivesInWholePartsInUtf8AndIn1251) {
         window.reset();
         server.reset();
     }
+}
+
+// Pasted lines arrive as one message each, in order; more than five only
+// once the question is answered with Send.
+TEST_F(TypedLinesTest, PastedLinesArriveAsOneMessageEach) {
+    Start();
+    ConnectAndJoinTest();
+    Type("first line\nsecond line\r\nthird line");
+    for (const char* line : {"first line", "second line", "third line"})
+        EXPECT_TRUE(PeerWaitsFor(std::string("PRIVMSG #test :") + line)) << line;
+
+    QString question;
+    QTimer::singleShot(0, [&question] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        question = dialog->findChild<QLabel*>(ControlName(ControlId::SendLinesQuestion))->text();
+        CommandChannel::Of(dialog)->Send(CommandId::SendLines);
+    });
+    Type("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12");
+    EXPECT_EQ(question, "Send 12 lines to #test?");
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_TRUE(PeerWaitsFor("PRIVMSG #test :" + std::to_string(i))) << i;
+    EXPECT_TRUE(window->inputLine->text().isEmpty());
 }
 
 } // namespace

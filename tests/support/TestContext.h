@@ -47,6 +47,10 @@ public:
     }
     void SaveSettings() override { saved += settings.SaveSettings(); }
     void Quit(const QString& reason) override { quitReasons.append(reason); }
+    bool ConfirmSendLines(qsizetype lines, const QString& target) override {
+        questions.append(QStringLiteral("%1 to %2").arg(lines).arg(target));
+        return sendLines;
+    }
 
     TemporaryStore store;
     ClientSettings settings;
@@ -63,6 +67,8 @@ public:
     int saved = 0;
     QStringList quitReasons;
     QStringList notified; // "tab|text"
+    QStringList questions; // "12 to #chan" for each question about sending lines
+    bool sendLines = true;  // the answer to them
 };
 
 } // namespace orvex::test

@@ -172,11 +172,13 @@ TEST_F(AddedCommandTest, QuitAndCloseGoToTheWindow) {
     EXPECT_EQ(Sent(), std::vector<std::string>{}) << "the window sends the QUIT";
 }
 
-// The raw line passes the connection's guard: a line break typed or pasted
-// into it cannot start a second command.
+// A line break pasted into a raw line makes a text of two lines, which go
+// out as two messages: never as a second command.
 TEST_F(AddedCommandTest, QuoteCannotSmuggleASecondLine) {
+    Show("#chan");
     Submit(QString("/quote PRIVMSG bob :hi\r\nQUIT :owned"));
-    EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG bob :hi"});
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"PRIVMSG #chan :/quote PRIVMSG bob :hi",
+                                                 "PRIVMSG #chan :QUIT :owned"}));
 }
 
 } // namespace
