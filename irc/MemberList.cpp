@@ -33,6 +33,7 @@ bool MemberList::HasChannel(QByteArrayView channel) const {
 }
 
 void MemberList::Add(QByteArrayView nick, QByteArrayView channel) {
+    ++revision_;
     const QByteArray channelKey = Key(channel);
     const QByteArray nickKey = Key(nick);
     if (!channels_.contains(channelKey))
@@ -47,6 +48,7 @@ void MemberList::Add(QByteArrayView nick, QByteArrayView channel) {
 }
 
 bool MemberList::Remove(QByteArrayView nick, QByteArrayView channel) {
+    ++revision_;
     const QByteArray channelKey = Key(channel);
     const QByteArray nickKey = Key(nick);
     const auto nicks = nicksIn_.find(channelKey);
@@ -61,6 +63,7 @@ bool MemberList::Remove(QByteArrayView nick, QByteArrayView channel) {
 }
 
 void MemberList::RemoveChannel(QByteArrayView channel) {
+    ++revision_;
     const QByteArray channelKey = Key(channel);
     const NamedSet nicks = nicksIn_.take(channelKey);
     for (auto nick = nicks.begin(); nick != nicks.end(); ++nick) {
@@ -74,6 +77,7 @@ void MemberList::RemoveChannel(QByteArrayView channel) {
 }
 
 void MemberList::RenameNick(QByteArrayView oldNick, QByteArrayView newNick) {
+    ++revision_;
     const QByteArray oldKey = Key(oldNick);
     const QByteArray newKey = Key(newNick);
     const NamedSet channels = channelsOf_.take(oldKey);
@@ -103,6 +107,7 @@ void MemberList::SetPrefixes(QByteArrayView nick, QByteArrayView channel,
     Named* entry = MemberEntry(nick, channel);
     if (entry == nullptr)
         return;
+    ++revision_;
     entry->prefixes.clear();
     for (char prefix : kStatusPrefixes) {
         if (prefixes.contains(prefix))
@@ -126,6 +131,7 @@ QByteArray MemberList::PrefixesOf(QByteArrayView nick, QByteArrayView channel) c
 }
 
 void MemberList::Clear() {
+    ++revision_;
     channels_.clear();
     nicksIn_.clear();
     channelsOf_.clear();

@@ -53,6 +53,9 @@ public:
     QByteArrayList NicksIn(QByteArrayView channel) const;
     QByteArrayList ChannelsOf(QByteArrayView nick) const;
     qsizetype EntryCount() const { return entryCount_; }
+    // Moves on with every change, so that a view can tell when to show the
+    // list again.
+    std::uint64_t Revision() const { return revision_; }
 
 private:
     struct Named {
@@ -72,6 +75,7 @@ private:
     QHash<QByteArray, NamedSet> channelsOf_; // folded nick -> its channels
     std::uint64_t nextOrder_ = 0;
     qsizetype entryCount_ = 0;
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace orvex

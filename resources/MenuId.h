@@ -13,6 +13,10 @@ enum class MenuId : int {
     MacrosContext = 133,
     // Pop-up 0 the chat view's, pop-up 1 the input line's context menu.
     ContextMenus = 134,
+    // The desktop layout's menu bar: Server, View, Tab and Help.
+    DesktopMenuBar = 140,
+    // The desktop nick list's context menu.
+    NickListContext = 141,
 };
 
 // The accelerator tables: plain keys that send commands.

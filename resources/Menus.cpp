@@ -6,8 +6,9 @@
 namespace orvex {
 namespace {
 
-constexpr MenuItem Item(CommandId command, const char* caption) {
-    return {MenuItem::Kind::Command, command, caption, {}};
+constexpr MenuItem Item(CommandId command, const char* caption,
+                        const char* shortcut = nullptr) {
+    return {MenuItem::Kind::Command, command, caption, {}, shortcut};
 }
 
 constexpr MenuItem Separator() {
@@ -15,7 +16,7 @@ constexpr MenuItem Separator() {
 }
 
 constexpr MenuItem Popup(const char* caption, std::span<const MenuItem> items) {
-    return {MenuItem::Kind::Popup, CommandId::None, caption, items};
+    return {MenuItem::Kind::Popup, CommandId::None, caption, items, nullptr};
 }
 
 // The main window's two soft-key pop-ups.
@@ -73,6 +74,71 @@ constexpr std::array kMenuPopup{
 constexpr std::array kMainWindowMenu{
     Popup("Commands", kCommandsPopup),
     Popup("Menu", kMenuPopup),
+};
+
+// The desktop menu bar: the commands of the two soft-key pop-ups, grouped as
+// desktop programs group them, with keys of their own.
+
+constexpr std::array kDesktopSwitchToTab{
+    Item(kSwitchToTabCommands[0], "Tab1", "Alt+1"), Item(kSwitchToTabCommands[1], "Tab2", "Alt+2"),
+    Item(kSwitchToTabCommands[2], "Tab3", "Alt+3"), Item(kSwitchToTabCommands[3], "Tab4", "Alt+4"),
+    Item(kSwitchToTabCommands[4], "Tab5", "Alt+5"),
+};
+
+constexpr std::array kDesktopServer{
+    Item(CommandId::Connect, "&Connect"),
+    Item(CommandId::Disconnect, "&Disconnect"),
+    Separator(),
+    Item(CommandId::Preferences, "&Preferences...", "Ctrl+,"),
+    Item(CommandId::TrafficCounter, "&Traffic Counter..."),
+    Separator(),
+    Item(CommandId::Quit, "&Quit", "Ctrl+Q"),
+};
+
+constexpr std::array kDesktopView{
+    Item(CommandId::ToggleAutoScroll, "Enable &Auto Scroll"),
+    Separator(),
+    Item(CommandId::CopyFromView, "&Copy", "Ctrl+Shift+C"),
+    Item(CommandId::SelectAllInView, "Select &All"),
+};
+
+constexpr std::array kDesktopTab{
+    Item(CommandId::UsersList, "&Users List..."),
+    Item(CommandId::SelectMacros, "Select &Macros..."),
+    Item(CommandId::AddToMacros, "Add to Macros"),
+    Popup("&Text Commands", kTextCommands),
+    Popup("&Last Messages", kLastMessages),
+    Popup("&Switch to Tab", kDesktopSwitchToTab),
+    Separator(),
+    Item(CommandId::ClearCurrentTab, "C&lear Current Tab", "Ctrl+L"),
+    Item(CommandId::CloseCurrentTab, "&Close Current Tab", "Ctrl+W"),
+};
+
+constexpr std::array kDesktopHelp{
+    Item(CommandId::QuickHelp, "&Quick Help...", "F1"),
+    Item(CommandId::About, "&About..."),
+};
+
+constexpr std::array kDesktopMenuBar{
+    Popup("&Server", kDesktopServer),
+    Popup("&View", kDesktopView),
+    Popup("&Tab", kDesktopTab),
+    Popup("&Help", kDesktopHelp),
+};
+
+// The desktop nick list, on one nick; the operator's items are shown only
+// where we are one.
+
+constexpr std::array kNickListPopup{
+    Item(CommandId::NickQuery, "&Query"),  Item(CommandId::NickWhois, "&Whois"),
+    Separator(),
+    Item(CommandId::NickOp, "&Op"),        Item(CommandId::NickDeop, "&Deop"),
+    Item(CommandId::NickVoice, "&Voice"),  Item(CommandId::NickDevoice, "Devoice"),
+    Item(CommandId::NickKick, "&Kick"),    Item(CommandId::NickBan, "&Ban"),
+};
+
+constexpr std::array kNickListMenu{
+    Popup("Nick", kNickListPopup),
 };
 
 // The right soft key of the macros dialog on Smartphone.
@@ -134,6 +200,8 @@ constexpr std::array kMenus{
     MenuResource{MenuId::MacrosSoftKey, kMacrosSoftKeyMenu},
     MenuResource{MenuId::MacrosContext, kMacrosContextMenu},
     MenuResource{MenuId::ContextMenus, kContextMenus},
+    MenuResource{MenuId::DesktopMenuBar, kDesktopMenuBar},
+    MenuResource{MenuId::NickListContext, kNickListMenu},
 };
 
 // The main window's accelerators. The platform's Enter key is both Return

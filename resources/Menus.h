@@ -23,6 +23,9 @@ struct MenuItem {
     CommandId command = CommandId::None; // Command items only
     const char* caption = "";            // Command and Popup items
     std::span<const MenuItem> items;     // Popup items only: the nested entries
+    // Command items of the desktop menu bar: the key that sends the command
+    // too, in the portable text of a key sequence ("Ctrl+W"); null for none.
+    const char* shortcut = nullptr;
 };
 
 // The top-level pop-ups of menu `menu`; empty when there is no such menu.

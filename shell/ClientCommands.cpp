@@ -8,6 +8,7 @@
 #include "resources/Menus.h"
 #include "settings/dialogs/AboutDialog.h"
 #include "settings/dialogs/TrafficCounterDialog.h"
+#include "shell/DesktopFrame.h"
 #include "shell/input/InputLine.h"
 
 #include <QLineEdit>
@@ -26,6 +27,11 @@ struct CommandTable {
     static void ScrollView(ClientWindow& window, HtmlView::ScrollDirection direction) {
         if (HtmlView* view = window.tabs.CurrentTabView())
             view->ScrollOneLine(direction);
+    }
+
+    template <CommandId command> static void OnChosenNick(ClientWindow& window) {
+        if (DesktopFrame* desktop = window.Desktop())
+            desktop->RunOnChosenNick(command);
     }
 
     static void ToggleAutoScroll(ClientWindow& window) {
@@ -74,6 +80,14 @@ struct CommandTable {
          [](ClientWindow& w) { CopySelectionToInput(w.tabs.CurrentTabView(), w.inputLine); }},
         {CommandId::SelectAllInView,
          [](ClientWindow& w) { SelectAllText(w.tabs.CurrentTabView()); }},
+        {CommandId::NickQuery, OnChosenNick<CommandId::NickQuery>},
+        {CommandId::NickWhois, OnChosenNick<CommandId::NickWhois>},
+        {CommandId::NickOp, OnChosenNick<CommandId::NickOp>},
+        {CommandId::NickDeop, OnChosenNick<CommandId::NickDeop>},
+        {CommandId::NickVoice, OnChosenNick<CommandId::NickVoice>},
+        {CommandId::NickDevoice, OnChosenNick<CommandId::NickDevoice>},
+        {CommandId::NickKick, OnChosenNick<CommandId::NickKick>},
+        {CommandId::NickBan, OnChosenNick<CommandId::NickBan>},
     };
 };
 

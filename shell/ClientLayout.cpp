@@ -4,6 +4,7 @@
 
 #include "conversation/TabBar.h"
 #include "platform/html/HtmlView.h"
+#include "shell/DesktopFrame.h"
 #include "settings/ClientSettings.h"
 
 #include <QChildEvent>
@@ -25,6 +26,10 @@ void ClientWindow::resizeEvent(QResizeEvent* event) {
 // well would leave an empty band under the input line until the next resize.
 void ClientWindow::LayOut(int width, int height) {
     metrics_.clientSize = QSize(width, height);
+    if (desktop_) {
+        desktop_->LayOut(contentsRect());
+        return;
+    }
     for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
         if (HtmlView* view = tabs.TabViewAt(i))
             view->setGeometry(tabs.ViewGeometry());

@@ -17,6 +17,7 @@
 #include "platform/store/RegistryKey.h"
 #include "resources/TextId.h"
 #include "resources/media/MediaResources.h"
+#include "shell/DesktopFrame.h"
 #include "shell/NetworkSide.h"
 #include "shell/input/InputLine.h"
 
@@ -25,6 +26,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 
 namespace orvex {
 namespace {
@@ -49,6 +52,7 @@ ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
     : QWidget(nullptr), metrics_(kind),
       network_(std::make_unique<NetworkSide>(std::move(services.establishLink),
                                              std::move(services.releaseLink))),
+      desktop_(kind == DeviceKind::Desktop ? std::make_unique<DesktopFrame>(*this) : nullptr),
       sound_(OrDefault(std::move(services.sound))),
       keepAwake_(OrDefault(std::move(services.keepAwake))),
       notifier_(OrDefault(std::move(services.notifier))), quitWaitLimit_(services.quitWaitLimit) {
@@ -90,7 +94,7 @@ bool ClientWindow::Create() {
                    TranslateAccelerator(event->key(), modifiers);
         },
         this);
-    if (!CreateSoftKeys())
+    if (!(desktop_ ? CreateDesktopFrame() : CreateSoftKeys()))
         return false;
     metrics_.clientSize = contentsRect().size();
     CreateInputLine();
@@ -101,6 +105,10 @@ bool ClientWindow::Create() {
     tabs.RefreshLastMessagesMenu();
     inputLine->setFocus();
     WireConnection();
+    if (desktop_) {
+        desktop_->RestorePlacement(screen()->availableGeometry());
+        RefreshDesktop();
+    }
     return true;
 }
 
@@ -122,20 +130,40 @@ bool ClientWindow::CreateSoftKeys() {
     SoftKeyBar* bar = SoftKeyBar::Create(this, SoftKeyBarId::MainWindow);
     if (bar == nullptr)
         return false;
-    CommandChannel* channel = CommandChannel::Of(this);
-    connect(channel, &CommandChannel::command, this,
-            [this](CommandId command) { RunCommand(command); });
-    for (int key = 0; key < bar->KeyCount(); ++key) {
-        QMenu* menu = bar->KeyMenu(key);
-        if (menu == nullptr)
-            continue;
-        connect(menu, &QMenu::aboutToShow, this, [this] { GrayAddToMacros(); });
-        for (QMenu* popup : menu->findChildren<QMenu*>())
-            connect(popup, &QMenu::aboutToShow, this, [this] { GrayAddToMacros(); });
-    }
+    ConnectCommandChannel();
+    for (int key = 0; key < bar->KeyCount(); ++key)
+        GrayAddToMacrosOnOpening(bar->KeyMenu(key));
     if (metrics_.IsSmartphone() && TakeOverBackKey(this, DeviceKind::Smartphone))
-        connect(channel, &CommandChannel::backKey, this, [this] { PassBackKeyOn(this); });
+        connect(CommandChannel::Of(this), &CommandChannel::backKey, this,
+                [this] { PassBackKeyOn(this); });
     return true;
+}
+
+bool ClientWindow::CreateDesktopFrame() {
+    if (!desktop_->Create())
+        return false;
+    ConnectCommandChannel();
+    for (QAction* action : desktop_->MenuBar()->actions())
+        GrayAddToMacrosOnOpening(action->menu());
+    return true;
+}
+
+void ClientWindow::ConnectCommandChannel() {
+    connect(CommandChannel::Of(this), &CommandChannel::command, this,
+            [this](CommandId command) { RunCommand(command); });
+}
+
+void ClientWindow::GrayAddToMacrosOnOpening(QMenu* menu) {
+    if (menu == nullptr)
+        return;
+    connect(menu, &QMenu::aboutToShow, this, [this] { GrayAddToMacros(); });
+    for (QMenu* popup : menu->findChildren<QMenu*>())
+        connect(popup, &QMenu::aboutToShow, this, [this] { GrayAddToMacros(); });
+}
+
+void ClientWindow::RefreshDesktop() {
+    if (desktop_ && !destroyed_)
+        desktop_->Refresh();
 }
 
 void ClientWindow::CreateInputLine() {
@@ -217,6 +245,8 @@ void ClientWindow::DestroyWindow() {
         return;
     destroyed_ = true;
     FollowConnectionState();
+    if (desktop_)
+        desktop_->SavePlacement();
     tabs.DestroyAllTabs();
     Connection().Close();
     SaveTrafficTotals();
@@ -240,7 +270,8 @@ void ClientWindow::HandleEnding(const ConnectionFailure& failure) {
 // Called after every event, command and timer, the only ways the connection
 // or the option can change; the inhibitor asks the bus only on a change, and
 // the Server menu is set again only when the connection state moved, however
-// it moved (an automatic retry, a failed attempt, a lost link).
+// it moved (an automatic retry, a failed attempt, a lost link). The desktop's
+// title, topic line and nick list follow here too.
 void ClientWindow::FollowConnectionState() {
     keepAwake_->SetHeld(!destroyed_ && flags.isConnected && Settings().PreventSuspend != 0);
     const std::pair state{flags.isConnected, flags.isConnecting};
@@ -248,6 +279,7 @@ void ClientWindow::FollowConnectionState() {
         menuConnectionState_ = state;
         tabs.RefreshMenuState();
     }
+    RefreshDesktop();
 }
 
 void ClientWindow::NotifyUser(const QString& tab, const QString& text) {

@@ -28,6 +28,7 @@ namespace orvex {
 struct CommandLineServer;
 struct ConnectionFailure;
 struct NetworkSide;
+class DesktopFrame;
 
 // The one top-level window: the tab strip on top, the shown tab's chat view
 // in the middle, the input line at the bottom, the soft keys below. It owns
@@ -57,6 +58,12 @@ public:
     void DestroyWindow();
     bool IsDestroyed() const { return destroyed_; }
     const DisplayMetrics& Metrics() const { return metrics_; }
+    // The menu bar, topic line and nick list of the desktop layout; null in
+    // the handheld layouts.
+    DesktopFrame* Desktop() const { return desktop_.get(); }
+    // The desktop's title, topic line and nick list follow the shown tab and
+    // what the network side knows of it; nothing in the handheld layouts.
+    void RefreshDesktop();
 
     // Connects to a server of the command line, used for this run only and
     // never stored; when already connected there, joins its channels.
@@ -109,6 +116,9 @@ private:
     void LoadTrafficTotals();
     void SaveTrafficTotals();
     bool CreateSoftKeys();
+    bool CreateDesktopFrame();
+    void ConnectCommandChannel();
+    void GrayAddToMacrosOnOpening(QMenu* menu);
     void CreateInputLine();
     void CreateStatusTab();
     void LoadSettingsIntoWindow();
@@ -155,6 +165,7 @@ private:
 
     DisplayMetrics metrics_;
     std::unique_ptr<NetworkSide> network_;
+    std::unique_ptr<DesktopFrame> desktop_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<KeepAwake> keepAwake_;
     std::unique_ptr<Notifier> notifier_;

@@ -17,10 +17,8 @@ constexpr PopupRef kChatViewPopup{MenuId::ContextMenus, 0};
 } // namespace
 
 void ClientWindow::GrayAddToMacros() {
-    if (const SoftKeyBar* bar = SoftKeyBar::Of(this)) {
-        if (QAction* item = bar->FindAction(CommandId::AddToMacros))
-            item->setEnabled(!inputLine->text().isEmpty());
-    }
+    if (QAction* item = tabHost.FindMenuItem(CommandId::AddToMacros))
+        item->setEnabled(!inputLine->text().isEmpty());
 }
 
 void ClientWindow::OpenChatViewMenu(QPoint globalPos) {

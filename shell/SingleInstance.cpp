@@ -12,6 +12,13 @@
 namespace orvex {
 namespace {
 
+// The handheld window is titled with the program's title alone; the desktop
+// puts the shown tab before it ("#orvex · Orvex").
+bool IsTitled(const QWidget& window, const QString& title) {
+    const QString shown = window.windowTitle();
+    return shown == title || shown.endsWith(QStringLiteral(" \u00b7 ") + title);
+}
+
 constexpr int kRounds = 5;
 constexpr int kAnswerWaitMs = 1000;
 // A request is one or two short lines; more from a local peer is no request.
@@ -112,7 +119,7 @@ void InstanceGuard::Answer() {
                 return;
             socket->readAll();
             const bool match = request && window_ != nullptr && request->title == title_.toUtf8() &&
-                               window_->windowTitle() == title_;
+                               IsTitled(*window_, title_);
             if (match) {
                 window_->showNormal();
                 window_->raise();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TabHost.h"
 
+#include "platform/shell/MenuBuilder.h"
 #include "platform/shell/SoftKeyBar.h"
+#include "shell/DesktopFrame.h"
 #include "shell/ClientWindow.h"
 
 namespace orvex {
@@ -39,8 +41,20 @@ void TabHost::StartTimer(TimerId timer, int periodMs) {
 }
 
 QAction* TabHost::FindMenuItem(CommandId command) {
+    if (const DesktopFrame* desktop = window_.Desktop())
+        return FindMenuBarAction(desktop->MenuBar(), command);
     const SoftKeyBar* bar = SoftKeyBar::Of(&window_);
     return bar ? bar->FindAction(command) : nullptr;
+}
+
+std::optional<QRect> TabHost::ViewArea() const {
+    if (const DesktopFrame* desktop = window_.Desktop())
+        return desktop->ViewArea();
+    return std::nullopt;
+}
+
+void TabHost::ShownTabChanged() {
+    window_.RefreshDesktop();
 }
 
 QStringList TabHost::History() const {

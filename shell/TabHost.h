@@ -24,6 +24,8 @@ public:
     void StartTimer(TimerId timer, int periodMs) override;
     QAction* FindMenuItem(CommandId command) override;
     QStringList History() const override;
+    std::optional<QRect> ViewArea() const override;
+    void ShownTabChanged() override;
 
 private:
     ClientWindow& window_;

@@ -65,14 +65,17 @@ int main(int argc, char* argv[]) {
     if (instance.result == InstanceCheckResult::Failed)
         return StartFailed(instance.error);
 
-    ClientWindow window(DetectDeviceKind());
+    const DeviceKind kind = DetectDeviceKind();
+    ClientWindow window(kind);
     const QRect workArea = QApplication::primaryScreen()->availableGeometry();
     if (!InitializeHtmlViewClass()) {
         QMessageBox::critical(nullptr, QStringLiteral("Error"),
                               QStringLiteral("Unable to initialize HTML control"));
         return -1;
     }
-    window.setGeometry(workArea);
+    // The handhelds' window is the screen; the desktop's finds its own place.
+    if (IsHandheld(kind))
+        window.setGeometry(workArea);
     // Without its soft keys the window could not be worked, so none is shown.
     if (!window.Create())
         return -1;

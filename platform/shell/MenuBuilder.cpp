@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/MenuBuilder.h"
 
+#include "platform/shell/CommandChannel.h"
+#include "platform/shell/EdgeStrip.h"
+
 #include <QAction>
+#include <QKeySequence>
+#include <QMenuBar>
 
 namespace orvex {
 namespace {
@@ -9,10 +14,13 @@ namespace {
 void AddItems(QMenu* menu, std::span<const MenuItem> items) {
     for (const MenuItem& item : items) {
         switch (item.kind) {
-        case MenuItem::Kind::Command:
-            menu->addAction(QString::fromUtf8(item.caption))
-                ->setData(static_cast<int>(item.command));
+        case MenuItem::Kind::Command: {
+            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            action->setData(static_cast<int>(item.command));
+            if (item.shortcut != nullptr)
+                action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             break;
+        }
         case MenuItem::Kind::Separator:
             menu->addSeparator();
             break;
@@ -38,6 +46,31 @@ std::unique_ptr<QMenu> BuildPopupMenu(PopupRef popup, QWidget* parent) {
     auto menu = std::make_unique<QMenu>(QString::fromUtf8(item.caption), parent);
     AddItems(menu.get(), item.items);
     return menu;
+}
+
+QMenuBar* CreateMenuBar(QWidget* window, MenuId menu) {
+    if (window == nullptr || MenuPopups(menu).empty())
+        return nullptr;
+    auto* bar = new QMenuBar(window);
+    bar->setNativeMenuBar(false); // it is docked in the window, whatever the desktop offers
+    for (int index = 0; index < static_cast<int>(MenuPopups(menu).size()); ++index)
+        bar->addMenu(BuildPopupMenu(PopupRef{menu, index}, bar).release());
+    QObject::connect(bar, &QMenuBar::triggered, window, [window](QAction* action) {
+        if (const CommandId chosen = CommandOf(action); chosen != CommandId::None)
+            CommandChannel::Of(window)->Send(chosen);
+    });
+    DockAtEdge(window, bar, Edge::Top);
+    return bar;
+}
+
+QAction* FindMenuBarAction(const QMenuBar* bar, CommandId command) {
+    if (bar == nullptr)
+        return nullptr;
+    for (QAction* action : bar->actions()) {
+        if (QAction* found = FindCommandAction(action->menu(), command))
+            return found;
+    }
+    return nullptr;
 }
 
 QAction* FindCommandAction(const QMenu* menu, CommandId command) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QMenuBar;
 class QWidget;
 
 namespace orvex {
@@ -21,9 +22,16 @@ namespace orvex {
 // goes before that parent does (a context menu is dropped after it closes).
 std::unique_ptr<QMenu> BuildPopupMenu(PopupRef popup, QWidget* parent = nullptr);
 
+// A menu bar of every pop-up of `menu`, docked at the top edge of `window`
+// (see DockAtEdge); a chosen item, or its shortcut, is sent through the
+// window's CommandChannel. Null when the window is null or the menu does
+// not exist. The window owns the bar.
+QMenuBar* CreateMenuBar(QWidget* window, MenuId menu);
+
 // The action of `command` anywhere in `menu` and its sub-menus; null when
 // there is none. Menu code grays, checks and renames items through it.
 QAction* FindCommandAction(const QMenu* menu, CommandId command);
+QAction* FindMenuBarAction(const QMenuBar* bar, CommandId command);
 // Grays (or enables) the item of `command`; nothing when the menu has none.
 void GrayCommand(const QMenu& menu, CommandId command, bool grayed);
 

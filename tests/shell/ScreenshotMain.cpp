@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QPalette>
 
 #include <cstdio>
 
@@ -22,6 +23,21 @@ void Serve(int ms) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
+    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xb4));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(0x7a, 0xb7, 0xff));
+    return dark;
 }
 
 bool Shoot(DeviceKind kind, const QString& file) {
@@ -40,6 +56,8 @@ bool Shoot(DeviceKind kind, const QString& file) {
     window.resize(240, 320);
     if (!window.Create())
         return false;
+    if (kind == DeviceKind::Desktop)
+        window.resize(1000, 700);
     window.show();
     window.RunCommand(CommandId::Connect);
     Serve(500);
@@ -50,6 +68,16 @@ bool Shoot(DeviceKind kind, const QString& file) {
     if (!alice.Register(server.port(), "alice"))
         return false;
     alice.Send("JOIN #orvex");
+    test::ScriptedPeer bob;
+    if (!bob.Register(server.port(), "bob"))
+        return false;
+    bob.Send("JOIN #orvex");
+    Serve(200);
+    window.inputLine->setText(QStringLiteral("/topic #orvex Orvex: one client for phones and "
+                                             "desktops | https://www.example.org/orvex"));
+    window.RunCommand(CommandId::SubmitInput);
+    window.inputLine->setText(QStringLiteral("/voice alice"));
+    window.RunCommand(CommandId::SubmitInput);
     Serve(200);
     alice.Send("PRIVMSG #orvex :hi, is the new build out?");
     Serve(200);
@@ -80,5 +108,9 @@ int main(int argc, char** argv) {
         Shoot(DeviceKind::Smartphone, folder + QStringLiteral("/main-smartphone.png"));
     const bool pocketPc =
         Shoot(DeviceKind::PocketPC, folder + QStringLiteral("/main-pocketpc.png"));
-    return smartphone && pocketPc ? 0 : 1;
+    const bool desktop = Shoot(DeviceKind::Desktop, folder + QStringLiteral("/main-desktop.png"));
+    QApplication::setPalette(DarkPalette());
+    const bool desktopDark =
+        Shoot(DeviceKind::Desktop, folder + QStringLiteral("/main-desktop-dark.png"));
+    return smartphone && pocketPc && desktop && desktopDark ? 0 : 1;
 }

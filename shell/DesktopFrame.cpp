@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/DesktopFrame.h"
+
+#include "conversation/IrcFormatting.h"
+#include "conversation/Links.h"
+#include "conversation/TabBar.h"
+#include "events/WireText.h"
+#include "irc/MemberList.h"
+#include "platform/html/HtmlView.h"
+#include "platform/shell/MenuBuilder.h"
+#include "platform/store/RegistryKey.h"
+#include "platform/text/CodePage.h"
+#include "settings/ClientSettings.h"
+#include "shell/ClientWindow.h"
+#include "shell/NickListView.h"
+#include "shell/input/TextCommands.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QUrl>
+
+namespace orvex {
+namespace {
+
+constexpr QSize kFirstSize(1000, 700);
+constexpr int kFirstNickListWidth = 160;
+const QString kGeometryValue = QStringLiteral("WindowGeometry");
+const QString kSplitterValue = QStringLiteral("NickListSplit");
+constexpr PopupRef kNickListPopup{MenuId::NickListContext, 0};
+
+// The chat side of the splitter holds nothing itself: the chat views are the
+// window's own children, laid over it, so that they stay where the tabs put
+// them. It tells when they must follow it.
+class ChatPane : public QWidget {
+public:
+    ChatPane(std::function<void()> moved, QWidget* parent)
+        : QWidget(parent), moved_(std::move(moved)) {}
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QWidget::event(event);
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            moved_();
+        return handled;
+    }
+
+private:
+    std::function<void()> moved_;
+};
+
+struct NickCommand {
+    CommandId command;
+    const char* textCommand;
+    bool operatorOnly;
+};
+
+constexpr NickCommand kNickCommands[] = {
+    {CommandId::NickQuery, "/query ", false},   {CommandId::NickWhois, "/whois ", false},
+    {CommandId::NickOp, "/op ", true},          {CommandId::NickDeop, "/deop ", true},
+    {CommandId::NickVoice, "/voice ", true},    {CommandId::NickDevoice, "/devoice ", true},
+    {CommandId::NickKick, "/kick ", true},      {CommandId::NickBan, "/ban ", true},
+};
+
+QString TitleOf(const QString& tab, const QString& topic) {
+    const QString shown = topic.isEmpty() ? tab : tab + QStringLiteral(" \u2014 ") + topic;
+    return shown + QStringLiteral(" \u00b7 Orvex");
+}
+
+} // namespace
+
+DesktopFrame::DesktopFrame(ClientWindow& window) : window_(window) {}
+
+bool DesktopFrame::Create() {
+    menuBar_ = CreateMenuBar(&window_, MenuId::DesktopMenuBar);
+    if (menuBar_ == nullptr)
+        return false;
+    topicLine_ = new QLabel(&window_);
+    topicLine_->setObjectName(QStringLiteral("topicLine"));
+    topicLine_->setTextFormat(Qt::RichText);
+    topicLine_->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    // Only what the chat view too would open; a topic is anybody's text.
+    QObject::connect(topicLine_, &QLabel::linkActivated, &window_, [](const QString& link) {
+        if (const QUrl url(link); IsOpenableLink(url))
+            QDesktopServices::openUrl(url);
+    });
+    topicLine_->setContentsMargins(4, 2, 4, 2);
+    splitter_ = new QSplitter(Qt::Horizontal, &window_);
+    splitter_->setObjectName(QStringLiteral("chatSplitter"));
+    chatPane_ = new ChatPane([this] { PlaceViews(); }, splitter_);
+    nickList_ = new NickListView(
+        [this](const QByteArray& bytes) { return BytesToWide(bytes, window_.Settings().CodePage); },
+        splitter_);
+    nickList_->setObjectName(QStringLiteral("nickList"));
+    splitter_->addWidget(chatPane_);
+    splitter_->addWidget(nickList_);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setCollapsible(0, false);
+    splitter_->setSizes({kFirstSize.width() - kFirstNickListWidth, kFirstNickListWidth});
+    // The views lie over the pane; the splitter must not cover them.
+    splitter_->lower();
+    QObject::connect(nickList_, &NickListView::nickActivated, &window_,
+                     [this] { window_.RunCommand(CommandId::NickQuery); });
+    QObject::connect(nickList_, &NickListView::menuRequested, &window_,
+                     [this](const QString&, QPoint globalPos) { OpenNickMenu(globalPos); });
+    return true;
+}
+
+void DesktopFrame::LayOut(QRect client) {
+    const int lineHeight = window_.Metrics().inputLineHeight;
+    int top = client.top();
+    if (window_.tabs.strip != nullptr) {
+        window_.tabs.strip->setGeometry(client.left(), top, client.width(), StripHeight);
+        window_.tabs.strip->show();
+    }
+    top += StripHeight;
+    if (topicLine_->isVisibleTo(&window_)) {
+        const int topicHeight = topicLine_->sizeHint().height();
+        topicLine_->setGeometry(client.left(), top, client.width(), topicHeight);
+        top += topicHeight;
+    }
+    const int inputTop = client.bottom() + 1 - lineHeight;
+    splitter_->setGeometry(client.left(), top, client.width(), std::max(0, inputTop - top));
+    if (window_.inputLine != nullptr)
+        window_.inputLine->setGeometry(client.left(), inputTop, client.width(), lineHeight);
+    PlaceViews();
+}
+
+QRect DesktopFrame::ViewArea() const {
+    if (chatPane_ == nullptr)
+        return {};
+    return QRect(chatPane_->mapTo(&window_, QPoint(0, 0)), chatPane_->size());
+}
+
+void DesktopFrame::PlaceViews() {
+    const QRect area = ViewArea();
+    for (std::uint32_t i = 0; i < window_.tabs.tabCount; ++i) {
+        if (HtmlView* view = window_.tabs.TabViewAt(i))
+            view->setGeometry(area);
+    }
+}
+
+QString DesktopFrame::ShownChannel() const {
+    const QString tab = window_.tabs.CurrentTabName();
+    // As the tabs tell them apart: a channel's name begins with "#".
+    return tab.startsWith(u'#') ? tab : QString();
+}
+
+void DesktopFrame::Refresh() {
+    if (nickList_ == nullptr)
+        return;
+    const QString tab = window_.tabs.CurrentTabName();
+    const QString channel = ShownChannel();
+    const QString topic = channel.isEmpty() ? QString() : window_.tabs.TopicOf(channel);
+    window_.setWindowTitle(TitleOf(tab, StripIrcFormatting(topic)));
+    const bool showTopic = !channel.isEmpty();
+    const QString topicHtml = IrcTextToHtml(topic, window_.Settings().ShowColours != 0);
+    if (topicLine_->text() != topicHtml)
+        topicLine_->setText(topicHtml);
+    const ShownList shown{channel, window_.Members().Revision(), window_.Settings().CodePage};
+    if (shown != shownList_) {
+        shownList_ = shown;
+        nickList_->ShowMembers(window_.Members(), ConvertToWire(window_, channel));
+    }
+    nickList_->setVisible(!channel.isEmpty());
+    if (topicLine_->isVisibleTo(&window_) != showTopic) {
+        topicLine_->setVisible(showTopic);
+        LayOut(window_.contentsRect());
+    }
+}
+
+bool DesktopFrame::WeAreOperatorIn(const QString& channel) const {
+    const QByteArray prefixes = window_.Members().PrefixesOf(
+        ConvertToWire(window_, window_.flags.ownNick), ConvertToWire(window_, channel));
+    return RankOf(prefixes) <= static_cast<int>(kStatusPrefixes.indexOf('@'));
+}
+
+void DesktopFrame::OpenNickMenu(QPoint globalPos) {
+    std::unique_ptr<QMenu> menu = BuildPopupMenu(kNickListPopup, &window_);
+    if (menu == nullptr)
+        return;
+    const bool asOperator = WeAreOperatorIn(ShownChannel());
+    for (const NickCommand& row : kNickCommands) {
+        if (QAction* item = FindCommandAction(menu.get(), row.command))
+            item->setVisible(asOperator || !row.operatorOnly);
+    }
+    const CommandId chosen = CommandOf(menu->exec(globalPos));
+    menu.reset();
+    if (chosen != CommandId::None)
+        window_.RunCommand(chosen);
+}
+
+// Through the text commands, as if typed, so that each goes out as its
+// command does; what the user was typing stays in the input line.
+void DesktopFrame::RunOnChosenNick(CommandId command) {
+    const QString nick = nickList_ != nullptr ? nickList_->ChosenNick() : QString();
+    if (nick.isEmpty())
+        return;
+    for (const NickCommand& row : kNickCommands) {
+        if (row.command != command)
+            continue;
+        if (row.operatorOnly && !WeAreOperatorIn(ShownChannel()))
+            return;
+        QLineEdit* input = window_.inputLine;
+        const QString typed = input->text();
+        const int caret = input->cursorPosition();
+        RunTextCommand(window_, QString::fromLatin1(row.textCommand) + nick,
+                       window_.tabs.CurrentTabName());
+        input->setText(typed);
+        input->setCursorPosition(caret);
+        return;
+    }
+}
+
+void DesktopFrame::RestorePlacement(QRect workArea) {
+    RegistryKey key;
+    const QByteArray geometry =
+        QByteArray::fromBase64(key.ReadString(kGeometryValue, QStringLiteral("")).toLatin1());
+    if (geometry.isEmpty() || !window_.restoreGeometry(geometry)) {
+        QRect first(QPoint(0, 0), kFirstSize.boundedTo(workArea.size()));
+        first.moveCenter(workArea.center());
+        window_.setGeometry(first);
+    }
+    const QByteArray split =
+        QByteArray::fromBase64(key.ReadString(kSplitterValue, QStringLiteral("")).toLatin1());
+    if (!split.isEmpty())
+        splitter_->restoreState(split);
+}
+
+void DesktopFrame::SavePlacement() const {
+    RegistryKey key;
+    key.WriteString(kGeometryValue, QString::fromLatin1(window_.saveGeometry().toBase64()));
+    if (splitter_ != nullptr)
+        key.WriteString(kSplitterValue, QString::fromLatin1(splitter_->saveState().toBase64()));
+    key.Commit();
+}
+
+} // namespace orvex

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "resources/CommandId.h"
+
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+class QLabel;
+class QMenuBar;
+class QSplitter;
+class QWidget;
+
+namespace orvex {
+
+class ClientWindow;
+class NickListView;
+
+// What the desktop layout has around the chat: the menu bar instead of the
+// soft keys, a topic line above the chat and the nick list at its right in
+// a splitter; and the window's title, size and place, kept between runs.
+class DesktopFrame {
+public:
+    explicit DesktopFrame(ClientWindow& window);
+
+    // False when the menu bar cannot be made.
+    bool Create();
+    // Places the strip, the topic line, the splitter and the input line in
+    // the window's client area (below the menu bar).
+    void LayOut(QRect client);
+    // Where the chat views go: the splitter's chat side, in the window.
+    QRect ViewArea() const;
+    // The title, the topic line and the nick list follow the shown tab.
+    void Refresh();
+    // The command of the nick list's menu on its chosen nick.
+    void RunOnChosenNick(CommandId command);
+
+    // The last run's size and place, else a first size in the middle of
+    // `workArea`.
+    void RestorePlacement(QRect workArea);
+    void SavePlacement() const;
+
+    QMenuBar* MenuBar() const { return menuBar_; }
+    QLabel* TopicLine() const { return topicLine_; }
+    QSplitter* Splitter() const { return splitter_; }
+    NickListView* NickList() const { return nickList_; }
+
+private:
+    QString ShownChannel() const;
+    bool WeAreOperatorIn(const QString& channel) const;
+    void OpenNickMenu(QPoint globalPos);
+    void PlaceViews();
+
+    // What the nick list shows now.
+    struct ShownList {
+        QString channel;
+        std::uint64_t revision = 0;
+        std::uint32_t codePage = 0;
+        friend bool operator==(const ShownList&, const ShownList&) = default;
+    };
+
+    ClientWindow& window_;
+    ShownList shownList_{QString(), ~std::uint64_t{0}, 0};
+    QMenuBar* menuBar_ = nullptr;
+    QLabel* topicLine_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QWidget* chatPane_ = nullptr;
+    NickListView* nickList_ = nullptr; // all owned by the window
+};
+
+} // namespace orvex

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window in the desktop layout: its menu bar, its title, the topic
+// line and the nick list beside the chat, and its place kept between runs.
+#include "irc/MemberList.h"
+#include "platform/shell/MenuBuilder.h"
+#include "platform/shell/SoftKeyBar.h"
+#include "resources/Menus.h"
+#include "shell/DesktopFrame.h"
+#include "shell/NickListView.h"
+#include "tests/shell/WindowFixture.h"
+#include "tests/support/NgircdServer.h"
+#include "tests/support/ScriptedPeer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+
+namespace orvex::test {
+namespace {
+
+class DesktopWindowTest : public WindowFixture {
+protected:
+    DesktopFrame& Desktop() { return *window->Desktop(); }
+
+    QAction* MenuBarItem(CommandId command) {
+        return FindMenuBarAction(Desktop().MenuBar(), command);
+    }
+
+    QStringList ShownNicks() {
+        QStringList shown;
+        for (int row = 0; row < Desktop().NickList()->count(); ++row)
+            shown << Desktop().NickList()->item(row)->text();
+        return shown;
+    }
+
+    bool WaitForNicks(const QStringList& expected) {
+        return ProcessEventsUntil([&] { return ShownNicks() == expected; });
+    }
+
+    void ChooseNick(const QString& nick) {
+        for (int row = 0; row < Desktop().NickList()->count(); ++row) {
+            QListWidgetItem* item = Desktop().NickList()->item(row);
+            if (item->text().endsWith(nick))
+                Desktop().NickList()->setCurrentItem(item);
+        }
+    }
+};
+
+void CommandsOf(std::span<const MenuItem> items, std::vector<CommandId>& out) {
+    for (const MenuItem& item : items) {
+        if (item.kind == MenuItem::Kind::Command)
+            out.push_back(item.command);
+        CommandsOf(item.items, out);
+    }
+}
+
+TEST_F(DesktopWindowTest, MenuBarHasEverySoftKeyCommandAndNoSoftKeys) {
+    Build(DeviceKind::Desktop);
+    EXPECT_EQ(SoftKeyBar::Of(window.get()), nullptr);
+    QStringList titles;
+    for (const QAction* action : Desktop().MenuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"&Server", "&View", "&Tab", "&Help"}));
+    std::vector<CommandId> softKeyCommands;
+    CommandsOf(MenuPopups(MenuId::MainWindow), softKeyCommands);
+    for (CommandId command : softKeyCommands)
+        EXPECT_NE(MenuBarItem(command), nullptr) << static_cast<int>(command);
+
+    const std::pair<CommandId, const char*> shortcuts[] = {
+        {CommandId::CloseCurrentTab, "Ctrl+W"}, {CommandId::ClearCurrentTab, "Ctrl+L"},
+        {CommandId::Quit, "Ctrl+Q"},            {CommandId::QuickHelp, "F1"},
+        {kSwitchToTabCommands[1], "Alt+2"},
+    };
+    for (const auto& [command, keys] : shortcuts)
+        EXPECT_EQ(MenuBarItem(command)->shortcut(), QKeySequence(keys)) << keys;
+}
+
+// The menu bar's items go through the window's one command dispatcher, and
+// the menu state follows the window as the soft-key menus do.
+TEST_F(DesktopWindowTest, MenuBarItemsRunTheWindowsCommands) {
+    Build(DeviceKind::Desktop);
+    window->tabs.CreateTab("#a");
+    window->tabs.ActivateTab("#a");
+    window->tabs.AppendToTab(u"#a", "<p>some text</p>");
+    EXPECT_EQ(MenuBarItem(kSwitchToTabCommands[1])->text(), "#a");
+    EXPECT_FALSE(MenuBarItem(CommandId::Disconnect)->isEnabled());
+    EXPECT_TRUE(MenuBarItem(CommandId::Connect)->isEnabled());
+
+    MenuBarItem(CommandId::ClearCurrentTab)->trigger();
+    EXPECT_FALSE(TabShows("#a", "some text"));
+    MenuBarItem(kSwitchToTabCommands[0])->trigger();
+    EXPECT_EQ(window->tabs.CurrentTabName(), "System");
+    EXPECT_FALSE(MenuBarItem(CommandId::CloseCurrentTab)->isEnabled());
+    MenuBarItem(kSwitchToTabCommands[1])->trigger();
+    MenuBarItem(CommandId::CloseCurrentTab)->trigger();
+    EXPECT_EQ(window->tabs.FindTab("#a"), -1);
+
+    QAction* autoScroll = MenuBarItem(CommandId::ToggleAutoScroll);
+    autoScroll->trigger();
+    EXPECT_FALSE(window->autoScroll);
+    EXPECT_FALSE(autoScroll->isChecked());
+    window->history[9] = "typed before";
+    window->tabs.RefreshLastMessagesMenu();
+    MenuBarItem(CommandId::LastMessage0)->trigger();
+    EXPECT_EQ(window->inputLine->text(), "typed before");
+}
+
+TEST_F(DesktopWindowTest, TitleAndTopicLineFollowTheShownTab) {
+    Build(DeviceKind::Desktop);
+    EXPECT_EQ(window->windowTitle(), "System \u00b7 Orvex");
+    EXPECT_FALSE(Desktop().TopicLine()->isVisible());
+    EXPECT_FALSE(Desktop().NickList()->isVisible());
+    window->tabs.CreateTab("#orvex");
+    window->tabs.SetTopic("#orvex", "a \x02" "bold\x02 topic, see https://www.example.org/");
+    window->tabs.ActivateTab("#orvex");
+    EXPECT_EQ(window->windowTitle(),
+              "#orvex \u2014 a bold topic, see https://www.example.org/ \u00b7 Orvex");
+    EXPECT_TRUE(Desktop().TopicLine()->isVisible());
+    EXPECT_TRUE(Desktop().TopicLine()->text().contains("href=\"https://www.example.org/\""));
+    EXPECT_TRUE(Desktop().NickList()->isVisible());
+    // The chat lies between the topic line and the input line, left of the nick list.
+    const QRect chat = window->tabs.CurrentTabView()->geometry();
+    EXPECT_GE(chat.top(), Desktop().TopicLine()->geometry().bottom());
+    EXPECT_LE(chat.bottom(), window->inputLine->geometry().top());
+    EXPECT_LE(chat.right(), Desktop().NickList()->mapTo(window.get(), QPoint(0, 0)).x());
+    window->tabs.CreateTab("bob");
+    window->tabs.ActivateTab("bob");
+    EXPECT_EQ(window->windowTitle(), "bob \u00b7 Orvex");
+    EXPECT_FALSE(Desktop().NickList()->isVisible());
+}
+
+TEST_F(DesktopWindowTest, SizePlaceAndSplitterAreKeptForTheNextStart) {
+    Build(DeviceKind::Desktop);
+    const QSize first = window->size();
+    EXPECT_GE(first.width(), 600) << "a desktop window, not a phone screen";
+    window->tabs.CreateTab("#a");
+    window->tabs.ActivateTab("#a");
+    window->setGeometry(40, 30, 760, 520);
+    QCoreApplication::processEvents();
+    Desktop().Splitter()->setSizes({500, 260});
+    const QList<int> sizes = Desktop().Splitter()->sizes();
+    window.reset();
+
+    Build(DeviceKind::Desktop);
+    window->tabs.CreateTab("#a");
+    window->tabs.ActivateTab("#a");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(760, 520));
+    EXPECT_EQ(Desktop().Splitter()->sizes(), sizes);
+    EXPECT_EQ(window->tabs.CurrentTabView()->width(), sizes[0]);
+}
+
+// The nick list follows what a real server says of a channel, with the
+// prefixes of the names reply and of mode changes, by rank then by name.
+TEST_F(DesktopWindowTest, NickListFollowsTheChannelOnARealServer) {
+    NgircdServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.Log();
+    StoredSettings stored;
+    stored.port = server.port();
+    Build(DeviceKind::Desktop, stored);
+    window->RunCommand(CommandId::Connect);
+    ASSERT_TRUE(WaitForLine("System", "Orvex test server"));
+    Type("/join test");
+    ASSERT_TRUE(WaitForNicks({"@me"}));
+
+    ScriptedPeer zed;
+    ScriptedPeer alice;
+    ASSERT_TRUE(zed.Register(server.port(), "Zed"));
+    ASSERT_TRUE(alice.Register(server.port(), "alice"));
+    zed.Send("JOIN #test");
+    alice.Send("JOIN #test");
+    EXPECT_TRUE(WaitForNicks({"@me", "alice", "Zed"}));
+    Type("/op Zed");
+    EXPECT_TRUE(WaitForNicks({"@me", "@Zed", "alice"}));
+    zed.Send("MODE #test +v alice");
+    EXPECT_TRUE(WaitForNicks({"@me", "@Zed", "+alice"}));
+    zed.Send("MODE #test -o+o Zed alice");
+    EXPECT_TRUE(WaitForNicks({"@alice", "@me", "Zed"}));
+    alice.Send("NICK Alicia");
+    EXPECT_TRUE(WaitForNicks({"@Alicia", "@me", "Zed"}));
+    zed.Send("TOPIC #test :Release day");
+    EXPECT_TRUE(ProcessEventsUntil(
+        [&] { return window->windowTitle() == "#test \u2014 Release day \u00b7 Orvex"; }));
+
+    // The operator's items act on the chosen nick; the input line keeps
+    // what the user was typing.
+    window->inputLine->setText("half a line");
+    ChooseNick("Zed");
+    window->RunCommand(CommandId::NickKick);
+    EXPECT_TRUE(WaitForNicks({"@Alicia", "@me"}));
+    EXPECT_EQ(window->inputLine->text(), "half a line");
+    alice.Send("PART #test");
+    EXPECT_TRUE(WaitForNicks({"@me"}));
+    ASSERT_TRUE(zed.Register(server.port(), "Zed"));
+    zed.Send("JOIN #test");
+    EXPECT_TRUE(WaitForNicks({"@me", "Zed"}));
+    zed.Send("QUIT :bye");
+    EXPECT_TRUE(WaitForNicks({"@me"}));
+
+    // Query opens a private tab; without operator status the operator's
+    // items do nothing.
+    ASSERT_TRUE(zed.Register(server.port(), "Zed"));
+    zed.Send("JOIN #test");
+    ASSERT_TRUE(WaitForNicks({"@me", "Zed"}));
+    Type("/deop me");
+    ASSERT_TRUE(WaitForNicks({"me", "Zed"}));
+    ChooseNick("Zed");
+    window->RunCommand(CommandId::NickKick);
+    window->RunCommand(CommandId::NickQuery);
+    EXPECT_EQ(window->tabs.CurrentTabName(), "Zed");
+    window->tabs.ActivateTab("#test");
+    EXPECT_EQ(ShownNicks(), (QStringList{"me", "Zed"}));
+}
+
+} // namespace
+} // namespace orvex::test
