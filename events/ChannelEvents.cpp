@@ -20,10 +20,12 @@ namespace orvex::handle {
 namespace {
 
 // The list keeps the channels we are in and those whose tab is open; the
-// rest of what a server says about other channels would only grow it.
+// rest of what a server says about other channels would only grow it. The
+// status tab and the private talks have tabs too, but are no channels.
 bool FollowsChannel(ClientContext& context, const ReceivedMessage& message, qsizetype index) {
-    return context.Members().HasChannel(message.message().param(index)) ||
-           context.Tabs().FindTab(message.Param(index)) >= 0;
+    const QByteArray& channel = message.message().param(index);
+    return IsChannelName(channel) && (context.Members().HasChannel(channel) ||
+                                      context.Tabs().FindTab(message.Param(index)) >= 0);
 }
 
 void ShowOwnJoin(ClientContext& context, const QString& channel) {

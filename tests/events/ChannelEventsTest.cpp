@@ -274,6 +274,10 @@ TEST_F(ChannelEventsTest, NoServerLineClosesOpensOrRenamesWhatItShouldNot) {
              ":me!u@h NICK :seventeen_chars_x",
              ":bob!b@h NICK :",
              ":bob!b@h NICK :#bob",
+             ":s 353 me = #never :bob carol",
+             ":s 353 me = System :bob",
+             ":s 353 me = bob :carol",
+             ":carol!c@h JOIN System",
          }) {
         Feed({line});
         EXPECT_EQ(tabState(), before) << line;
@@ -283,6 +287,7 @@ TEST_F(ChannelEventsTest, NoServerLineClosesOpensOrRenamesWhatItShouldNot) {
     EXPECT_EQ(context.saved, 0);
     EXPECT_EQ(LinesOf("System") + LinesOf("#chan") + LinesOf("bob"), linesBefore);
     EXPECT_EQ(context.members.ChannelsOf("bob"), QByteArrayList{"#chan"});
+    EXPECT_EQ(context.members.EntryCount(), 2) << "names of channels we are not in are not kept";
     Feed({":me!u@h NICK :sixteen_chars_xx"});
     EXPECT_EQ(context.flags.ownNick, "sixteen_chars_xx") << "NICKLEN itself is allowed";
 }
