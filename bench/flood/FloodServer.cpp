@@ -44,14 +44,17 @@ bool StartsWith(const std::string& line, const char* word) {
 
 } // namespace
 
-FloodServer::FloodServer(std::int64_t lines, std::int64_t progressEvery, ReportHandler handler)
+FloodServer::FloodServer(std::int64_t lines, std::int64_t progressEvery, bool names,
+                         ReportHandler handler)
     : handler_(std::move(handler)) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return;
-    pid_ = Spawn({"python3", ORVEX_FLOOD_SERVER_SCRIPT, std::to_string(lines), "--progress",
-                  std::to_string(progressEvery)},
-                 pipeFds[1]);
+    std::vector<std::string> arguments{"python3", ORVEX_FLOOD_SERVER_SCRIPT, std::to_string(lines),
+                                       "--progress", std::to_string(progressEvery)};
+    if (names)
+        arguments.emplace_back("--names");
+    pid_ = Spawn(arguments, pipeFds[1]);
     close(pipeFds[1]);
     FILE* reports = fdopen(pipeFds[0], "r");
     char first[64] = {};

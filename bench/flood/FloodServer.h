@@ -31,7 +31,9 @@ public:
     // Called on the reader thread for every report line, after `times` moved.
     using ReportHandler = std::function<void(const std::string& line)>;
 
-    FloodServer(std::int64_t lines, std::int64_t progressEvery, ReportHandler handler);
+    // With `names`, the lines are that many member names of the channel.
+    FloodServer(std::int64_t lines, std::int64_t progressEvery, bool names,
+                ReportHandler handler);
     ~FloodServer();
     FloodServer(const FloodServer&) = delete;
     FloodServer& operator=(const FloodServer&) = delete;

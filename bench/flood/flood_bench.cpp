@@ -11,8 +11,12 @@
 // and the line is typed as key events sent to its window, through the same
 // event queue and dispatch a key of the window system takes.
 //
-//   orvex_flood_bench [N] [--rss-every K] [--timeout SECONDS]
+// With --names the server sends N member names of the channel instead, in
+// names replies of 200, and the figures are per name.
+//
+//   orvex_flood_bench [N] [--names] [--rss-every K] [--timeout SECONDS]
 #include "bench/flood/FloodServer.h"
+#include "irc/MemberList.h"
 #include "platform/html/HtmlView.h"
 #include "platform/shell/DeviceKind.h"
 #include "settings/ClientSettings.h"
@@ -52,6 +56,7 @@ struct Options {
     std::int64_t lines = 20000;
     std::int64_t rssEvery = 0;
     int timeoutSeconds = 900;
+    bool names = false;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -62,6 +67,8 @@ Options ParseOptions(int argc, char** argv) {
             options.rssEvery = std::atoll(argv[++i]);
         else if (std::strcmp(argv[i], "--timeout") == 0 && hasValue)
             options.timeoutSeconds = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--names") == 0)
+            options.names = true;
         else
             options.lines = std::atoll(argv[i]);
     }
@@ -182,7 +189,8 @@ void PrintResults(const Options& options, const FloodServer& server, Samples& sa
     const std::string expected = "message number " + std::to_string(options.lines - 1) + " ";
     std::printf("platform: %s, in-process main window\n",
                 qPrintable(QGuiApplication::platformName()));
-    std::printf("lines: %lld\n", static_cast<long long>(options.lines));
+    std::printf("%s: %lld\n", options.names ? "names" : "lines",
+                static_cast<long long>(options.lines));
     std::printf("seconds to PONG: %.3f\n", seconds);
     std::printf("lines/s: %.0f\n", options.lines / seconds);
     std::printf("client CPU s during flood: %.2f\n", samples.cpuAtPong - samples.cpuAtStart);
@@ -196,8 +204,12 @@ void PrintResults(const Options& options, const FloodServer& server, Samples& sa
         std::printf("VmRSS after %lld lines sent: %.1f MiB\n", static_cast<long long>(sent),
                     kb / 1024.0);
     std::printf("shown tab: %s\n", qPrintable(window.tabs.CurrentTabName()));
-    std::printf("last line one frame after the PONG: %s\n",
-                lastLine.contains(QString::fromStdString(expected)) ? "shown" : "MISSING");
+    if (options.names)
+        std::printf("members of #flood: %lld\n",
+                    static_cast<long long>(window.Members().NicksIn("#flood").size()));
+    else
+        std::printf("last line one frame after the PONG: %s\n",
+                    lastLine.contains(QString::fromStdString(expected)) ? "shown" : "MISSING");
 }
 
 int Run(const Options& options) {
@@ -216,7 +228,7 @@ int Run(const Options& options) {
             loop.exit(0);
         });
     };
-    FloodServer server(options.lines, options.rssEvery, [&](const std::string& line) {
+    FloodServer server(options.lines, options.rssEvery, options.names, [&](const std::string& line) {
         RecordReport(line, samples, windowHandle);
         if (line.rfind("pong ", 0) == 0 || line == "eof")
             QMetaObject::invokeMethod(qApp, finish, Qt::QueuedConnection);

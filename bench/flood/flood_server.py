@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Flood server of the end-to-end benchmark: one client, one channel, N lines.
 
+With --names the N are member names of #flood instead, in names replies of
+NAMES_PER_REPLY each, as a server lists a huge channel.
+
 Listens on 127.0.0.1 (a free port unless --port is given), registers the first
 client that connects, joins it to #flood, waits until it answered a PING (so
 the join has been handled), then sends N channel lines as fast as the socket
@@ -29,6 +32,7 @@ CHANNEL = b"#flood"
 END_TOKEN = b"flood-end"
 READY_TOKEN = b"flood-ready"
 CHUNK_LINES = 500
+NAMES_PER_REPLY = 200
 
 
 def report(*words):
@@ -108,11 +112,22 @@ class Client:
         return token in self.pongs
 
 
-def build_chunks(count):
+def names_reply(first, last):
+    names = b" ".join(b"n%d" % i for i in range(first, last))
+    return b":bench 353 * = #flood :" + names + b"\r\n"
+
+
+def build_chunks(count, names):
+    per_chunk = CHUNK_LINES * NAMES_PER_REPLY if names else CHUNK_LINES
     chunks = []
-    for first in range(0, count, CHUNK_LINES):
-        last = min(first + CHUNK_LINES, count)
-        chunks.append((last, b"".join(flood_line(i) for i in range(first, last))))
+    for first in range(0, count, per_chunk):
+        last = min(first + per_chunk, count)
+        if names:
+            replies = range(first, last, NAMES_PER_REPLY)
+            data = b"".join(names_reply(i, min(i + NAMES_PER_REPLY, last)) for i in replies)
+        else:
+            data = b"".join(flood_line(i) for i in range(first, last))
+        chunks.append((last, data))
     return chunks
 
 
@@ -138,9 +153,10 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--progress", type=int, default=0, help="report every this many lines")
     parser.add_argument("--accept-timeout", type=float, default=60.0)
+    parser.add_argument("--names", action="store_true", help="send N member names of #flood")
     args = parser.parse_args()
 
-    chunks = build_chunks(args.lines)
+    chunks = build_chunks(args.lines, args.names)
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", args.port))
