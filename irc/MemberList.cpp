@@ -43,8 +43,17 @@ void MemberList::Add(QByteArrayView nick, QByteArrayView channel) {
         return;
     const std::uint64_t order = nextOrder_++;
     nicks.insert(nickKey, {Cut(nick).toByteArray(), order, {}});
-    channelsOf_[nickKey].insert(channelKey, {channels_.value(channelKey).name, order, {}});
+    channelsOf_[nickKey].append({channelKey, {channels_.value(channelKey).name, order, {}}});
     ++entryCount_;
+}
+
+void MemberList::ForgetChannelOf(const QByteArray& nickKey, const QByteArray& channelKey) {
+    const auto channels = channelsOf_.find(nickKey);
+    if (channels == channelsOf_.end())
+        return;
+    channels->removeIf([&](const ChannelOfNick& of) { return of.key == channelKey; });
+    if (channels->isEmpty())
+        channelsOf_.erase(channels);
 }
 
 bool MemberList::Remove(QByteArrayView nick, QByteArrayView channel) {
@@ -54,10 +63,7 @@ bool MemberList::Remove(QByteArrayView nick, QByteArrayView channel) {
     const auto nicks = nicksIn_.find(channelKey);
     if (nicks == nicksIn_.end() || nicks->remove(nickKey) == 0)
         return false;
-    const auto channels = channelsOf_.find(nickKey);
-    channels->remove(channelKey);
-    if (channels->isEmpty())
-        channelsOf_.erase(channels);
+    ForgetChannelOf(nickKey, channelKey);
     --entryCount_;
     return true;
 }
@@ -66,12 +72,8 @@ void MemberList::RemoveChannel(QByteArrayView channel) {
     ++revision_;
     const QByteArray channelKey = Key(channel);
     const NamedSet nicks = nicksIn_.take(channelKey);
-    for (auto nick = nicks.begin(); nick != nicks.end(); ++nick) {
-        const auto channels = channelsOf_.find(nick.key());
-        channels->remove(channelKey);
-        if (channels->isEmpty())
-            channelsOf_.erase(channels);
-    }
+    for (auto nick = nicks.begin(); nick != nicks.end(); ++nick)
+        ForgetChannelOf(nick.key(), channelKey);
     entryCount_ -= nicks.size();
     channels_.remove(channelKey);
 }
@@ -80,16 +82,16 @@ void MemberList::RenameNick(QByteArrayView oldNick, QByteArrayView newNick) {
     ++revision_;
     const QByteArray oldKey = Key(oldNick);
     const QByteArray newKey = Key(newNick);
-    const NamedSet channels = channelsOf_.take(oldKey);
-    for (auto channel = channels.begin(); channel != channels.end(); ++channel) {
-        NamedSet& nicks = nicksIn_[channel.key()];
+    const ChannelsOfNick channels = channelsOf_.take(oldKey);
+    for (const ChannelOfNick& channel : channels) {
+        NamedSet& nicks = nicksIn_[channel.key];
         const Named entry = nicks.take(oldKey);
         if (nicks.contains(newKey)) {
             --entryCount_; // the new nick was there already: one entry goes
             continue;
         }
         nicks.insert(newKey, {Cut(newNick).toByteArray(), entry.order, entry.prefixes});
-        channelsOf_[newKey].insert(channel.key(), channel.value());
+        channelsOf_[newKey].append(channel);
     }
 }
 
@@ -138,26 +140,35 @@ void MemberList::Clear() {
     entryCount_ = 0;
 }
 
-QByteArrayList MemberList::InOrder(const NamedSet& set) {
-    std::vector<const Named*> entries;
-    entries.reserve(static_cast<std::size_t>(set.size()));
-    for (const Named& entry : set)
-        entries.push_back(&entry);
+QByteArrayList MemberList::InOrder(std::vector<const Named*> entries) {
     std::sort(entries.begin(), entries.end(),
               [](const Named* a, const Named* b) { return a->order < b->order; });
     QByteArrayList names;
-    names.reserve(set.size());
+    names.reserve(static_cast<qsizetype>(entries.size()));
     for (const Named* entry : entries)
         names.append(entry->name);
     return names;
 }
 
 QByteArrayList MemberList::NicksIn(QByteArrayView channel) const {
-    return InOrder(nicksIn_.value(Key(channel)));
+    const auto nicks = nicksIn_.constFind(Key(channel));
+    if (nicks == nicksIn_.constEnd())
+        return {};
+    std::vector<const Named*> entries;
+    entries.reserve(static_cast<std::size_t>(nicks->size()));
+    for (const Named& entry : *nicks)
+        entries.push_back(&entry);
+    return InOrder(std::move(entries));
 }
 
 QByteArrayList MemberList::ChannelsOf(QByteArrayView nick) const {
-    return InOrder(channelsOf_.value(Key(nick)));
+    const auto channels = channelsOf_.constFind(Key(nick));
+    if (channels == channelsOf_.constEnd())
+        return {};
+    std::vector<const Named*> entries;
+    for (const ChannelOfNick& of : *channels)
+        entries.push_back(&of.channel);
+    return InOrder(std::move(entries));
 }
 
 } // namespace orvex

@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QHash>
+#include <QList>
 
 #include <cstdint>
+#include <vector>
 
 namespace orvex {
 
@@ -64,15 +66,23 @@ private:
         QByteArray prefixes; // in a channel's set only
     };
     using NamedSet = QHash<QByteArray, Named>; // by folded name
+    // A nick shares only the few channels we are in with us: a short list
+    // of them, where a hash of its own would take kilobytes for every nick.
+    struct ChannelOfNick {
+        QByteArray key; // folded
+        Named channel;
+    };
+    using ChannelsOfNick = QList<ChannelOfNick>;
 
     QByteArray Key(QByteArrayView name) const;
     Named* MemberEntry(QByteArrayView nick, QByteArrayView channel);
-    static QByteArrayList InOrder(const NamedSet& set);
+    void ForgetChannelOf(const QByteArray& nickKey, const QByteArray& channelKey);
+    static QByteArrayList InOrder(std::vector<const Named*> entries);
 
     CaseMapping mapping_ = CaseMapping::Rfc1459;
-    QHash<QByteArray, Named> channels_;      // folded channel -> its name
-    QHash<QByteArray, NamedSet> nicksIn_;    // folded channel -> its nicks
-    QHash<QByteArray, NamedSet> channelsOf_; // folded nick -> its channels
+    QHash<QByteArray, Named> channels_;            // folded channel -> its name
+    QHash<QByteArray, NamedSet> nicksIn_;          // folded channel -> its nicks
+    QHash<QByteArray, ChannelsOfNick> channelsOf_; // folded nick -> its channels
     std::uint64_t nextOrder_ = 0;
     qsizetype entryCount_ = 0;
     std::uint64_t revision_ = 0;
