@@ -21,6 +21,11 @@ struct ConnectionParameters {
     // The SHA-256 of the one certificate the user chose to trust for this
     // server, lower-case hex without separators; empty: none.
     QByteArray trustedFingerprint;
+    // The account login (SASL PLAIN) and the client certificate file, PEM
+    // with its key (SASL EXTERNAL, over TLS only); empty: none.
+    QString account;
+    QString accountPassword;
+    QString clientCertificate;
 };
 
 // The connection side's only view of the settings. The settings subsystem

@@ -48,6 +48,10 @@ enum class ControlId : int {
     PickSoundFile = 1035, // Pocket PC only
     PreventSuspend = 1038,
     SecureConnection = 1039,
+    // Preferences: the account login of the slot
+    Account = 1040,
+    AccountPassword = 1041,
+    ClientCertificate = 1042,
     // Preferences: the chat
     ShowColours = 1070,
     HighlightWords = 1071,

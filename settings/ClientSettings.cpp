@@ -79,6 +79,9 @@ bool ClientSettings::LoadSettings() {
         // Not the entry's null default: the store reads nothing for a null one.
         entry.trustedFingerprint =
             Fingerprint(key.ReadString(SlotValue(u"TrustedCert", slot), u""_s));
+        entry.account = key.ReadString(SlotValue(u"Account", slot), u""_s);
+        entry.accountPassword = key.ReadSecret(SlotValue(u"AccountPwd", slot), u""_s);
+        entry.clientCertificate = key.ReadString(SlotValue(u"ClientCert", slot), u""_s);
     }
     aserv = key.ReadNumber(u"aserv"_s, aserv);
     if (aserv >= kServerSlotCount)
@@ -110,6 +113,9 @@ void ClientSettings::MakeSlotCurrent(std::size_t slot) {
     pwd = entry.password;
     TLS = entry.tls ? 1 : 0;
     TrustedCert = entry.trustedFingerprint;
+    Account = entry.account;
+    AccountPwd = entry.accountPassword;
+    ClientCert = entry.clientCertificate;
 }
 
 // A port typed above 65535 keeps its low 16 bits in the slot.
@@ -121,6 +127,9 @@ void ClientSettings::StoreCurrentInSlot(std::size_t slot) {
     entry.port = static_cast<std::uint16_t>(Port);
     entry.tls = TLS != 0;
     entry.trustedFingerprint = TrustedCert;
+    entry.account = Account;
+    entry.accountPassword = AccountPwd;
+    entry.clientCertificate = ClientCert;
 }
 
 bool ClientSettings::TrustCertificate(const QString& server, const QByteArray& fingerprint) {
@@ -164,6 +173,9 @@ bool ClientSettings::SaveSettings() {
         key.WriteNumber(SlotValue(u"CodePage", slot), entry.codePage);
         key.WriteNumber(SlotValue(u"TLS", slot), entry.tls ? 1 : 0);
         key.WriteString(SlotValue(u"TrustedCert", slot), entry.trustedFingerprint);
+        key.WriteString(SlotValue(u"Account", slot), entry.account);
+        key.WriteSecret(SlotValue(u"AccountPwd", slot), entry.accountPassword);
+        key.WriteString(SlotValue(u"ClientCert", slot), entry.clientCertificate);
     }
     if (soundFileField_) {
         SndFile = soundFileField_().left(kSoundFileFieldLimit);
@@ -207,13 +219,20 @@ ConnectionParameters ClientSettings::CurrentConnectionParameters() const {
     parameters.codePage = CodePage;
     parameters.tls = TLS != 0;
     parameters.trustedFingerprint = TrustedCert.toLatin1();
+    parameters.account = Account;
+    parameters.accountPassword = AccountPwd;
+    parameters.clientCertificate = ClientCert;
     if (session_) {
-        // The slot's password and trusted certificate belong to the slot's server.
+        // The slot's password, trusted certificate and login belong to the
+        // slot's server.
         parameters.server = session_->host;
         parameters.port = session_->port;
         parameters.password.clear();
         parameters.tls = session_->tls;
         parameters.trustedFingerprint.clear();
+        parameters.account.clear();
+        parameters.accountPassword.clear();
+        parameters.clientCertificate.clear();
     }
     return parameters;
 }

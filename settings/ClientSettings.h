@@ -22,8 +22,8 @@ inline constexpr std::uint32_t kMaxLinesKept = 10000;
 
 // The user's settings, kept under "Software\Orvex" of the per-user store.
 // The user interface thread is the only writer. The network thread copies
-// the connection fields (Server, Port, pwd, TLS, TrustedCert, Nick, User,
-// FullName, CodePage)
+// the connection fields (Server, Port, pwd, TLS, TrustedCert, Account,
+// AccountPwd, ClientCert, Nick, User, FullName, CodePage)
 // at each attempt under the lock of LockConnectionFields(), which the user
 // interface thread must hold while it changes any of them.
 class ClientSettings : public NetworkSettings {
@@ -41,6 +41,9 @@ public:
     std::uint32_t CodePage = 0;
     std::uint32_t TLS = 0; // the active slot's: 1 connects with TLS
     QString TrustedCert;   // the active slot's trusted fingerprint, empty: none
+    QString Account;       // the active slot's account login (SASL), empty: none
+    QString AccountPwd;    // its password
+    QString ClientCert;    // the active slot's client certificate file, empty: none
     std::uint32_t T9 = 0;
     std::uint32_t NewMsgSound = 0;
     std::uint32_t PreventSuspend = 0; // see UseDeviceDefaults
@@ -81,7 +84,7 @@ public:
     [[nodiscard]] std::unique_lock<std::mutex> LockConnectionFields() const;
 
     // The fields of the current server (Server, pwd, Port, CodePage, TLS,
-    // TrustedCert) taken from, and put into, server slot `slot`. The caller
+    // TrustedCert, Account, AccountPwd, ClientCert) taken from, and put into, server slot `slot`. The caller
     // holds the connection-field lock.
     void MakeSlotCurrent(std::size_t slot);
     void StoreCurrentInSlot(std::size_t slot);

@@ -17,6 +17,12 @@ struct ServerEntry {
     // The SHA-256 of the one certificate the user trusts for this slot
     // although it failed the checks: 64 lower-case hex digits, empty: none.
     QString trustedFingerprint;
+    // The login to an account on the network (SASL): the account name and its
+    // password, or a client certificate file (PEM with its key) presented
+    // over TLS. Empty: no login.
+    QString account = {};
+    QString accountPassword = {};
+    QString clientCertificate = {};
 
     friend bool operator==(const ServerEntry&, const ServerEntry&) = default;
 };

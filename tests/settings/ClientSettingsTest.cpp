@@ -71,6 +71,9 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
         {"CodePage4", 4},
         {"TLS4", 4},
         {"TrustedCert4", 1},
+        {"Account4", 1},
+        {"AccountPwd4", std::nullopt},
+        {"ClientCert4", 1},
         {"TLS", std::nullopt},
         {"TrustedCert", std::nullopt},
     };
@@ -253,6 +256,30 @@ TEST(ClientSettings, TrustingACertificateStoresItForTheActiveSlotOnly) {
     }
     EXPECT_FALSE(settings.TrustCertificate(u"irc.secure.example"_s, QByteArray(64, 'e')));
     EXPECT_EQ(settings.TrustedCert, kFingerprint);
+}
+
+TEST(ClientSettings, EachSlotKeepsItsOwnAccountLoginWithThePasswordProtected) {
+    TemporaryStore store;
+    ClientSettings settings;
+    ASSERT_TRUE(settings.LoadSettings());
+    settings.Servers[1].address = u"irc.example.org"_s;
+    settings.Servers[1].account = u"jilles"_s;
+    settings.Servers[1].accountPassword = u"account-secret"_s;
+    settings.Servers[1].clientCertificate = u"/home/me/.irc/client.pem"_s;
+    settings.aserv = 1;
+    settings.MakeSlotCurrent(1);
+    const ConnectionParameters parameters = settings.CurrentConnectionParameters();
+    EXPECT_EQ(parameters.account, u"jilles"_s);
+    EXPECT_EQ(parameters.accountPassword, u"account-secret"_s);
+    EXPECT_EQ(parameters.clientCertificate, u"/home/me/.irc/client.pem"_s);
+    ASSERT_TRUE(settings.SaveSettings()) << settings.LastStoreError().toStdString();
+
+    EXPECT_EQ(RawStore(store.SettingsFile()).TypeOf("AccountPwd1"), 3);
+    EXPECT_FALSE(store.SettingsBytes().contains("account-secret"));
+    ClientSettings reloaded;
+    reloaded.LoadSettings();
+    EXPECT_EQ(reloaded.Servers[1], settings.Servers[1]);
+    EXPECT_TRUE(reloaded.Servers[0].account.isEmpty());
 }
 
 TEST(ClientSettings, ALegacyPlainPasswordIsUsedAndStoredProtectedByTheNextSave) {

@@ -129,8 +129,12 @@ TEST(PreferencesDialog, EditsOfASlotSurviveASwitchAndCancelPutsThemBack) {
         f.Edit(Id::Address)->setText(u"irc.edited.net"_s);
         f.Edit(Id::Port)->setText(u"6697"_s);
         f.Edit(Id::Password)->setText(u"pw1"_s);
+        f.Edit(Id::Account)->setText(u"acct1"_s);
+        f.Edit(Id::AccountPassword)->setText(u"acctpw1"_s);
         f.List(Id::CodePage)->setCurrentIndex(14);
         SelectServer(f, kind, 2);
+        EXPECT_EQ(f.Edit(Id::Account)->text(), u""_s);
+        EXPECT_EQ(f.Edit(Id::AccountPassword)->text(), u""_s);
 
         EXPECT_EQ(f.List(Id::ServerList)->itemText(1), u"irc.edited.net"_s);
         EXPECT_EQ(f.Edit(Id::Address)->text(), f.settings.Servers[2].address);
@@ -142,6 +146,8 @@ TEST(PreferencesDialog, EditsOfASlotSurviveASwitchAndCancelPutsThemBack) {
         EXPECT_EQ(f.Edit(Id::Address)->text(), u"irc.edited.net"_s);
         EXPECT_EQ(f.Edit(Id::Port)->text(), u"6697"_s);
         EXPECT_EQ(f.Edit(Id::Password)->text(), u"pw1"_s);
+        EXPECT_EQ(f.Edit(Id::Account)->text(), u"acct1"_s);
+        EXPECT_EQ(f.Edit(Id::AccountPassword)->text(), u"acctpw1"_s);
         EXPECT_EQ(f.List(Id::CodePage)->currentData().toUInt(), 65001u);
 
         f.Cancel();

@@ -49,8 +49,9 @@ void SaveScreenshot(QWidget& dialog, const char* name) {
 }
 
 TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
-    const std::set<int> common{1000, 1001, 1002, 1003, 1004, 1006, 1007, 1008, 1030, 1031,
-                               1032, 1033, 1038, 1039, 1070, 1071, 1072, 1073, 1074};
+    const std::set<int> common{1000, 1001, 1002, 1003, 1004, 1006, 1007, 1008, 1030,
+                               1031, 1032, 1033, 1038, 1039, 1040, 1041, 1042, 1070,
+                               1071, 1072, 1073, 1074};
     const struct {
         DeviceKind kind;
         std::set<int> own; // beyond the common ones
@@ -73,6 +74,7 @@ TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
         EXPECT_TRUE(dialog.Control(static_cast<ControlId>(layout.hidden))->isHidden());
 
         EXPECT_EQ(f.Edit(Id::Password)->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(f.Edit(Id::AccountPassword)->echoMode(), QLineEdit::Password);
         EXPECT_FALSE(f.Edit(Id::Port)->validator() == nullptr);
         QLineEdit* port = f.Edit(Id::Port);
         port->clear();
