@@ -14,6 +14,8 @@
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 
+#include <QStringList>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace orvex::handle {
@@ -189,6 +191,23 @@ void ChannelMode(ClientContext& context, const ReceivedMessage& message) {
         const QByteArray parameter = message.message().param(next++);
         if (prefix != '\0' && !parameter.isEmpty())
             context.Members().SetPrefix(parameter, channel, prefix, adding);
+    }
+}
+
+// "* bob sets mode +o alice" in the channel's tab; a change of our own user
+// modes in "System".
+void Mode(ClientContext& context, const ReceivedMessage& message) {
+    QStringList change;
+    for (qsizetype i = 1; i < message.ParamCount(); ++i)
+        change.append(message.Param(i));
+    const QString line =
+        FormatInfoLine(TextWith(TextId::SetsMode, {message.Sender(), change.join(u' ')}));
+    const QString target = message.Param(0);
+    if (IsChannelName(message.message().param(0))) {
+        ChannelMode(context, message);
+        ShowInTab(context, target, line);
+    } else if (IsOwnNick(context, target)) {
+        ShowInStatusTab(context, line);
     }
 }
 

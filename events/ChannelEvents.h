@@ -22,6 +22,9 @@ void NickChange(ClientContext& context, const ReceivedMessage& message);
 void Names(ClientContext& context, const ReceivedMessage& message);
 // A channel's mode change keeps the members' status prefixes (+o, -v ...).
 void ChannelMode(ClientContext& context, const ReceivedMessage& message);
+// Follows a channel's modes as ChannelMode does and shows every change of a
+// channel's modes or of our own.
+void Mode(ClientContext& context, const ReceivedMessage& message);
 void Topic(ClientContext& context, const ReceivedMessage& message);
 void TopicReply(ClientContext& context, const ReceivedMessage& message);
 

@@ -14,6 +14,10 @@
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace orvex::handle {
 namespace {
 
@@ -72,9 +76,28 @@ void Ping(ClientContext& context, const ReceivedMessage& message) {
     context.Connection().SendPong(Bytes(message.message().param(0)));
 }
 
+namespace {
+
+bool IsNumeric(const QByteArray& command) {
+    return command.size() == 3 && std::all_of(command.begin(), command.end(), [](char c) {
+               return c >= '0' && c <= '9';
+           });
+}
+
+} // namespace
+
+// A numeric reply says what it says in all its parameters after our nick
+// ("CHANTYPES=# NICKLEN=9 are supported by this server", "3 channels
+// formed"); other commands in their trailing text.
 void StatusText(ClientContext& context, const ReceivedMessage& message) {
-    if (message.HasTrailing())
+    if (IsNumeric(message.message().command) && message.ParamCount() > 1) {
+        QStringList words;
+        for (qsizetype i = 1; i < message.ParamCount(); ++i)
+            words.append(message.Param(i));
+        ShowInStatusTab(context, FormatSysLine(words.join(u' ')));
+    } else if (message.HasTrailing()) {
         ShowInStatusTab(context, FormatSysLine(message.Trailing()));
+    }
 }
 
 // The welcome names us as the server registered us, which may be cut short,

@@ -20,7 +20,8 @@ void Connected(ClientContext& context);
 void ConnectionEnded(ClientContext& context, const ConnectionFailure& failure);
 
 void Ping(ClientContext& context, const ReceivedMessage& message);
-// Any reply without a handler of its own: its trailing text, when it has one.
+// Any reply without a handler of its own: a numeric with all its parameters
+// after our nick, any other command its trailing text when it has one.
 void StatusText(ClientContext& context, const ReceivedMessage& message);
 // The server has registered us: shown like any status line, and only now are
 // the channels of the open tabs joined again, since a JOIN sent before it may

@@ -39,7 +39,7 @@ constexpr DispatchEntry kDispatchTable[] = {
     {"KICK", handle::Kick},
     {"QUIT", handle::Quit},
     {"NICK", handle::NickChange},
-    {"MODE", handle::ChannelMode},
+    {"MODE", handle::Mode},
     {"TOPIC", handle::Topic},
     {"332", handle::TopicReply},
     {"353", handle::Names},

@@ -100,6 +100,7 @@ constexpr std::array kTexts{
     TextEntry{TextId::CtcpSent, QT_TRANSLATE_NOOP("Texts", "* Sending CTCP %s to %s")},
     TextEntry{TextId::SentElsewhere, QT_TRANSLATE_NOOP("Texts", "-> %s: %s")},
     TextEntry{TextId::SendLinesQuestion, QT_TRANSLATE_NOOP("Texts", "Send %s lines to %s?")},
+    TextEntry{TextId::SetsMode, QT_TRANSLATE_NOOP("Texts", "* %s sets mode %s")},
 };
 
 constexpr bool AscendingAndUnique() {

@@ -79,6 +79,7 @@ enum class TextId : int {
     CtcpSent = 40301,
     SentElsewhere = 40302,
     SendLinesQuestion = 40303,
+    SetsMode = 40304,
 };
 
 // Text `id` in the user's language, a printf-style format ("%s", "%i").

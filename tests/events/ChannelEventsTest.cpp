@@ -91,6 +91,23 @@ TEST_F(ShownTable, KicksAndTopics) {
             {}}});
 }
 
+TEST_F(ShownTable, ModeChangesOfAChannelAndOfOurOwn) {
+    Check({
+        {"a member's status", ":bob!b@h MODE #chan +o alice", "#chan",
+         FormatInfoLine("* bob sets mode +o alice")},
+        {"several changes with their parameters", ":bob!b@h MODE #chan -v+b frank *!*@spam",
+         "#chan", FormatInfoLine("* bob sets mode -v+b frank *!*@spam")},
+        {"a channel mode as the trailing parameter", ":irc.orvex.test MODE #two :+mn", "#two",
+         FormatInfoLine("* irc.orvex.test sets mode +mn")},
+        {"our own user modes", ":me MODE me :+iw", "System", FormatInfoLine("* me sets mode +iw")},
+        {"someone else's user modes are none of ours", ":x MODE other :+i", "System", {}},
+    });
+    const std::uint32_t before = LinesOf("System") + LinesOf("#chan") + LinesOf("#two");
+    Feed({":bob!b@h MODE #closed +o alice"});
+    EXPECT_EQ(LinesOf("System") + LinesOf("#chan") + LinesOf("#two"), before)
+        << "a channel without a tab";
+}
+
 TEST_F(ChannelEventsTest, KickOfTheUserMarksTheTabAndKeepsItOpen) {
     Feed({":op!o@h KICK #chan bob :bye"});
     EXPECT_FALSE(context.tabs.IsTabKicked("#chan")) << "someone else was kicked";

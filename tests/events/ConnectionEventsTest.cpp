@@ -129,10 +129,14 @@ TEST_F(ConnectionEventsTest, StatusTextIsTheTrailingTextOfAnUnhandledReply) {
     Feed({":irc.orvex.test 451 me :\xB6 not registered 100%s"});
     EXPECT_EQ(RecentOf("System").last(),
               FormatSysLine(QString::fromUtf16(u"\u0416 not registered 100%s")));
-    Feed({":srv 042 me a:b :c", "FOO bar :baz"});
-    EXPECT_EQ(RecentOf("System").mid(RecentOf("System").size() - 2),
-              (QStringList{FormatSysLine("c"), FormatSysLine("baz")}));
-    EXPECT_EQ(LinesOf("System"), before + 3);
+    // A numeric says all it has after our nick; any other command its text.
+    Feed({":srv 042 me a:b :c", "FOO bar :baz", ":srv 005 me CHANTYPES=# NICKLEN=9 :are supported",
+          ":srv 254 me 3 :channels formed", ":srv 999 me"});
+    EXPECT_EQ(RecentOf("System").mid(RecentOf("System").size() - 4),
+              (QStringList{FormatSysLine("a:b c"), FormatSysLine("baz"),
+                           FormatSysLine("CHANTYPES=# NICKLEN=9 are supported"),
+                           FormatSysLine("3 channels formed")}));
+    EXPECT_EQ(LinesOf("System"), before + 5);
 }
 
 } // namespace

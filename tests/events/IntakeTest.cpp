@@ -51,10 +51,10 @@ TEST_F(IntakeTest, TheCodePageOfTheMomentDecidesHowBytesRead) {
 
 TEST_F(IntakeTest, CommandsWithoutALineChangeNothing) {
     context.tabs.CreateTab("#chan");
+    // Mode changes and numerics without a trailing text show a line too.
     const char* lines[] = {
-        ":op!u@h MODE #chan +o bob", ":srv 318 me bob :End of WHOIS", ":srv 366 me #chan :End",
-        ":srv 376 me :End of MOTD",  ":srv 004 me srv v1 o o",        "FOO bar baz",
-        ":srv 394 me :End of users",
+        ":srv 318 me bob :End of WHOIS", ":srv 366 me #chan :End", ":srv 376 me :End of MOTD",
+        "FOO bar baz",                   ":srv 394 me :End of users",
     };
     for (const char* line : lines) {
         const std::uint32_t before = LinesOf("System") + LinesOf("#chan");

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/events/EventFixture.h"
 
+#include <QDateTime>
+#include <QTimeZone>
+
 namespace orvex::test {
 namespace {
 
@@ -42,7 +45,13 @@ TEST_F(NumericRepliesTest, RepliesAreCutIntoTheirLines) {
         {"whois operator word for word", "313 me bob :is an IRC operator",
          FormatInfoLine("me bob :is an IRC operator")},
         {"whois idle", "317 me bob 12 1700000000 :seconds idle, signon time",
-         FormatInfoLine("- bob is idle for 12, signon time 1700000000 .")},
+         FormatInfoLine("- bob is idle for 12, signon time " +
+                        QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20), QTimeZone::utc())
+                            .toLocalTime()
+                            .toString("yyyy-MM-dd HH:mm:ss") +
+                        ".")},
+        {"whois sign-on that is no number", "317 me bob 12 soon :seconds idle, signon time",
+         FormatInfoLine("- bob is idle for 12, signon time soon.")},
         {"whois idle without sign-on", "317 me bob 12",
          FormatInfoLine("- bob is idle for 12, signon time  .")},
         {"whois idle too short", "317 me bob", {}},
