@@ -12,6 +12,10 @@ namespace orvex {
 // counted; a longer one is left empty.
 inline constexpr qsizetype ConversionLimit = 4096;
 
+// Received bytes as text: UTF-8 when they are valid UTF-8, whatever the code
+// page; otherwise the code page's reading.
+QString ReceivedText(const QByteArray& bytes, std::uint32_t codePage);
+
 // A received message as the handlers read it: the byte fields of the value
 // turned into text with the code page of the moment it is handled.
 class ReceivedMessage {

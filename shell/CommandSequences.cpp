@@ -6,9 +6,9 @@
 #include "conversation/ChatLineFormat.h"
 #include "events/ConnectionEvents.h"
 #include "events/HandlerSupport.h"
+#include "events/ReceivedMessage.h"
 #include "events/WireText.h"
 #include "irc/MemberList.h"
-#include "platform/text/CodePage.h"
 #include "resources/TextId.h"
 #include "settings/dialogs/SendLinesDialog.h"
 #include "settings/dialogs/TrustCertificateDialog.h"
@@ -135,7 +135,7 @@ void ClientWindow::UsersListCommand() {
         return;
     QStringList names;
     for (const QByteArray& nick : Members().NicksIn(ConvertToWire(*this, channel)))
-        names.append(BytesToWide(nick, Settings().CodePage));
+        names.append(ReceivedText(nick, Settings().CodePage));
     UsersListDialog dialog(names, inputLine, metrics_.kind, this);
     dialog.exec();
 }

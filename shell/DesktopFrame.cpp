@@ -4,12 +4,12 @@
 #include "conversation/IrcFormatting.h"
 #include "conversation/Links.h"
 #include "conversation/TabBar.h"
+#include "events/ReceivedMessage.h"
 #include "events/WireText.h"
 #include "irc/MemberList.h"
 #include "platform/html/HtmlView.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/store/RegistryKey.h"
-#include "platform/text/CodePage.h"
 #include "settings/ClientSettings.h"
 #include "shell/ClientWindow.h"
 #include "shell/NickListView.h"
@@ -92,7 +92,7 @@ bool DesktopFrame::Create() {
     splitter_->setObjectName(QStringLiteral("chatSplitter"));
     chatPane_ = new ChatPane([this] { PlaceViews(); }, splitter_);
     nickList_ = new NickListView(
-        [this](const QByteArray& bytes) { return BytesToWide(bytes, window_.Settings().CodePage); },
+        [this](const QByteArray& bytes) { return ReceivedText(bytes, window_.Settings().CodePage); },
         splitter_);
     nickList_->setObjectName(QStringLiteral("nickList"));
     splitter_->addWidget(chatPane_);

@@ -19,8 +19,13 @@ TEST_F(IntakeTest, FieldsAreConvertedWithTheCodePage) {
     EXPECT_EQ(utf8.Param(0), "#chan");
     EXPECT_EQ(utf8.Trailing(), QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
     EXPECT_TRUE(utf8.Param(2).isEmpty());
+    // Valid UTF-8 reads as UTF-8 whatever the code page; the code page takes
+    // what is not.
     const ReceivedMessage latin1(*message, 28591);
-    EXPECT_EQ(latin1.Sender(), QString::fromLatin1("caf\xc3\xa9"));
+    EXPECT_EQ(latin1.Sender(), QString::fromUtf8("caf\xc3\xa9"));
+    const std::optional<IrcMessage> single = ParseMessage(":caf\xe9!al@host PRIVMSG #chan :x");
+    ASSERT_TRUE(single);
+    EXPECT_EQ(ReceivedMessage(*single, 28591).Sender(), QString::fromLatin1("caf\xe9"));
 }
 
 // The buffer holds 4096 units with the terminator, so 4095 is the most.
@@ -40,13 +45,12 @@ TEST_F(IntakeTest, TextsPastTheConversionLimitAreLeftEmpty) {
 TEST_F(IntakeTest, TheCodePageOfTheMomentDecidesHowBytesRead) {
     context.tabs.CreateTab("#chan");
     context.tabs.SwitchToTab(0);
-    const std::string line = ":alice!a@h PRIVMSG #chan :\xD0\x96";
+    const std::string line = ":alice!a@h PRIVMSG #chan :\xC6";
     EXPECT_EQ(ShownBy("#chan", {line}),
-              QStringList{Untimed(FormatMessageLine("alice", QString::fromUtf8("\xD0\x96")))});
+              QStringList{Untimed(FormatMessageLine("alice", QString(QChar::ReplacementCharacter)))});
     context.settings.CodePage = 1251;
-    EXPECT_EQ(
-        ShownBy("#chan", {line}),
-        QStringList{Untimed(FormatMessageLine("alice", QString::fromUtf16(u"\u0420\u2013")))});
+    EXPECT_EQ(ShownBy("#chan", {line}),
+              QStringList{Untimed(FormatMessageLine("alice", QString::fromUtf16(u"\u0416")))});
 }
 
 TEST_F(IntakeTest, CommandsWithoutALineChangeNothing) {
