@@ -97,6 +97,15 @@ enum class CommandId : int {
     NickDevoice = 40205,
     NickKick = 40206,
     NickBan = 40207,
+    // The desktop's keys: Up and Down recall typed lines, PageUp and
+    // PageDown scroll a page, with Shift to the top or the end; Ctrl+F.
+    HistoryOlder = 40210,
+    HistoryNewer = 40211,
+    ScrollPageUp = 40212,
+    ScrollPageDown = 40213,
+    ScrollToTop = 40214,
+    ScrollToBottom = 40215,
+    FindInChat = 40216,
     Copy = 57634,
     Cut = 57635,
     Paste = 57637,

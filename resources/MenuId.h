@@ -22,6 +22,8 @@ enum class MenuId : int {
 // The accelerator tables: plain keys that send commands.
 enum class AcceleratorTableId : int {
     MainWindow = 102,
+    // The desktop's own keys, looked up before the main window's.
+    DesktopWindow = 103,
 };
 
 } // namespace orvex

@@ -97,6 +97,7 @@ constexpr std::array kDesktopServer{
 
 constexpr std::array kDesktopView{
     Item(CommandId::ToggleAutoScroll, "Enable &Auto Scroll"),
+    Item(CommandId::FindInChat, "&Find in Chat...", "Ctrl+F"),
     Separator(),
     Item(CommandId::CopyFromView, "&Copy", "Ctrl+Shift+C"),
     Item(CommandId::SelectAllInView, "Select &All"),
@@ -227,6 +228,17 @@ constexpr std::array kMainWindowAccelerators{
     Accelerator{Qt::Key_PageUp, CommandId::PreviousTab, Qt::ControlModifier},
 };
 
+// Where the desktop's keys differ from the handhelds': the arrows recall
+// typed lines there, and the chat scrolls by pages.
+constexpr std::array kDesktopAccelerators{
+    Accelerator{Qt::Key_Up, CommandId::HistoryOlder},
+    Accelerator{Qt::Key_Down, CommandId::HistoryNewer},
+    Accelerator{Qt::Key_PageUp, CommandId::ScrollPageUp},
+    Accelerator{Qt::Key_PageDown, CommandId::ScrollPageDown},
+    Accelerator{Qt::Key_PageUp, CommandId::ScrollToTop, Qt::ShiftModifier},
+    Accelerator{Qt::Key_PageDown, CommandId::ScrollToBottom, Qt::ShiftModifier},
+};
+
 // Soft-key bars. A pop-up button's own command never reaches a handler;
 // the pop-up supplies the commands instead.
 
@@ -303,6 +315,8 @@ std::span<const MenuItem> MenuPopups(MenuId menu) {
 std::span<const Accelerator> AcceleratorTable(AcceleratorTableId table) {
     if (table == AcceleratorTableId::MainWindow)
         return kMainWindowAccelerators;
+    if (table == AcceleratorTableId::DesktopWindow)
+        return kDesktopAccelerators;
     return {};
 }
 

@@ -12,6 +12,7 @@
 #include "shell/input/InputLine.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <iterator>
@@ -27,6 +28,16 @@ struct CommandTable {
     static void ScrollView(ClientWindow& window, HtmlView::ScrollDirection direction) {
         if (HtmlView* view = window.tabs.CurrentTabView())
             view->ScrollOneLine(direction);
+    }
+
+    static void ScrollView(ClientWindow& window, QAbstractSlider::SliderAction action) {
+        if (HtmlView* view = window.tabs.CurrentTabView())
+            view->verticalScrollBar()->triggerAction(action);
+    }
+
+    template <CommandId command> static void OnDesktop(ClientWindow& window) {
+        if (DesktopFrame* desktop = window.Desktop())
+            desktop->RunDesktopCommand(command);
     }
 
     template <CommandId command> static void OnChosenNick(ClientWindow& window) {
@@ -88,6 +99,17 @@ struct CommandTable {
         {CommandId::NickDevoice, OnChosenNick<CommandId::NickDevoice>},
         {CommandId::NickKick, OnChosenNick<CommandId::NickKick>},
         {CommandId::NickBan, OnChosenNick<CommandId::NickBan>},
+        {CommandId::HistoryOlder, OnDesktop<CommandId::HistoryOlder>},
+        {CommandId::HistoryNewer, OnDesktop<CommandId::HistoryNewer>},
+        {CommandId::FindInChat, OnDesktop<CommandId::FindInChat>},
+        {CommandId::ScrollPageUp,
+         [](ClientWindow& w) { ScrollView(w, QAbstractSlider::SliderPageStepSub); }},
+        {CommandId::ScrollPageDown,
+         [](ClientWindow& w) { ScrollView(w, QAbstractSlider::SliderPageStepAdd); }},
+        {CommandId::ScrollToTop,
+         [](ClientWindow& w) { ScrollView(w, QAbstractSlider::SliderToMinimum); }},
+        {CommandId::ScrollToBottom,
+         [](ClientWindow& w) { ScrollView(w, QAbstractSlider::SliderToMaximum); }},
     };
 };
 
@@ -109,12 +131,16 @@ bool ClientWindow::TranslateAccelerator(int key, Qt::KeyboardModifiers modifiers
     // reaches its control instead of being translated again.
     if (translatingKey_)
         return false;
-    for (const Accelerator& accelerator : AcceleratorTable(AcceleratorTableId::MainWindow)) {
-        if (accelerator.key == key && accelerator.modifiers == modifiers) {
-            translatingKey_ = true;
-            RunCommand(accelerator.command);
-            translatingKey_ = false;
-            return true;
+    for (AcceleratorTableId table : {AcceleratorTableId::DesktopWindow, AcceleratorTableId::MainWindow}) {
+        if (table == AcceleratorTableId::DesktopWindow && !desktop_)
+            continue;
+        for (const Accelerator& accelerator : AcceleratorTable(table)) {
+            if (accelerator.key == key && accelerator.modifiers == modifiers) {
+                translatingKey_ = true;
+                RunCommand(accelerator.command);
+                translatingKey_ = false;
+                return true;
+            }
         }
     }
     return false;

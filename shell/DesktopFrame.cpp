@@ -11,6 +11,7 @@
 #include "platform/shell/MenuBuilder.h"
 #include "platform/store/RegistryKey.h"
 #include "settings/ClientSettings.h"
+#include "shell/ChatSearch.h"
 #include "shell/ClientWindow.h"
 #include "shell/NickListView.h"
 #include "shell/input/TextCommands.h"
@@ -102,6 +103,13 @@ bool DesktopFrame::Create() {
     splitter_->setSizes({kFirstSize.width() - kFirstNickListWidth, kFirstNickListWidth});
     // The views lie over the pane; the splitter must not cover them.
     splitter_->lower();
+    search_ = new ChatSearch([this] { return window_.tabs.CurrentTabView(); }, &window_);
+    QObject::connect(search_, &QLineEdit::editingFinished, &window_, [this] {
+        if (search_->isHidden()) {
+            LayOut(window_.contentsRect());
+            window_.inputLine->setFocus();
+        }
+    });
     QObject::connect(nickList_, &NickListView::nickActivated, &window_,
                      [this] { window_.RunCommand(CommandId::NickQuery); });
     QObject::connect(nickList_, &NickListView::menuRequested, &window_,
@@ -123,7 +131,12 @@ void DesktopFrame::LayOut(QRect client) {
         top += topicHeight;
     }
     const int inputTop = client.bottom() + 1 - lineHeight;
-    splitter_->setGeometry(client.left(), top, client.width(), std::max(0, inputTop - top));
+    int chatBottom = inputTop;
+    if (search_->isVisibleTo(&window_)) {
+        chatBottom -= search_->sizeHint().height();
+        search_->setGeometry(client.left(), chatBottom, client.width(), inputTop - chatBottom);
+    }
+    splitter_->setGeometry(client.left(), top, client.width(), std::max(0, chatBottom - top));
     if (window_.inputLine != nullptr)
         window_.inputLine->setGeometry(client.left(), inputTop, client.width(), lineHeight);
     PlaceViews();
@@ -154,6 +167,11 @@ void DesktopFrame::Refresh() {
         return;
     const QString tab = window_.tabs.CurrentTabName();
     const QString channel = ShownChannel();
+    // A search belongs to the chat it was opened on.
+    if (search_->isVisibleTo(&window_) && tab != searchedTab_) {
+        search_->Close();
+        LayOut(window_.contentsRect());
+    }
     const QString topic = channel.isEmpty() ? QString() : window_.tabs.TopicOf(channel);
     window_.setWindowTitle(TitleOf(tab, StripIrcFormatting(topic)));
     const bool showTopic = !channel.isEmpty();
@@ -213,6 +231,28 @@ void DesktopFrame::RunOnChosenNick(CommandId command) {
         input->setCursorPosition(caret);
         return;
     }
+}
+
+void DesktopFrame::RunDesktopCommand(CommandId command) {
+    switch (command) {
+    case CommandId::HistoryOlder:
+        history_.Older(*window_.inputLine, window_.history);
+        break;
+    case CommandId::HistoryNewer:
+        history_.Newer(*window_.inputLine, window_.history);
+        break;
+    case CommandId::FindInChat:
+        searchedTab_ = window_.tabs.CurrentTabName();
+        search_->Open();
+        LayOut(window_.contentsRect());
+        break;
+    default:
+        break;
+    }
+}
+
+bool DesktopFrame::SearchHasFocus() const {
+    return search_ != nullptr && search_->hasFocus();
 }
 
 void DesktopFrame::RestorePlacement(QRect workArea) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "resources/CommandId.h"
+#include "shell/HistoryRecall.h"
 
 #include <QRect>
 #include <QString>
@@ -15,6 +16,7 @@ class QWidget;
 
 namespace orvex {
 
+class ChatSearch;
 class ClientWindow;
 class NickListView;
 
@@ -36,6 +38,10 @@ public:
     void Refresh();
     // The command of the nick list's menu on its chosen nick.
     void RunOnChosenNick(CommandId command);
+    // The desktop's own keys: the typed lines' history and the search.
+    void RunDesktopCommand(CommandId command);
+    // True while the search has the keys: they are its own then.
+    bool SearchHasFocus() const;
 
     // The last run's size and place, else a first size in the middle of
     // `workArea`.
@@ -46,6 +52,7 @@ public:
     QLabel* TopicLine() const { return topicLine_; }
     QSplitter* Splitter() const { return splitter_; }
     NickListView* NickList() const { return nickList_; }
+    ChatSearch* Search() const { return search_; }
 
 private:
     QString ShownChannel() const;
@@ -68,6 +75,9 @@ private:
     QSplitter* splitter_ = nullptr;
     QWidget* chatPane_ = nullptr;
     NickListView* nickList_ = nullptr; // all owned by the window
+    ChatSearch* search_ = nullptr;
+    HistoryRecall history_;
+    QString searchedTab_;
 };
 
 } // namespace orvex

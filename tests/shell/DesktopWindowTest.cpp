@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in the desktop layout: its menu bar, its title, the topic
 // line and the nick list beside the chat, and its place kept between runs.
+#include "conversation/ChatLineFormat.h"
 #include "irc/MemberList.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/SoftKeyBar.h"
 #include "resources/Menus.h"
+#include "platform/html/HtmlView.h"
+#include "shell/ChatSearch.h"
 #include "shell/DesktopFrame.h"
 #include "shell/NickListView.h"
 #include "tests/shell/WindowFixture.h"
@@ -12,6 +15,9 @@
 #include "tests/support/ScriptedPeer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,6 +43,11 @@ protected:
 
     bool WaitForNicks(const QStringList& expected) {
         return ProcessEventsUntil([&] { return ShownNicks() == expected; });
+    }
+
+    static void Press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &press);
     }
 
     void ChooseNick(const QString& nick) {
@@ -105,6 +116,82 @@ TEST_F(DesktopWindowTest, MenuBarItemsRunTheWindowsCommands) {
     window->tabs.RefreshLastMessagesMenu();
     MenuBarItem(CommandId::LastMessage0)->trigger();
     EXPECT_EQ(window->inputLine->text(), "typed before");
+}
+
+TEST_F(DesktopWindowTest, UpAndDownRecallTypedLinesAndGiveBackTheDraft) {
+    Build(DeviceKind::Desktop);
+    window->history = QStringList{"", "", "", "", "", "", "", "first", "second", "third"};
+    QLineEdit* input = window->inputLine;
+    input->setText("half typed");
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Up, "third"},   {Qt::Key_Up, "second"}, {Qt::Key_Up, "first"},
+        {Qt::Key_Up, "first"},   {Qt::Key_Down, "second"}, {Qt::Key_Down, "third"},
+        {Qt::Key_Down, "half typed"}, {Qt::Key_Down, "half typed"},
+    };
+    for (const auto& [key, shown] : steps) {
+        Press(input, key);
+        EXPECT_EQ(input->text(), shown);
+    }
+    // An edited line is a new draft: Up starts from the newest again.
+    Press(input, Qt::Key_Up);
+    Press(input, Qt::Key_Up);
+    input->setText("second, edited");
+    Press(input, Qt::Key_Up);
+    EXPECT_EQ(input->text(), "third");
+    Press(input, Qt::Key_Down);
+    EXPECT_EQ(input->text(), "second, edited");
+}
+
+TEST_F(DesktopWindowTest, PageKeysScrollTheChat) {
+    Build(DeviceKind::Desktop);
+    window->tabs.CreateTab("#a");
+    window->tabs.ActivateTab("#a");
+    for (int i = 0; i < 150; ++i)
+        window->tabs.AppendToTab(u"#a", FormatInfoLine(QStringLiteral("line %1").arg(i)));
+    QScrollBar* bar = window->tabs.CurrentTabView()->verticalScrollBar();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return bar->maximum() > bar->pageStep(); }));
+    bar->setValue(bar->maximum());
+    Press(window->inputLine, Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), bar->maximum() - bar->pageStep());
+    Press(window->inputLine, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    Press(window->inputLine, Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(bar->value(), 0);
+    Press(window->inputLine, Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(DesktopWindowTest, FindMarksEveryMatchEnterGoesOnEscapeCloses) {
+    Build(DeviceKind::Desktop);
+    window->tabs.CreateTab("#a");
+    window->tabs.ActivateTab("#a");
+    for (const char* line : {"a needle here", "nothing", "two Needle and needle"})
+        window->tabs.AppendToTab(u"#a", FormatInfoLine(line));
+    HtmlView* view = window->tabs.CurrentTabView();
+    MenuBarItem(CommandId::FindInChat)->trigger();
+    ChatSearch* search = Desktop().Search();
+    ASSERT_TRUE(search->isVisible());
+    EXPECT_TRUE(search->hasFocus());
+    EXPECT_LE(view->geometry().bottom(), search->geometry().top());
+    search->setText("needle");
+    EXPECT_EQ(search->MatchCount(), 3);
+    EXPECT_EQ(view->extraSelections().size(), 3);
+    QStringList found;
+    QList<int> places;
+    for (int i = 0; i < 4; ++i) {
+        Press(search, Qt::Key_Return);
+        found << view->textCursor().selectedText();
+        places << view->textCursor().selectionStart();
+    }
+    EXPECT_EQ(found, (QStringList{"needle", "Needle", "needle", "needle"}));
+    EXPECT_LT(places[0], places[1]);
+    EXPECT_LT(places[1], places[2]);
+    EXPECT_EQ(places[3], places[0]) << "after the last, the first again";
+    EXPECT_EQ(window->inputLine->text(), "") << "Enter searched, it sent nothing";
+    Press(search, Qt::Key_Escape);
+    EXPECT_FALSE(search->isVisible());
+    EXPECT_TRUE(view->extraSelections().isEmpty());
+    EXPECT_EQ(window->tabs.CurrentTabName(), "#a");
 }
 
 TEST_F(DesktopWindowTest, TitleAndTopicLineFollowTheShownTab) {
