@@ -91,9 +91,14 @@ QString ChatLog::Append(const QString& network, const QString& tab, const QStrin
     const QString line = LogLineOf(when, fragment);
     if (line.isEmpty())
         return {};
-    const QString error = Write(PathOf(network, tab), line);
-    const bool firstFailure = !error.isEmpty() && !failing_;
-    failing_ = !error.isEmpty();
+    const QString path = PathOf(network, tab);
+    const QString error = Write(path, line);
+    if (error.isEmpty()) {
+        failing_.remove(path);
+        return {};
+    }
+    const bool firstFailure = !failing_.contains(path);
+    failing_.insert(path);
     return firstFailure ? error : QString();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 namespace orvex {
@@ -21,9 +22,10 @@ class ChatLog {
 public:
     explicit ChatLog(QString folder);
 
-    // The reason the first time a write fails after writes went well (or
-    // since the start); empty when the line was written, and while the same
-    // trouble goes on, so a failing disk is reported once and not per line.
+    // The reason the first time a write to a tab's file fails after its
+    // writes went well (or since the start); empty when the line was
+    // written, and while the same file's trouble goes on, so a failing file
+    // is reported once and not per line, whatever other files do meanwhile.
     QString Append(const QString& network, const QString& tab, const QString& fragment,
                    const QDateTime& when = QDateTime::currentDateTime());
 
@@ -33,7 +35,7 @@ private:
     QString Write(const QString& path, const QString& line);
 
     QString folder_;
-    bool failing_ = false;
+    QSet<QString> failing_; // the paths whose last write failed
 };
 
 } // namespace orvex

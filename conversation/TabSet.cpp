@@ -188,6 +188,7 @@ bool TabSet::AppendToTab(const QString& name, const QString& fragment) {
         ShowWaitingLines();
     ConversationTab& tab = tabs[static_cast<std::uint32_t>(found)];
     AppendHtml(tab.view, fragment);
+    owner_.LineShown(tab.name, fragment);
     if (viewsHeld_) {
         tab.linesWaiting = true;
     } else if (tab.isCurrent) {

@@ -101,6 +101,8 @@ constexpr std::array kTexts{
     TextEntry{TextId::SentElsewhere, QT_TRANSLATE_NOOP("Texts", "-> %s: %s")},
     TextEntry{TextId::SendLinesQuestion, QT_TRANSLATE_NOOP("Texts", "Send %s lines to %s?")},
     TextEntry{TextId::SetsMode, QT_TRANSLATE_NOOP("Texts", "* %s sets mode %s")},
+    TextEntry{TextId::ChatLogNotWritten,
+              QT_TRANSLATE_NOOP("Texts", "* The chat log could not be written (%s)")},
 };
 
 constexpr bool AscendingAndUnique() {

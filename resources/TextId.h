@@ -80,6 +80,7 @@ enum class TextId : int {
     SentElsewhere = 40302,
     SendLinesQuestion = 40303,
     SetsMode = 40304,
+    ChatLogNotWritten = 40400,
 };
 
 // Text `id` in the user's language, a printf-style format ("%s", "%i").

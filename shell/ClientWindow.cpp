@@ -15,6 +15,8 @@
 #include "platform/shell/WindowKeyHook.h"
 #include "platform/sound/SoundEffectPlayer.h"
 #include "platform/store/RegistryKey.h"
+#include "platform/store/StorePaths.h"
+#include "platform/text/CodePage.h"
 #include "resources/TextId.h"
 #include "resources/media/MediaResources.h"
 #include "shell/DesktopFrame.h"
@@ -55,7 +57,8 @@ ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
       desktop_(kind == DeviceKind::Desktop ? std::make_unique<DesktopFrame>(*this) : nullptr),
       sound_(OrDefault(std::move(services.sound))),
       keepAwake_(OrDefault(std::move(services.keepAwake))),
-      notifier_(OrDefault(std::move(services.notifier))), quitWaitLimit_(services.quitWaitLimit) {
+      notifier_(OrDefault(std::move(services.notifier))), chatLog_(ChatLogsFolderPath()),
+      quitWaitLimit_(services.quitWaitLimit) {
     setWindowTitle(QStringLiteral("Orvex"));
     setWindowIcon(QIcon(AppIconPath()));
     setAutoFillBackground(true);
@@ -282,6 +285,20 @@ void ClientWindow::FollowConnectionState() {
         tabs.RefreshMenuState();
     }
     RefreshDesktop();
+}
+
+// Logs go by the network's name once the server said it, else by the host.
+// A failing log is said in "System" once; that line is logged no better, and
+// the chat goes on.
+void ClientWindow::LogLine(const QString& tab, const QString& fragment) {
+    if (destroyed_ || Settings().ChatLogs == 0)
+        return;
+    const QByteArray network = flags.server.network;
+    const QString folder = network.isEmpty() ? Settings().CurrentConnectionParameters().server
+                                             : BytesToWide(network, Settings().CodePage);
+    const QString failure = chatLog_.Append(folder, tab, fragment);
+    if (!failure.isEmpty())
+        ShowStatusError(TextId::ChatLogNotWritten, failure);
 }
 
 void ClientWindow::NotifyUser(const QString& tab, const QString& text) {

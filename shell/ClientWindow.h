@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "conversation/ChatLog.h"
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "resources/CommandId.h"
@@ -71,6 +72,9 @@ public:
     // The same for an address a later start handed over; a bad one is
     // reported in "System".
     void OpenServerAddress(const QString& url);
+
+    // Appends a line shown in `tab` to its log while chat logs are on.
+    void LogLine(const QString& tab, const QString& fragment);
 
     bool IsTimerActive(TimerId timer) const;
     int TimerInterval(TimerId timer) const;
@@ -169,6 +173,7 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<KeepAwake> keepAwake_;
     std::unique_ptr<Notifier> notifier_;
+    ChatLog chatLog_;
     std::chrono::milliseconds quitWaitLimit_;
     std::array<std::unique_ptr<QTimer>, 3> timers_;
     bool destroyed_ = false;

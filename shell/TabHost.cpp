@@ -61,4 +61,8 @@ QStringList TabHost::History() const {
     return window_.history;
 }
 
+void TabHost::LineShown(const QString& tab, const QString& fragment) {
+    window_.LogLine(tab, fragment);
+}
+
 } // namespace orvex

@@ -26,6 +26,7 @@ public:
     QStringList History() const override;
     std::optional<QRect> ViewArea() const override;
     void ShownTabChanged() override;
+    void LineShown(const QString& tab, const QString& fragment) override;
 
 private:
     ClientWindow& window_;

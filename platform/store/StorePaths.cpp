@@ -28,6 +28,10 @@ QString SecretKeyFilePath() {
     return XdgBase("XDG_DATA_HOME", ".local/share") + QStringLiteral("/orvex/secret.key");
 }
 
+QString ChatLogsFolderPath() {
+    return XdgBase("XDG_DATA_HOME", ".local/share") + QStringLiteral("/orvex/logs");
+}
+
 bool EnsurePrivateFolder(const QString& path) {
     const QString clean = QDir::cleanPath(path);
     if (QFileInfo(clean).isDir())

@@ -90,6 +90,8 @@ TEST(ChatLog, AFailingWriteIsReportedOnceUntilWritesWorkAgain) {
     EXPECT_TRUE(first.contains("net")) << first.toStdString();
     EXPECT_TRUE(log.Append("net", "#a", FormatInfoLine("* y"), kWhen).isEmpty());
     EXPECT_TRUE(log.Append("other", "#a", FormatInfoLine("* z"), kWhen).isEmpty());
+    EXPECT_TRUE(log.Append("net", "#a", FormatInfoLine("* y"), kWhen).isEmpty())
+        << "another file written meanwhile does not make it news again";
     ASSERT_TRUE(blocker.remove());
     EXPECT_TRUE(log.Append("net", "#a", FormatInfoLine("* w"), kWhen).isEmpty());
     ASSERT_TRUE(QFile::remove(home.path() + "/logs/net/#a.log"));

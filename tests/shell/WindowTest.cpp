@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -305,6 +306,40 @@ TEST_F(WindowTest, NoticesGoToTheDesktopOnlyWhileInactiveAndBringTheirTabBack) {
     EXPECT_EQ(notices.shown.size(), 1) << "turned off";
     notices.activate("gone");
     EXPECT_EQ(window->tabs.CurrentTabName(), "bob") << "a closed tab's notice only raises";
+}
+
+QString FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST_F(WindowTest, ChatLogsGoByNetworkAndTabAndAFailedWriteIsSaidOnce) {
+    LoopbackListener listener;
+    StoredSettings stored;
+    stored.port = listener.port();
+    RegistryKey().WriteNumber("ChatLogs", 1);
+    Build(DeviceKind::PocketPC, stored);
+    window->RunCommand(CommandId::Connect);
+    std::optional<LineSocket> server = AcceptServing(listener);
+    ASSERT_TRUE(server);
+    const QString logs = store.Path() + "/data/orvex/logs";
+    ASSERT_TRUE(QDir().mkpath(logs + "/Test_Net/bob.log")) << "a folder where bob's log goes";
+    for (const char* line : {":srv 001 me :Welcome", ":srv 005 me NETWORK=Test/Net :are supported",
+                             ":alice!a@h PRIVMSG me :hi there <you>", ":bob!b@h PRIVMSG me :one",
+                             ":bob!b@h PRIVMSG me :two"})
+        server->SendLine(line);
+    ASSERT_TRUE(WaitForLine("bob", "two"));
+
+    EXPECT_TRUE(FileText(logs + "/127.0.0.1/System.log").contains(" * Connecting to 127.0.0.1"))
+        << "before the network says its name, the host";
+    const QString alice = FileText(logs + "/Test_Net/alice.log");
+    EXPECT_TRUE(alice.contains(
+        QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \* Now talking with alice\n)"
+                           R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d <alice> hi there <you>\n$)")))
+        << alice.toStdString();
+    EXPECT_EQ(TextOf("System").count("* The chat log could not be written"), 1)
+        << TextOf("System").toStdString();
+    EXPECT_TRUE(TabShows("bob", "two")) << "the chat goes on";
 }
 
 // Shows the chat view's menu and reads its items before closing it.
