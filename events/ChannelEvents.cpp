@@ -26,8 +26,8 @@ namespace {
 // status tab and the private talks have tabs too, but are no channels.
 bool FollowsChannel(ClientContext& context, const ReceivedMessage& message, qsizetype index) {
     const QByteArray& channel = message.message().param(index);
-    return IsChannelName(channel) && (context.Members().HasChannel(channel) ||
-                                      context.Tabs().FindTab(message.Param(index)) >= 0);
+    return IsChannel(context, channel) && (context.Members().HasChannel(channel) ||
+                                           context.Tabs().FindTab(message.Param(index)) >= 0);
 }
 
 void ShowOwnJoin(ClientContext& context, const QString& channel) {
