@@ -74,7 +74,8 @@ protected:
 TEST_F(CertificateTrustTest, TrustStoresTheCertificateForTheSlotAndTheNextAttemptConnects) {
     TrustAnswer answer(0);
     window->RunCommand(CommandId::Connect);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return answer.Asked(); })) << "no question came up";
+    ASSERT_TRUE(ProcessEventsUntil([&] { return answer.Asked(); }))
+        << "no question came up: " << TextOf("System").toStdString();
     EXPECT_EQ(answer.Question(), "Trust this certificate for localhost?");
     EXPECT_TRUE(WaitForLine("System", "* Connected to localhost."))
         << TextOf("System").toStdString();
@@ -85,7 +86,8 @@ TEST_F(CertificateTrustTest, TrustStoresTheCertificateForTheSlotAndTheNextAttemp
 TEST_F(CertificateTrustTest, CancelStoresNothingAndDoesNotConnect) {
     TrustAnswer answer(1);
     window->RunCommand(CommandId::Connect);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return answer.Asked(); })) << "no question came up";
+    ASSERT_TRUE(ProcessEventsUntil([&] { return answer.Asked(); }))
+        << "no question came up: " << TextOf("System").toStdString();
     EXPECT_TRUE(TabShows("System", QString::fromLatin1(Fingerprint(files))))
         << "the refusal names the certificate: " << TextOf("System").toStdString();
     EXPECT_FALSE(window->flags.isConnected);
