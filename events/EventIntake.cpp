@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/EventIntake.h"
 
+#include "events/IgnoreList.h"
+
 #include "conversation/TabSet.h"
 #include "events/ChannelEvents.h"
 #include "events/ClientContext.h"
@@ -84,6 +86,11 @@ void HandleMessages(ClientContext& context, const QList<IrcMessage>& batch) {
 
 void HandleMessage(ClientContext& context, const IrcMessage& message) {
     const ReceivedMessage received(message, context.Settings().CodePage);
+    // Messages, actions, notices and CTCP of an ignored sender go nowhere,
+    // and a CTCP request gets no answer.
+    const bool fromPeer = message.command == "PRIVMSG" || message.command == "NOTICE";
+    if (fromPeer && IsIgnored(context.Settings(), received))
+        return;
     HandlerFor(message.command)(context, received);
 }
 

@@ -101,6 +101,11 @@ constexpr std::array kTexts{
     TextEntry{TextId::SentElsewhere, QT_TRANSLATE_NOOP("Texts", "-> %s: %s")},
     TextEntry{TextId::SendLinesQuestion, QT_TRANSLATE_NOOP("Texts", "Send %s lines to %s?")},
     TextEntry{TextId::SetsMode, QT_TRANSLATE_NOOP("Texts", "* %s sets mode %s")},
+    TextEntry{TextId::Ignoring, QT_TRANSLATE_NOOP("Texts", "* Ignoring %s")},
+    TextEntry{TextId::NoLongerIgnoring, QT_TRANSLATE_NOOP("Texts", "* No longer ignoring %s")},
+    TextEntry{TextId::IgnoredList, QT_TRANSLATE_NOOP("Texts", "* Ignored: %s")},
+    TextEntry{TextId::NobodyIgnored, QT_TRANSLATE_NOOP("Texts", "* Nobody is ignored")},
+    TextEntry{TextId::NotIgnored, QT_TRANSLATE_NOOP("Texts", "* %s is not ignored")},
     TextEntry{TextId::ChatLogNotWritten,
               QT_TRANSLATE_NOOP("Texts", "* The chat log could not be written (%s)")},
 };

@@ -80,6 +80,11 @@ enum class TextId : int {
     SentElsewhere = 40302,
     SendLinesQuestion = 40303,
     SetsMode = 40304,
+    Ignoring = 40305,
+    NoLongerIgnoring = 40306,
+    IgnoredList = 40307,
+    NobodyIgnored = 40308,
+    NotIgnored = 40309,
     ChatLogNotWritten = 40400,
 };
 

@@ -48,7 +48,7 @@ ClientSettings::ClientSettings()
     : FullName(u"orvex_username"_s), Email(u"orvex@localhost"_s), Nick(u"orvex"_s),
       User(u"orvex_user"_s), Server(QString::fromUtf16(kBuiltInHosts[0])),
       SndFile(u""_s), // empty, not null: a null default would not be written back
-      HighlightWords(u""_s) {
+      HighlightWords(u""_s), Ignore(u""_s) {
     for (int slot = 0; slot < kServerSlotCount; ++slot)
         Servers[slot].address = QString::fromUtf16(kBuiltInHosts[slot]);
 }
@@ -91,6 +91,7 @@ bool ClientSettings::LoadSettings() {
     NewMsgSound = key.ReadNumber(u"NewMsgSound"_s, NewMsgSound);
     ShowColours = key.ReadNumber(u"ShowColours"_s, ShowColours);
     HighlightWords = key.ReadString(u"HighlightWords"_s, HighlightWords);
+    Ignore = key.ReadString(u"Ignore"_s, Ignore);
     Notify = key.ReadNumber(u"Notify"_s, Notify);
     ChatLogs = key.ReadNumber(u"ChatLogs"_s, ChatLogs);
     LinesKept = std::clamp(key.ReadNumber(u"LinesKept"_s, LinesKept), kMinLinesKept, kMaxLinesKept);
@@ -162,6 +163,7 @@ bool ClientSettings::SaveSettings() {
     key.WriteNumber(u"PreventSuspend"_s, PreventSuspend);
     key.WriteNumber(u"ShowColours"_s, ShowColours);
     key.WriteString(u"HighlightWords"_s, HighlightWords);
+    key.WriteString(u"Ignore"_s, Ignore);
     key.WriteNumber(u"Notify"_s, Notify);
     key.WriteNumber(u"ChatLogs"_s, ChatLogs);
     key.WriteNumber(u"LinesKept"_s, LinesKept);

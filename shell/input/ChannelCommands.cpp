@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text commands that work on a channel and its members.
+#include "events/IgnoreList.h"
 #include "shell/input/LineOutcome.h"
 #include "shell/input/TextCommandSupport.h"
 
@@ -16,13 +17,6 @@ constexpr qsizetype kModesPerLine = 3;
 
 QStringList Words(const QString& text) {
     return text.split(u' ', Qt::SkipEmptyParts);
-}
-
-// A bare nick bans everyone using it, wherever they come from.
-QString BanMask(const QString& nickOrMask) {
-    if (nickOrMask.contains(u'!') || nickOrMask.contains(u'@'))
-        return nickOrMask;
-    return nickOrMask + QStringLiteral("!*@*");
 }
 
 // The commands that set or take a mode of members: each word typed is a nick,
@@ -51,7 +45,7 @@ void SetMemberModes(const TypedCommand& command, const MemberModeRow& row) {
         return;
     if (row.asBanMasks) {
         for (QString& target : targets)
-            target = BanMask(target);
+            target = FullMask(target);
     }
     for (qsizetype i = 0; i < targets.size(); i += kModesPerLine) {
         const QStringList group = targets.mid(i, kModesPerLine);

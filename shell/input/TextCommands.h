@@ -47,6 +47,9 @@ void RunInvite(const TypedCommand& command);
 void RunKick(const TypedCommand& command);
 // /op, /deop, /voice, /devoice, /ban and /unban, told apart by the word typed.
 void RunMemberMode(const TypedCommand& command);
+// The ignore list (IgnoreCommands.cpp).
+void RunIgnore(const TypedCommand& command);
+void RunUnignore(const TypedCommand& command);
 // A line whose second character starts no known command goes to the server
 // without its first character.
 void RunRaw(const TypedCommand& command);

@@ -172,6 +172,38 @@ TEST_F(AddedCommandTest, QuitAndCloseGoToTheWindow) {
     EXPECT_EQ(Sent(), std::vector<std::string>{}) << "the window sends the QUIT";
 }
 
+// Kept in the settings and saved at each change; no connection needed.
+TEST_F(AddedCommandTest, IgnoreAddsListsAndUnignoreRemoves) {
+    flags.isConnected = false;
+    const struct {
+        const char* line;
+        const char* said; // the line "System" gains
+        const char* stored;
+    } rows[] = {
+        {"/ignore", "* Nobody is ignored", ""},
+        {"/ignore troll", "* Ignoring troll!*@*", "troll!*@*"},
+        {"/ignore *!*@bad.host", "* Ignoring *!*@bad.host", "troll!*@* *!*@bad.host"},
+        {"/ignore TROLL", "* Ignoring TROLL!*@*", "troll!*@* *!*@bad.host"},
+        {"/ignore", "* Ignored: troll!*@*, *!*@bad.host", "troll!*@* *!*@bad.host"},
+        {"/unignore troll", "* No longer ignoring troll!*@*", "*!*@bad.host"},
+        {"/unignore troll", "* troll!*@* is not ignored", "*!*@bad.host"},
+    };
+    for (const auto& row : rows) {
+        const std::string before = TextOf("System");
+        Submit(row.line);
+        EXPECT_EQ(TextOf("System").substr(before.size()).find(row.said), 0u)
+            << row.line << ": " << TextOf("System").substr(before.size());
+        EXPECT_EQ(settings.Ignore, row.stored) << row.line;
+        EXPECT_EQ(window.input.text(), "") << row.line;
+    }
+    EXPECT_EQ(context.saved, 3) << "only the changes are saved";
+    ClientSettings reloaded;
+    reloaded.LoadSettings();
+    EXPECT_EQ(reloaded.Ignore, "*!*@bad.host");
+    Submit("/unignore");
+    EXPECT_EQ(beeps, 1);
+}
+
 // A line break pasted into a raw line makes a text of two lines, which go
 // out as two messages: never as a second command.
 TEST_F(AddedCommandTest, QuoteCannotSmuggleASecondLine) {
