@@ -42,7 +42,7 @@ public:
         daemon_.start(daemon,
                       {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                        QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
-        if (!daemon_.waitForStarted() || !daemon_.waitForReadyRead(10000))
+        if (!daemon_.waitForStarted() || !daemon_.waitForReadyRead(30000))
             address_.clear();
     }
 

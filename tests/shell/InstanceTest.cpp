@@ -148,7 +148,7 @@ TEST_F(InstanceTest, AServerAddressConnectsAtOnceAndALaterOneIsHandedToTheRunnin
     const std::string address = "irc://alice@127.0.0.1:" + std::to_string(server.port());
 
     std::unique_ptr<QProcess> first = StartProgram({QString::fromStdString(address + "/#chan")});
-    std::optional<std::string> line = peer.WaitFor("alice!", 20s);
+    std::optional<std::string> line = peer.WaitFor("alice!", kEventLimit);
     ASSERT_TRUE(line.has_value());
     EXPECT_NE(line->find("JOIN :#chan"), std::string::npos) << *line;
     ASSERT_TRUE(WaitUntilWindowAnswers());
@@ -157,7 +157,7 @@ TEST_F(InstanceTest, AServerAddressConnectsAtOnceAndALaterOneIsHandedToTheRunnin
         StartProgram({QString::fromStdString(address + "/%23other")});
     ASSERT_TRUE(second->waitForFinished(kProcessLimitMs));
     EXPECT_EQ(second->exitCode(), 0);
-    line = peer.WaitFor("alice!", 20s);
+    line = peer.WaitFor("alice!", kEventLimit);
     ASSERT_TRUE(line.has_value());
     EXPECT_NE(line->find("JOIN :#other"), std::string::npos) << "no reconnect: " << *line;
 

@@ -23,7 +23,7 @@ protected:
     }
 
     // The peer's next line about alice, while the window goes on running.
-    std::optional<std::string> NextAboutAlice(int ms = 10000) {
+    std::optional<std::string> NextAboutAlice(int ms = kEventLimitMs) {
         QDeadlineTimer deadline(ms);
         while (!deadline.hasExpired()) {
             if (auto line = peer.WaitFor("alice!", std::chrono::milliseconds(20)))

@@ -56,7 +56,7 @@ Handshake Connect(std::uint16_t port, const std::string& authority) {
     QObject::connect(&socket, &QSslSocket::disconnected, [&] { ended = true; });
     QObject::connect(&socket, &QSslSocket::errorOccurred, [&] { ended = true; });
     socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port, QStringLiteral("localhost"));
-    ProcessEventsUntil([&] { return ended; }, 10000);
+    ProcessEventsUntil([&] { return ended; }, static_cast<int>(kEventLimit.count()));
     return result;
 }
 

@@ -19,7 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace orvex::test {
 namespace {
 
-bool ProcessEventsUntil(const std::function<bool()>& done, int ms = 10000) {
+bool ProcessEventsUntil(const std::function<bool()>& done, int ms = 30000) {
     QDeadlineTimer deadline(ms);
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

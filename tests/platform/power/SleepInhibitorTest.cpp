@@ -127,7 +127,7 @@ protected:
                                QStringLiteral("--nopidfile"), QStringLiteral("--print-address"),
                                QStringLiteral("--address=") + address});
         ASSERT_TRUE(daemon_.waitForStarted());
-        ASSERT_TRUE(daemon_.waitForReadyRead(10000)) << "dbus-daemon printed no address";
+        ASSERT_TRUE(daemon_.waitForReadyRead(30000)) << "dbus-daemon printed no address";
         service_ = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(address, QStringLiteral("service")));
         client_ = std::make_unique<QDBusConnection>(

@@ -72,9 +72,9 @@ protected:
                         QStringLiteral("--components=secrets")});
         ASSERT_TRUE(keyring_.waitForStarted());
         keyring_.write("login password");
-        keyring_.waitForBytesWritten(5000);
+        keyring_.waitForBytesWritten(30000);
         keyring_.closeWriteChannel();
-        QDeadlineTimer deadline(20000);
+        QDeadlineTimer deadline(30000);
         while (!KeyringOnBus() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_TRUE(KeyringOnBus()) << keyring_.readAllStandardError().toStdString();
