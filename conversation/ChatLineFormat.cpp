@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <cstdint>
+#include <iterator>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,6 +19,24 @@ namespace {
 
 // Lines are formatted on the UI thread only.
 bool showFormattingCodes = true;
+bool oneLineForm = false;
+
+// Far enough apart to tell nicks apart, each dark enough to read on white.
+constexpr const char* kNickColours[] = {
+    "#b03030", "#2a6f2a", "#2450a8", "#8a4f00", "#7a2e8e", "#00707a",
+    "#a0306a", "#4d6b00", "#5a4ab0", "#8a6200", "#006e4a", "#9a3c00",
+};
+
+// "[12:34] " before a one-line line; nothing when the locale gives no time.
+QString TimeStamp() {
+    const QString time = TimeOfDayText();
+    return time.isEmpty() ? QString() : u"<span class=\"time\">["_s + time + u"]</span> "_s;
+}
+
+QString ColouredNick(const QString& nick) {
+    return u"<span class=\""_s + NickColourClass(nick) + u"\">"_s + EscapeHtml(nick) +
+           u"</span>"_s;
+}
 
 QString TextHtml(const QString& text, LineLook look) {
     const QString html = IrcTextToHtml(text, showFormattingCodes);
@@ -31,13 +51,42 @@ void ShowFormattingCodes(bool show) {
     showFormattingCodes = show;
 }
 
+void UseOneLineForm(bool oneLine) {
+    oneLineForm = oneLine;
+}
+
+QString NickColourRules() {
+    QString rules;
+    for (std::size_t i = 0; i < std::size(kNickColours); ++i)
+        rules += u".n%1 {color: %2;}"_s.arg(i).arg(QString::fromLatin1(kNickColours[i]));
+    return rules;
+}
+
+// FNV-1a over the nick in lower case: stable across runs, unlike qHash.
+QString NickColourClass(const QString& nick) {
+    std::uint32_t hash = 2166136261u;
+    for (const QChar unit : nick.toLower()) {
+        hash ^= unit.unicode();
+        hash *= 16777619u;
+    }
+    return u"n%1"_s.arg(hash % std::size(kNickColours));
+}
+
 QString FormatMessageLine(QString nick, QString text, LineLook look) {
+    if (oneLineForm)
+        return TimeStamp() + u"<span class=\"nick\">&lt;"_s + ColouredNick(nick) +
+               u"&gt;</span> "_s + TextHtml(text, look) + u"<br>"_s;
     return FillPlaceholders(u"<span class=\"nick\">%s&nbsp;</span><span class=\"time\">(%s)</span>:"
                             "<br>%s<br>",
                             {EscapeHtml(nick), TimeOfDayText(), TextHtml(text, look)});
 }
 
 QString FormatActionLine(QString nick, QString text, LineLook look) {
+    if (oneLineForm) {
+        const QString action = text.startsWith(u"* "_s) ? text.mid(2) : text;
+        return TimeStamp() + u"<span class=\"me\">* "_s + ColouredNick(nick) + u" "_s +
+               TextHtml(action, look) + u"</span><br>"_s;
+    }
     return FillPlaceholders(u"<span class=\"nick\">%s&nbsp;</span><span class=\"time\">(%s)</span>:"
                             "<br><span class=\"me\">%s</span><br>",
                             {EscapeHtml(nick), TimeOfDayText(), TextHtml(text, look)});
@@ -61,6 +110,9 @@ QString FormatTopicLine(QString text, LineLook look) {
 // for the view and take the sender's nick with it.
 QString FormatNoticeLine(QString nick, QString text, bool outgoing, LineLook look) {
     const QString arrow = QString::fromUtf8(outgoing ? "-->" : "&lt;--");
+    if (oneLineForm)
+        return TimeStamp() + u"<span class=\"nick\">"_s + arrow + u" "_s + ColouredNick(nick) +
+               u"</span> <span class=\"notice\">"_s + TextHtml(text, look) + u"</span><br>"_s;
     return FillPlaceholders(
         u"<span class=\"nick\">%s %s&nbsp;</span><span class=\"time\">(%s)</span>:"
         "<br><span class=\"notice\">%s</span><br>",

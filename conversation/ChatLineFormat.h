@@ -22,6 +22,19 @@ struct LineLook {
 // the text keeps the plain look. On at start.
 void ShowFormattingCodes(bool show);
 
+// The form of the message, action and notice lines formatted from now on:
+// the handhelds' two lines ("nick (12:34):" above the text), or the
+// desktop's one, "[12:34] <nick> text", with the nick in its own colour.
+// Two lines at start; the window sets it for its layout.
+void UseOneLineForm(bool oneLine);
+
+// The style rules of the nick colours that one-line lines use, for the
+// chat's style sheet (a dark palette makes them read as the others).
+QString NickColourRules();
+// The class of the colour of `nick`: always the same for the same nick,
+// whatever its letter case.
+QString NickColourClass(const QString& nick);
+
 QString FormatMessageLine(QString nick, QString text, LineLook look = {});
 // The text already carries its "* " prefix; nothing is added here.
 QString FormatActionLine(QString nick, QString text, LineLook look = {});

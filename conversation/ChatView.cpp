@@ -37,7 +37,8 @@ void WriteReset(ChatView& view) {
     window.ClearDocument();
     const QWidget* parent = window.parentWidget();
     window.AddStyleSheet(ChatStyleSheetFor(
-        QString::fromUtf8(kStyleSheet), parent ? parent->palette() : QGuiApplication::palette()));
+        QString::fromUtf8(kStyleSheet) + NickColourRules(),
+        parent ? parent->palette() : QGuiApplication::palette()));
     window.AddHtml(QString::fromUtf8(kDocumentHead));
     view.shownLines.clear();
 }

@@ -60,6 +60,7 @@ ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
       notifier_(OrDefault(std::move(services.notifier))), chatLog_(ChatLogsFolderPath()),
       quitWaitLimit_(services.quitWaitLimit) {
     setWindowTitle(QStringLiteral("Orvex"));
+    UseOneLineForm(kind == DeviceKind::Desktop);
     setWindowIcon(QIcon(AppIconPath()));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);

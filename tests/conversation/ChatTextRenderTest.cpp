@@ -37,6 +37,27 @@ protected:
     ChatView view;
 };
 
+// The desktop's form: one line each, the nick in a colour of its own that
+// follows the nick and not its letter case; the handhelds' form comes back.
+TEST_F(ChatTextRenderTest, OneLineFormShowsTimeNickAndTextOnOneLine) {
+    UseOneLineForm(true);
+    AppendHtml(view, FormatMessageLine("alice", "hi <there>"));
+    AppendHtml(view, FormatActionLine("Bob", "* waves"));
+    AppendHtml(view, FormatNoticeLine("carol", "psst", false));
+    UseOneLineForm(false);
+    AppendHtml(view, FormatMessageLine("dave", "two lines"));
+    const QString time = TimeOfDayText();
+    EXPECT_EQ(PlainText().toStdString(), u"[%1] <alice> hi <there>\n[%1] * Bob waves\n[%1] <-- carol psst\n"
+                           u"dave (%1):\ntwo lines\n"_s.arg(time).toStdString());
+    EXPECT_EQ(NickColourClass("alice"), NickColourClass("ALICE"));
+    EXPECT_NE(NickColourClass("alice"), NickColourClass("Bob")) << "these two differ";
+    const QColor alice = FormatOf("alice").foreground().color();
+    const QColor bob = FormatOf("Bob").foreground().color();
+    EXPECT_NE(alice, bob);
+    EXPECT_TRUE(NickColourRules().contains("." + NickColourClass("alice") + " {color: " +
+                                           alice.name() + ";}"));
+}
+
 TEST_F(ChatTextRenderTest, FormattingAndLinksReachTheView) {
     AppendHtml(view, FormatMessageLine("alice", u"\x02"
                                                 "loud\x02 \x03"
