@@ -2,6 +2,7 @@
 // The connection against a real server and against stand-ins that refuse,
 // never answer or cannot be found.
 #include "irc/IrcConnection.h"
+#include "tests/irc/ConnectedFixture.h"
 #include "tests/support/LineSocket.h"
 #include "tests/support/LoopbackConnection.h"
 #include "tests/support/NgircdServer.h"
@@ -126,20 +127,10 @@ TEST(ConnectionTest, RepliesArriveInTheServersOrderWithTheirFields) {
     EXPECT_GT(connection.Traffic().sessionReceived, 0u);
 }
 
-// A connection that is up with a stand-in server, its registration unread.
-class ConnectedTest : public testing::Test {
+// A connection that is up with a stand-in server, with what it reports.
+class ConnectedTest : public ConnectedFixture {
 protected:
-    void SetUp() override {
-        std::optional<LineSocket> accepted =
-            OpenToListener(connection, listener, LoopbackParameters(listener.port()));
-        ASSERT_TRUE(accepted);
-        server = std::move(*accepted);
-    }
-
-    LoopbackListener listener;
-    IrcConnection connection;
     Recorder seen{connection};
-    std::optional<LineSocket> server;
 };
 
 // A flood is handed on a bounded chunk at a time, in order, and the event
@@ -154,7 +145,7 @@ TEST_F(ConnectedTest, AFloodComesInBoundedBatchesWithTurnsBetween) {
     QTimer turn;
     QObject::connect(&turn, &QTimer::timeout, [&] { ++turnsBetween; });
     turn.start(0);
-    ASSERT_TRUE(server->SendRaw(flood));
+    ASSERT_TRUE(server.SendRaw(flood));
     ASSERT_TRUE(ServeUntil([&] { return seen.messages.size() == kLines; }));
     EXPECT_GE(seen.batches.size(), 4);
     // A queued read and the socket's own notice may share a turn, no more.
@@ -201,8 +192,8 @@ TEST(ConnectionTest, EveryFailedAttemptSaysWhyOnce) {
 }
 
 TEST_F(ConnectedTest, ALostConnectionSaysWhyAfterWhatCameBeforeIt) {
-    ASSERT_TRUE(server->SendRaw("ERROR :Closing link\r\n"));
-    server->Close();
+    ASSERT_TRUE(server.SendRaw("ERROR :Closing link\r\n"));
+    server.Close();
     ASSERT_TRUE(ServeUntil([&] { return !seen.endings.isEmpty(); }));
     EXPECT_TRUE(seen.Saw("ERROR"));
     EXPECT_TRUE(seen.endings[0].wasConnected);
@@ -222,9 +213,9 @@ TEST_F(ConnectedTest, NothingIsReportedAfterClose) {
     std::string lines;
     for (int i = 0; i < 10000; ++i)
         lines += "PING :" + std::to_string(i) + "\r\n";
-    ASSERT_TRUE(server->SendRaw(lines));
+    ASSERT_TRUE(server.SendRaw(lines));
     ASSERT_TRUE(ServeUntil([&] { return !seen.batches.isEmpty(); }));
-    EXPECT_TRUE(server->WaitForClose());
+    EXPECT_TRUE(server.WaitForClose());
     ServeUntil([] { return false; }, 200);
     EXPECT_EQ(seen.batches.size(), 1);
     EXPECT_TRUE(seen.endings.isEmpty());

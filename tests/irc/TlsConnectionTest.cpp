@@ -45,10 +45,7 @@ protected:
         const std::optional<CertificateFiles> made = certificates.Make(kind);
         EXPECT_TRUE(made) << certificates.Log();
         files = made.value_or(CertificateFiles{});
-        NgircdOptions options;
-        options.tlsCertificateFile = files.certificate;
-        options.tlsKeyFile = files.key;
-        auto server = std::make_unique<NgircdServer>(options);
+        auto server = std::make_unique<NgircdServer>(ServingTls(files));
         EXPECT_TRUE(server->IsRunning()) << server->Log();
         settings.Port = server->tlsPort();
         return server;

@@ -50,10 +50,7 @@ protected:
             certificates.Make(CertificateKind::SelfSigned);
         ASSERT_TRUE(made) << certificates.Log();
         files = *made;
-        NgircdOptions options;
-        options.tlsCertificateFile = files.certificate;
-        options.tlsKeyFile = files.key;
-        server = std::make_unique<NgircdServer>(options);
+        server = std::make_unique<NgircdServer>(ServingTls(files));
         ASSERT_TRUE(server->IsRunning()) << server->Log();
         StoredSettings stored;
         stored.server = QStringLiteral("localhost");

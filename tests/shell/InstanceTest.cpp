@@ -177,10 +177,7 @@ TEST_F(InstanceTest, AnIrcsLinkConnectsWithTlsAndJoinsItsChannel) {
     ASSERT_TRUE(certificates.IsValid()) << certificates.Log();
     const std::optional<CertificateFiles> files = certificates.Make(CertificateKind::Signed);
     ASSERT_TRUE(files) << certificates.Log();
-    NgircdOptions options;
-    options.tlsCertificateFile = files->certificate;
-    options.tlsKeyFile = files->key;
-    NgircdServer server(options);
+    NgircdServer server(ServingTls(*files));
     ASSERT_TRUE(server.IsRunning()) << server.Log();
     ScriptedPeer peer;
     ASSERT_TRUE(peer.Register(server.port(), "watcher"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tests/support/TestCertificates.h"
+
 #include <cstdint>
 #include <string>
 #include <sys/types.h>
@@ -18,6 +20,14 @@ struct NgircdOptions {
     std::string tlsCertificateFile;
     std::string tlsKeyFile;
 };
+
+// The options of a server that also serves TLS with these files.
+inline NgircdOptions ServingTls(const CertificateFiles& files) {
+    NgircdOptions options;
+    options.tlsCertificateFile = files.certificate;
+    options.tlsKeyFile = files.key;
+    return options;
+}
 
 // A real ngircd on a loopback address and a free port, for the life of the
 // object. Its config is written into a fresh directory under $ORVEX_TEST_TMP

@@ -74,10 +74,7 @@ TEST_F(ServerFixture, EachTestCertificateIsRefusedForItsOwnReasonOnly) {
         SCOPED_TRACE(static_cast<int>(test.kind));
         const std::optional<CertificateFiles> files = certificates.Make(test.kind);
         ASSERT_TRUE(files) << certificates.Log();
-        NgircdOptions options;
-        options.tlsCertificateFile = files->certificate;
-        options.tlsKeyFile = files->key;
-        NgircdServer server(options);
+        NgircdServer server(ServingTls(*files));
         ASSERT_TRUE(server.IsRunning()) << server.Log();
         ASSERT_NE(server.tlsPort(), 0);
 
