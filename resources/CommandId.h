@@ -26,6 +26,8 @@ enum class CommandId : int {
     SwitchToTab10 = 40164,
     NextTab = 40165,
     PreviousTab = 40166,
+    // The chat view's menu: open the link pressed on or selected.
+    OpenLink = 40167,
 
     MenuSoftKey = 40001,
     Quit = 40002,

@@ -6,8 +6,7 @@
 namespace orvex {
 namespace {
 
-constexpr MenuItem Item(CommandId command, const char* caption,
-                        const char* shortcut = nullptr) {
+constexpr MenuItem Item(CommandId command, const char* caption, const char* shortcut = nullptr) {
     return {MenuItem::Kind::Command, command, caption, {}, shortcut};
 }
 
@@ -131,11 +130,15 @@ constexpr std::array kDesktopMenuBar{
 // where we are one.
 
 constexpr std::array kNickListPopup{
-    Item(CommandId::NickQuery, "&Query"),  Item(CommandId::NickWhois, "&Whois"),
+    Item(CommandId::NickQuery, "&Query"),
+    Item(CommandId::NickWhois, "&Whois"),
     Separator(),
-    Item(CommandId::NickOp, "&Op"),        Item(CommandId::NickDeop, "&Deop"),
-    Item(CommandId::NickVoice, "&Voice"),  Item(CommandId::NickDevoice, "Devoice"),
-    Item(CommandId::NickKick, "&Kick"),    Item(CommandId::NickBan, "&Ban"),
+    Item(CommandId::NickOp, "&Op"),
+    Item(CommandId::NickDeop, "&Deop"),
+    Item(CommandId::NickVoice, "&Voice"),
+    Item(CommandId::NickDevoice, "Devoice"),
+    Item(CommandId::NickKick, "&Kick"),
+    Item(CommandId::NickBan, "&Ban"),
 };
 
 constexpr std::array kNickListMenu{
@@ -169,6 +172,7 @@ constexpr std::array kMacrosContextMenu{
 // The context menus of the chat view and of the input line.
 
 constexpr std::array kChatViewPopup{
+    Item(CommandId::OpenLink, "&Open Link"),
     Item(CommandId::PasteViewToInput, "&Paste to command line"),
     Item(CommandId::CopyFromView, "&Copy"),
     Separator(),

@@ -4,8 +4,8 @@
 
 #include "conversation/TabBar.h"
 #include "platform/html/HtmlView.h"
-#include "shell/DesktopFrame.h"
 #include "settings/ClientSettings.h"
+#include "shell/DesktopFrame.h"
 
 #include <QChildEvent>
 #include <QLineEdit>
@@ -52,7 +52,8 @@ void ClientWindow::changeEvent(QEvent* event) {
     // A new theme: the window hears of it before its children take the new
     // palette, so the views are written again once they have.
     if (event->type() == QEvent::PaletteChange)
-        QMetaObject::invokeMethod(this, [this] { tabs.RestyleViews(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { tabs.RestyleViews(); }, Qt::QueuedConnection);
 }
 
 void ClientWindow::focusInEvent(QFocusEvent* event) {
@@ -76,9 +77,12 @@ void ClientWindow::childEvent(QChildEvent* event) {
     // it is first shown, which is when its menu requests can start.
     if (event->type() != QEvent::ChildPolished)
         return;
-    if (auto* view = qobject_cast<HtmlView*>(event->child()))
+    if (auto* view = qobject_cast<HtmlView*>(event->child())) {
         connect(view, &HtmlView::contextMenuRequested, this, &ClientWindow::OpenChatViewMenu,
                 Qt::UniqueConnection);
+        connect(view, &HtmlView::linkActivated, this, &ClientWindow::OpenChatLink,
+                Qt::UniqueConnection);
+    }
 }
 
 } // namespace orvex

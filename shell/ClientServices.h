@@ -6,7 +6,10 @@
 #include "platform/power/KeepAwake.h"
 #include "platform/sound/SoundPlayer.h"
 
+#include <QUrl>
+
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace orvex {
@@ -20,6 +23,8 @@ struct ClientServices {
     std::unique_ptr<SoundPlayer> sound;
     std::unique_ptr<KeepAwake> keepAwake;
     std::unique_ptr<Notifier> notifier;
+    // Hands a link of the chat to the desktop; empty: QDesktopServices.
+    std::function<void(const QUrl&)> openLink;
     // How long Quit waits for its QUIT to be written before it closes anyway.
     std::chrono::milliseconds quitWaitLimit{10000};
 };

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,6 +59,8 @@ ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
       sound_(OrDefault(std::move(services.sound))),
       keepAwake_(OrDefault(std::move(services.keepAwake))),
       notifier_(OrDefault(std::move(services.notifier))), chatLog_(ChatLogsFolderPath()),
+      openLink_(services.openLink ? std::move(services.openLink)
+                                  : [](const QUrl& url) { QDesktopServices::openUrl(url); }),
       quitWaitLimit_(services.quitWaitLimit) {
     setWindowTitle(QStringLiteral("Orvex"));
     UseOneLineForm(kind == DeviceKind::Desktop);

@@ -145,6 +145,9 @@ private:
     bool TranslateAccelerator(int key, Qt::KeyboardModifiers modifiers);
     void GrayAddToMacros();
     void OpenChatViewMenu(QPoint globalPos);
+    // Joins the channel of an irc:// link to the server in use; any other
+    // link of the schemes the chat makes goes to the desktop.
+    void OpenChatLink(const QUrl& url);
 
     // Sequences of several commands.
     // An empty reason says the usual goodbye.
@@ -174,6 +177,7 @@ private:
     std::unique_ptr<KeepAwake> keepAwake_;
     std::unique_ptr<Notifier> notifier_;
     ChatLog chatLog_;
+    std::function<void(const QUrl&)> openLink_;
     std::chrono::milliseconds quitWaitLimit_;
     std::array<std::unique_ptr<QTimer>, 3> timers_;
     bool destroyed_ = false;

@@ -3,8 +3,10 @@
 #include "shell/ClientWindow.h"
 
 #include "conversation/ChatView.h"
+#include "conversation/Links.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/SoftKeyBar.h"
+#include "settings/ClientSettings.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -25,11 +27,27 @@ void ClientWindow::OpenChatViewMenu(QPoint globalPos) {
     std::unique_ptr<QMenu> menu = BuildPopupMenu(kChatViewPopup, this);
     if (menu == nullptr)
         return;
-    const bool nothingSelected = !HasSelection(tabs.CurrentTabView());
+    HtmlView* view = tabs.CurrentTabView();
+    const bool nothingSelected = !HasSelection(view);
+    const QUrl link = view ? view->LinkAt(globalPos) : QUrl();
+    GrayCommand(*menu, CommandId::OpenLink, link.isEmpty());
     GrayCommand(*menu, CommandId::PasteViewToInput, nothingSelected);
     GrayCommand(*menu, CommandId::CopyFromView, nothingSelected);
-    if (const CommandId chosen = CommandOf(menu->exec(globalPos)); chosen != CommandId::None)
+    const CommandId chosen = CommandOf(menu->exec(globalPos));
+    if (chosen == CommandId::OpenLink)
+        OpenChatLink(link);
+    else if (chosen != CommandId::None)
         RunCommand(chosen);
+}
+
+void ClientWindow::OpenChatLink(const QUrl& url) {
+    if (destroyed_ || !IsOpenableLink(url))
+        return;
+    const QString channel = ChannelOnServer(url, Settings().CurrentConnectionParameters().server);
+    if (!channel.isEmpty() && flags.isConnected)
+        JoinChannels({channel});
+    else
+        openLink_(url);
 }
 
 } // namespace orvex

@@ -81,8 +81,23 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
     TapAndHold::Watch(viewport(), [this](int, QPoint point) {
         emit contextMenuRequested(viewport()->mapToGlobal(point));
     });
+    connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkActivated);
     defaultPalette_ = palette();
     defaultFont_ = font();
+}
+
+QUrl HtmlView::LinkAt(QPoint globalPos) const {
+    const QString atPoint = anchorAt(viewport()->mapFromGlobal(globalPos));
+    if (!atPoint.isEmpty())
+        return QUrl(atPoint, QUrl::StrictMode);
+    const QTextCursor selection = textCursor();
+    if (!selection.hasSelection())
+        return {};
+    // The format after the selection's start: the first character it holds.
+    QTextCursor first(document());
+    first.setPosition(selection.selectionStart() + 1);
+    const QString selected = first.charFormat().anchorHref();
+    return selected.isEmpty() ? QUrl() : QUrl(selected, QUrl::StrictMode);
 }
 
 void HtmlView::AddHtml(const QString& html) {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QTextBrowser>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTextBrowser>
+#include <QUrl>
 
 namespace orvex {
 
@@ -41,10 +42,15 @@ public:
     // the layout of the text added just before.
     void ScrollToEnd();
     void ScrollOneLine(ScrollDirection direction);
+    // The link at `globalPos`, else the one the selection lies in (the keys
+    // move through the links); empty when there is none.
+    QUrl LinkAt(QPoint globalPos) const;
 
 signals:
     // Global position of the press or tap that asked for the menu.
     void contextMenuRequested(QPoint globalPos);
+    // A link was clicked or tapped; nothing is opened by the view itself.
+    void linkActivated(const QUrl& url);
 
 private:
     explicit HtmlView(QWidget* parent);

@@ -90,6 +90,7 @@ TEST(MenusTest, Menu101HasBothPopupsWithEveryItemInOrder) {
 TEST(MenusTest, Menu134HasTheChatViewAndInputLinePopups) {
     const std::vector<std::string> expected{
         "> pie",
+        "  40167 &Open Link",
         "  40125 &Paste to command line",
         "  40124 &Copy",
         "  -",

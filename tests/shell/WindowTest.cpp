@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -376,6 +377,81 @@ TEST_F(WindowTest, ChatViewMenuGraysCopyAndPasteWithoutASelection) {
     window->RunCommand(CommandId::PasteViewToInput); // Paste to command line
     EXPECT_TRUE(window->inputLine->text().startsWith("Welcome to Orvex!"))
         << window->inputLine->text().toStdString();
+}
+
+// A press and release on the middle of the first place `text` shows.
+void TapOn(HtmlView* view, const QString& text) {
+    QTextCursor found = view->document()->find(text);
+    ASSERT_FALSE(found.isNull()) << text.toStdString();
+    found.setPosition(found.selectionStart() + 2);
+    const QPoint at = view->cursorRect(found).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+}
+
+// Opens the chat view's menu away from any link and chooses Open Link,
+// when it can be chosen.
+bool ChooseOpenLink(HtmlView* view) {
+    bool enabled = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        QAction* open = FindCommandAction(menu, CommandId::OpenLink);
+        enabled = open->isEnabled();
+        if (!enabled) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(open);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+    });
+    emit view->contextMenuRequested(view->mapToGlobal(QPoint(2, 2)));
+    return enabled;
+}
+
+TEST_F(WindowTest, LinksOpenOnTheDesktopAndAnIrcLinkToTheServerInUseJoins) {
+    LoopbackListener listener;
+    StoredSettings stored;
+    stored.port = listener.port();
+    std::vector<QUrl> opened;
+    ClientServices services;
+    services.openLink = [&](const QUrl& url) { opened.push_back(url); };
+    Build(DeviceKind::PocketPC, stored, std::move(services));
+    window->RunCommand(CommandId::Connect);
+    std::optional<LineSocket> server = AcceptServing(listener);
+    ASSERT_TRUE(server);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+    HtmlView* view = window->tabs.CurrentTabView();
+    window->tabs.AppendToTab("System", FormatMessageLine("alice", "see www.example.org/a?b=1&c, "
+                                                                  "irc://127.0.0.1/room and "
+                                                                  "ircs://irc.example.net/#x"));
+    QCoreApplication::processEvents();
+
+    TapOn(view, "www.example.org");
+    ASSERT_EQ(opened.size(), 1u) << "a tap opens the link";
+    EXPECT_EQ(opened[0], QUrl("http://www.example.org/a?b=1&c"));
+
+    TapOn(view, "irc://127.0.0.1");
+    EXPECT_TRUE(server->WaitForLine("JOIN #room")) << "the server in use joins the channel";
+    EXPECT_EQ(opened.size(), 1u);
+
+    view->moveCursor(QTextCursor::Start);
+    EXPECT_FALSE(ChooseOpenLink(view)) << "grayed without a link";
+    QTextCursor selected = view->document()->find("irc.example.net");
+    view->setTextCursor(selected);
+    EXPECT_TRUE(ChooseOpenLink(view));
+    ASSERT_EQ(opened.size(), 2u) << "another server's link goes to the desktop";
+    EXPECT_EQ(opened[1], QUrl("ircs://irc.example.net/#x"));
+
+    for (const char* other : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c"})
+        emit view->linkActivated(QUrl(other));
+    EXPECT_EQ(opened.size(), 2u) << "other schemes are never opened";
 }
 
 TEST_F(WindowTest, AddToMacrosIsGrayedWhileTheInputLineIsEmpty) {
