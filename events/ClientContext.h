@@ -2,6 +2,7 @@
 #pragma once
 
 #include "irc/ServerOptions.h"
+#include "events/CtcpRateLimit.h"
 #include "resources/TimerId.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ struct ConnectionFlags {
     QString ownUserHost;
     // What the server said of itself (005); the defaults until it does.
     ServerOptions server;
+    // When CTCP requests may be answered; kept for the whole run.
+    CtcpRateLimit ctcpAnswers;
 };
 
 // What the event handlers and the input line need of the main window. The

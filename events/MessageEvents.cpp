@@ -7,11 +7,10 @@
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
-#include "events/SystemVersion.h"
+#include "events/CtcpRequests.h"
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "resources/TextId.h"
-#include "resources/Version.h"
 #include "settings/ClientSettings.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,13 +48,6 @@ void ShowTalk(ClientContext& context, const QString& tab, const QString& sender,
         context.NotifyUser(tab, StripIrcFormatting(said));
 }
 
-// The reply goes to the sender's name as the server sent it, byte for byte.
-void AnswerVersionRequest(ClientContext& context, const ReceivedMessage& message) {
-    const QString wrapped = kCtcpDelimiter + u"VERSION "_s + VersionAnswerText() + kCtcpDelimiter;
-    context.Connection().SendNotice(Bytes(message.message().source.nick),
-                                    Bytes(ConvertToWire(context, wrapped)));
-}
-
 // The sender's tab, created and shown on the first message while there is
 // room; "System" when the set is full.
 QString PrivateDestination(ClientContext& context, const QString& sender) {
@@ -76,28 +68,21 @@ void ShowPrivateMessage(ClientContext& context, const QString& sender, const QSt
 
 } // namespace
 
-QString VersionAnswerText() {
-    const SystemVersion version = ReadSystemVersion();
-    return TextWith(TextId::VersionReply,
-                    {QString::fromLatin1(ProgramVersion), QString::number(version.major),
-                     QString::number(version.minor), version.platformName});
-}
-
 namespace handle {
 
 void Privmsg(ClientContext& context, const ReceivedMessage& message) {
     const QString target = message.Param(0);
     if (target.isEmpty() || message.ParamCount() < 2)
         return;
+    if (IsCtcpRequest(message.message().param(1))) {
+        HandleCtcpRequest(context, message);
+        return;
+    }
     const QString sender = message.Sender();
     const QString text = message.Param(1);
     if (IsChannel(context, target)) {
         ShowTalk(context, target, sender, text, false);
     } else if (IsOwnNick(context, target)) {
-        if (text.startsWith(kVersionMarker)) {
-            AnswerVersionRequest(context, message);
-            return;
-        }
         ShowPrivateMessage(context, sender, text);
     } else {
         ShowInStatusTab(context, FormatInfoLine(sender + u':' + text));

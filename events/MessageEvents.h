@@ -12,14 +12,11 @@ namespace handle {
 
 // Channel messages go to the channel's tab, private ones to the sender's
 // tab (created on the first message), anything else to "System". ACTION is
-// recognised in channels, VERSION is answered in private.
+// recognised in channels; other CTCP requests go to HandleCtcpRequest.
 void Privmsg(ClientContext& context, const ReceivedMessage& message);
 // Every notice goes to "System"; a VERSION answer reads as a sentence.
 void Notice(ClientContext& context, const ReceivedMessage& message);
 
 } // namespace handle
-
-// The text of our answer to a CTCP VERSION request, without the CTCP frame.
-QString VersionAnswerText();
 
 } // namespace orvex

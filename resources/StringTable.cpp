@@ -63,8 +63,7 @@ constexpr std::array kTexts{
     TextEntry{TextId::NowTalkingWith, QT_TRANSLATE_NOOP("Texts", "* Now talking with %s")},
     TextEntry{TextId::QuitIrc, QT_TRANSLATE_NOOP("Texts", "* %s has quit IRC (%s)")},
     TextEntry{TextId::VersionReply,
-              QT_TRANSLATE_NOOP("Texts",
-                                "Orvex %s for Windows Mobile, running on Windows CE %i.%i (%s)")},
+              QT_TRANSLATE_NOOP("Texts", "Orvex %s on %s")},
     TextEntry{TextId::MacrosMenuSoftKey, QT_TRANSLATE_NOOP("Texts", "Menu")},
     TextEntry{TextId::IsUsing, QT_TRANSLATE_NOOP("Texts", "* %s is using: %s")},
     TextEntry{TextId::RequestingVersion, QT_TRANSLATE_NOOP("Texts", "* Requesting version of %s")},
@@ -106,6 +105,7 @@ constexpr std::array kTexts{
     TextEntry{TextId::IgnoredList, QT_TRANSLATE_NOOP("Texts", "* Ignored: %s")},
     TextEntry{TextId::NobodyIgnored, QT_TRANSLATE_NOOP("Texts", "* Nobody is ignored")},
     TextEntry{TextId::NotIgnored, QT_TRANSLATE_NOOP("Texts", "* %s is not ignored")},
+    TextEntry{TextId::AskedFor, QT_TRANSLATE_NOOP("Texts", "* %s asked for your %s")},
     TextEntry{TextId::ChatLogNotWritten,
               QT_TRANSLATE_NOOP("Texts", "* The chat log could not be written (%s)")},
 };

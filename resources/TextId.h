@@ -85,6 +85,7 @@ enum class TextId : int {
     IgnoredList = 40307,
     NobodyIgnored = 40308,
     NotIgnored = 40309,
+    AskedFor = 40310,
     ChatLogNotWritten = 40400,
 };
 

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QSysInfo>
 #include <QVBoxLayout>
 
 namespace orvex {
@@ -71,8 +72,9 @@ void AboutDialog::AddContent() {
             .scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     layout->addWidget(icon, 0, Qt::AlignHCenter);
 
-    QLabel* title = MakeLabel(QStringLiteral("Orvex %1\n IRC Client for Windows Mobile")
-                                  .arg(QString::fromLatin1(ProgramVersion)),
+    QLabel* title = MakeLabel(QStringLiteral("Orvex %1\nIRC client on %2")
+                                  .arg(QString::fromLatin1(ProgramVersion),
+                                       QSysInfo::prettyProductName()),
                               ControlId::AboutTitle, this);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);

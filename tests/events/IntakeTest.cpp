@@ -3,7 +3,6 @@
 
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
-#include "events/SystemVersion.h"
 
 namespace orvex::test {
 namespace {
@@ -101,22 +100,9 @@ TEST_F(IntakeTest, ThePingIsAnsweredAfterEverythingBeforeIt) {
 // stay as they are.
 TEST(TextWithTest, ValuesAreInsertedVerbatim) {
     EXPECT_EQ(TextWith(TextId::Joined, {"%s%1", "#%i%%"}), "* %s%1 has joined #%i%%");
-    EXPECT_EQ(TextWith(TextId::VersionReply, {"1.3", "6", "1", "x86_64"}),
-              "Orvex 1.3 for Windows Mobile, running on Windows CE 6.1 (x86_64)");
+    EXPECT_EQ(TextWith(TextId::VersionReply, {"1.3", "Debian GNU/Linux 13 (trixie)"}),
+              "Orvex 1.3 on Debian GNU/Linux 13 (trixie)");
     EXPECT_EQ(TextWith(TextId::EndOfChannelList, {}), "- End of channel list");
-}
-
-TEST(SystemVersionTest, ReleaseGivesMajorAndMinor) {
-    const struct {
-        const char* release;
-        int major, minor;
-    } rows[] = {{"6.1.0-18-amd64", 6, 1}, {"5.15", 5, 15}, {"7", 7, 0}, {"", 0, 0}, {"x.y", 0, 0}};
-    for (const auto& row : rows) {
-        const SystemVersion version = ParseRelease(row.release);
-        EXPECT_EQ(version.major, row.major) << row.release;
-        EXPECT_EQ(version.minor, row.minor) << row.release;
-    }
-    EXPECT_FALSE(ReadSystemVersion().platformName.isEmpty());
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "events/MessageEvents.h"
 #include "resources/Version.h"
 
-#include <sys/utsname.h>
+#include <QSysInfo>
 
 namespace orvex::test {
 namespace {
@@ -46,8 +46,6 @@ TEST_F(MessageEventsTest, MessagesAreRoutedByTarget) {
          ":alice!a@h PRIVMSG #chan :\x01"
          "ACTION nods",
          "#chan", FormatActionLine("alice", "* nods")},
-        {"version request in a channel is a message", ":alice!a@h PRIVMSG #chan :\x01VERSION\x01",
-         "#chan", FormatMessageLine("alice", "\x01VERSION\x01")},
         {"one-word message without colon", ":alice!a@h PRIVMSG #chan hi", "#chan",
          FormatMessageLine("alice", "hi")},
         {"private message to an open talk", ":bob!b@h PRIVMSG me :psst", "bob",
@@ -150,26 +148,87 @@ TEST_F(MessageEventsTest, LinesNamingTheUserStandOutAndPrivateOnesAlwaysReachThe
     EXPECT_FALSE(highlighted("#chan")) << "the shown tab needs no mark";
 }
 
-std::string ExpectedVersionAnswer() {
-    utsname names{};
-    EXPECT_EQ(uname(&names), 0);
-    int major = 0, minor = 0;
-    EXPECT_EQ(std::sscanf(names.release, "%d.%d", &major, &minor), 2);
-    return "\x01VERSION Orvex " + std::string(ProgramVersion) +
-           " for Windows Mobile, running on Windows CE " + std::to_string(major) + "." +
-           std::to_string(minor) + " (" + names.machine + ")\x01";
-}
-
-// The sender's name is not valid UTF-8; the answer goes back to its bytes.
-TEST_F(MessageEventsTest, PrivateVersionRequestIsAnsweredWithOneNoticeAndShowsNothing) {
+// The program and the system by name, no kernel numbers; the sender's name
+// is not valid UTF-8, and the answer goes back to its bytes.
+TEST_F(MessageEventsTest, PrivateVersionRequestIsAnsweredWithOneNoticeAndOneSystemLine) {
     ConnectToServer();
     Written();
     const std::uint32_t before = AllLines();
     Feed({":al\xE9x!a@h PRIVMSG me :\x01VERSION\x01"});
-    EXPECT_EQ(Written(), std::vector<std::string>{"NOTICE al\xE9x :" + ExpectedVersionAnswer()});
-    EXPECT_EQ(AllLines(), before);
+    EXPECT_EQ(Written(), std::vector<std::string>{"NOTICE al\xE9x :\x01VERSION Orvex " +
+                                                  std::string(ProgramVersion) + " on " +
+                                                  QSysInfo::prettyProductName().toStdString() +
+                                                  "\x01"});
+    EXPECT_EQ(AllLines(), before + 1);
+    EXPECT_TRUE(RecentOf("System").last().contains(" asked for your VERSION"));
     EXPECT_EQ(context.sounds, 0);
     EXPECT_EQ(context.tabs.tabCount, 3u);
+}
+
+// Each request is said in "System", to us or to a channel; what is known is
+// answered, to the sender.
+TEST_F(MessageEventsTest, CtcpRequestsAreSaidAndAnswered) {
+    ConnectToServer();
+    Written();
+    CtcpRateLimit::Clock::time_point now{};
+    context.flags.ctcpAnswers.SetClock([&now] { return now; });
+    const struct {
+        std::string line;
+        const char* said;
+        std::string answer; // after "NOTICE <sender> :\x01"; empty: none
+    } rows[] = {
+        {":a!u@h PRIVMSG me :\x01PING 1700000000 123\x01", "* a asked for your PING",
+         "PING 1700000000 123\x01"},
+        {":b!u@h PRIVMSG me :\x01ping\x01", "* b asked for your PING", "PING\x01"},
+        {":c!u@h PRIVMSG #chan :\x01"
+         "CLIENTINFO\x01", "* c asked for your CLIENTINFO",
+         "CLIENTINFO ACTION CLIENTINFO PING TIME VERSION\x01"},
+        {":d!u@h PRIVMSG me :\x01TIME\x01", "* d asked for your TIME", "TIME "},
+        {":e!u@h PRIVMSG me :\x01" "FINGER\x01", "* e asked for your FINGER", ""},
+    };
+    for (const auto& row : rows) {
+        now += std::chrono::seconds(3); // clear of the rate limit
+        const std::uint32_t before = AllLines();
+        EXPECT_EQ(ShownBy("System", {row.line}),
+                  QStringList{Untimed(FormatInfoLine(QString::fromLatin1(row.said)))})
+            << row.line;
+        EXPECT_EQ(AllLines(), before + 1) << row.line;
+        const std::vector<std::string> written = Written();
+        if (row.answer.empty()) {
+            EXPECT_EQ(written, std::vector<std::string>{}) << row.line;
+            continue;
+        }
+        ASSERT_EQ(written.size(), 1u) << row.line;
+        const std::string sender = row.line.substr(1, 1);
+        EXPECT_EQ(written[0].rfind("NOTICE " + sender + " :\x01" + row.answer, 0), 0u)
+            << written[0];
+    }
+    EXPECT_EQ(context.sounds, 0);
+}
+
+// A burst of 50 requests gets four answers at most; one sender gets one per
+// 2 s, and the whole four per 10 s.
+TEST_F(MessageEventsTest, CtcpAnswersAreRateLimited) {
+    ConnectToServer();
+    Written();
+    CtcpRateLimit::Clock::time_point now{};
+    context.flags.ctcpAnswers.SetClock([&now] { return now; });
+    const auto answersTo = [&](int count, bool oneSender) {
+        for (int i = 0; i < count; ++i) {
+            const std::string nick = oneSender ? "flood" : "f" + std::to_string(i);
+            Feed({":" + nick + "!u@h PRIVMSG me :\x01VERSION\x01"});
+        }
+        return Written().size();
+    };
+    EXPECT_EQ(answersTo(50, true), 1u);
+    now += std::chrono::milliseconds(1999);
+    EXPECT_EQ(answersTo(50, true), 0u);
+    now += std::chrono::milliseconds(1);
+    EXPECT_EQ(answersTo(50, true), 1u);
+    EXPECT_EQ(answersTo(50, false), 2u) << "four in ten seconds, two already given";
+    now += std::chrono::seconds(10);
+    EXPECT_EQ(answersTo(50, false), 4u);
+    EXPECT_TRUE(context.connection.IsConnected());
 }
 
 TEST_F(MessageEventsTest, NoticesGoToSystemAndVersionAnswersReadAsASentence) {

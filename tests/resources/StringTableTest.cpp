@@ -30,7 +30,7 @@ TEST(StringTableTest, TextsByNumber) {
         {40059, "Welcome to Orvex!"},
         {40062, "* Failed to join %s, too many channels created"},
         {40064, "%s sets topic: %s"},
-        {40069, "Orvex %s for Windows Mobile, running on Windows CE %i.%i (%s)"},
+        {40069, "Orvex %s on %s"},
         {40099, "* Chat window has been automatically cleared"},
         {40100, "* Listing channels :"},
         {40101, "- End of channel list"},

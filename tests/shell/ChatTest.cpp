@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QSysInfo>
 #include <QTimer>
 
 namespace orvex::test {
@@ -46,17 +47,20 @@ TEST_F(ChatTest, ChannelAndPrivateTalkFromConnectToTheServerGoingAway) {
     PeerSays("PRIVMSG me :psst", "alice2", "* Now talking with alice2");
     EXPECT_TRUE(TabShows("alice2", "psst"));
 
-    // A version request is answered once and shows nothing anywhere.
-    const QString systemBefore = TextOf("System");
+    // A version request is answered once, says so in System and nothing
+    // elsewhere; the answer names the system, never the kernel.
     const QString privateBefore = TextOf("alice2");
     peer.Send("PRIVMSG me :\x01VERSION\x01");
-    EXPECT_TRUE(PeerWaitsFor("NOTICE alice2 :\x01VERSION "));
+    const std::optional<std::string> answer = PeerWaitsFor("NOTICE alice2 :\x01VERSION ");
+    ASSERT_TRUE(answer);
+    EXPECT_NE(answer->find(" on " + QSysInfo::prettyProductName().toStdString() + "\x01"),
+              std::string::npos)
+        << *answer;
     peer.Send("PING :after-version");
     const std::optional<std::string> next = PeerWaitsFor(" :after-version");
     ASSERT_TRUE(next);
     EXPECT_EQ(next->find("NOTICE"), std::string::npos) << "a second answer: " << *next;
-    QCoreApplication::processEvents();
-    EXPECT_EQ(TextOf("System"), systemBefore);
+    EXPECT_TRUE(WaitForLine("System", "* alice2 asked for your VERSION"));
     EXPECT_EQ(TextOf("alice2"), privateBefore);
 
     PeerSays("NOTICE me :a notice for you", "System", "a notice for you");

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -557,7 +558,7 @@ TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
     });
     window->RunCommand(CommandId::About);
     EXPECT_EQ(title,
-              QStringLiteral("Orvex %1\n IRC Client for Windows Mobile").arg(ProgramVersion));
+              QStringLiteral("Orvex %1\nIRC client on %2").arg(ProgramVersion, QSysInfo::prettyProductName()));
 
     window->inputLine->setText("a macro");
     window->RunCommand(CommandId::AddToMacros);

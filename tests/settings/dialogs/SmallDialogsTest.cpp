@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSysInfo>
 #include <QPushButton>
 
 #include <functional>
@@ -239,7 +240,7 @@ TEST_F(SmallDialogsTest, AboutShowsTheIconTheVersionTheLicenceAndBlueContactLine
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());
     EXPECT_EQ(Text(dialog, ControlId::AboutTitle),
-              QStringLiteral("Orvex %1\n IRC Client for Windows Mobile").arg(ProgramVersion));
+              QStringLiteral("Orvex %1\nIRC client on %2").arg(ProgramVersion, QSysInfo::prettyProductName()));
     EXPECT_TRUE(Text(dialog, ControlId::AboutLicense)
                     .contains("GNU General Public License, version 3 or any later version"));
     EXPECT_TRUE(qobject_cast<const QLabel*>(dialog.Control(ControlId::AboutLicense))->wordWrap());
