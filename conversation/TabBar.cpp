@@ -19,6 +19,7 @@ constexpr int kHiddenCellBottom = 18; // exclusive
 constexpr int kShownCellBottom = 19;  // exclusive
 constexpr int kBaselineY = 18;
 constexpr int kCaptionInset = 2;
+constexpr int kCloseWidth = 13; // the desktop's close button, right in the cell
 
 struct StripColours {
     QColor background;
@@ -63,12 +64,21 @@ QFont CaptionFont() {
     return font;
 }
 
+// "System", always the first tab, cannot be closed and has no button.
+bool HasCloseButton(const TabSet& tabs, std::uint32_t index) {
+    return index > 0 && tabs.strip && tabs.strip->ShowsCloseButtons();
+}
+
+int CellWidth(const TabSet& tabs, std::uint32_t index) {
+    return tabs.tabs[index].captionWidth + (HasCloseButton(tabs, index) ? kCloseWidth : 0);
+}
+
 // When the cells up to the shown one do not fit, the strip shifts left so
 // that the shown cell ends three pixels before the right edge.
 int FirstCellX(const TabSet& tabs, int clientWidth) {
     int end = kLeftMargin;
     for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
-        end += tabs.tabs[i].captionWidth + kGap;
+        end += CellWidth(tabs, i) + kGap;
         if (tabs.tabs[i].isCurrent)
             break;
     }
@@ -105,16 +115,33 @@ void PaintCaption(QPainter& painter, const StripColours& colours, const Conversa
                                     : colours.caption);
     QFont font = painter.font();
     font.setBold(tab.hasHighlight);
+    font.setStrikeOut(tab.wasKicked);
     painter.setFont(font);
     painter.drawText(
         QRect(left + kCaptionInset, kCellTop, right - left - kCaptionInset, bottom - kCellTop),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tab.name);
 }
 
+void PaintCloseButton(QPainter& painter, const StripColours& colours, int right, bool shown) {
+    const int bottom = shown ? kShownCellBottom : kHiddenCellBottom;
+    const int middleY = (kCellTop + bottom) / 2;
+    const QPoint middle(right - kCloseWidth / 2 - 1, middleY);
+    painter.setPen(QPen(colours.frame, 1.5));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.drawLine(middle + QPoint(-3, -3), middle + QPoint(3, 3));
+    painter.drawLine(middle + QPoint(-3, 3), middle + QPoint(3, -3));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
 } // namespace
 
 TabBar::TabBar(TabSet& tabs, QWidget* parent, ControlId id)
     : QWidget(parent), tabs_(tabs), id_(id) {}
+
+void TabBar::ShowCloseButtons(bool show) {
+    closeButtons_ = show;
+    update();
+}
 
 TabBar::~TabBar() {
     DestroyTabBar(tabs_);
@@ -126,8 +153,21 @@ void TabBar::paintEvent(QPaintEvent*) {
 }
 
 void TabBar::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = mapToParent(event->position().toPoint());
-    TabBarTap(tabs_, at.x(), at.y());
+    if (!closeButtons_) {
+        const QPoint at = mapToParent(event->position().toPoint());
+        TabBarTap(tabs_, at.x(), at.y());
+        return;
+    }
+    const TabBarHit hit = TabBarHitAt(tabs_, event->position().toPoint().x());
+    if (hit.index < 0)
+        return;
+    if (event->button() == Qt::MiddleButton ||
+        (event->button() == Qt::LeftButton && hit.onClose))
+        emit closeRequested(hit.index);
+    else if (event->button() == Qt::RightButton)
+        emit menuRequested(hit.index, event->globalPosition().toPoint());
+    else if (event->button() == Qt::LeftButton)
+        tabs_.SwitchToTab(static_cast<std::uint32_t>(hit.index));
 }
 
 TabBar* CreateTabBar(TabSet& tabs, QWidget* parent, ControlId id) {
@@ -149,12 +189,15 @@ void PaintTabBar(const TabSet& tabs, QPainter& painter, int clientWidth) {
     for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
         const ConversationTab& tab = tabs.tabs[i];
         const int left = x;
-        const int right = x + tab.captionWidth;
+        const int right = x + CellWidth(tabs, i);
         if (tab.isCurrent)
             PaintShownCell(painter, colours, left, right, clientWidth);
         else
             FillCell(painter, colours.hiddenCell, left, right, kHiddenCellBottom);
-        PaintCaption(painter, colours, tab, left, right);
+        const bool closeButton = HasCloseButton(tabs, i);
+        PaintCaption(painter, colours, tab, left, closeButton ? right - kCloseWidth : right);
+        if (closeButton)
+            PaintCloseButton(painter, colours, right, tab.isCurrent);
         x = right + kGap;
     }
 }
@@ -163,15 +206,22 @@ void PaintTabBar(const TabSet& tabs, QPainter& painter, int clientWidth) {
 void TabBarTap(TabSet& tabs, int x, int /*y*/) {
     if (!tabs.strip)
         return;
+    if (const TabBarHit hit = TabBarHitAt(tabs, x); hit.index >= 0)
+        tabs.SwitchToTab(static_cast<std::uint32_t>(hit.index));
+}
+
+TabBarHit TabBarHitAt(const TabSet& tabs, int x) {
+    if (!tabs.strip)
+        return {};
     int left = FirstCellX(tabs, tabs.strip->width());
     for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
-        const int width = tabs.tabs[i].captionWidth;
-        if (left <= x && x <= left + width + kGap) {
-            tabs.SwitchToTab(i);
-            return;
-        }
+        const int width = CellWidth(tabs, i);
+        if (left <= x && x <= left + width + kGap)
+            return {static_cast<int>(i), HasCloseButton(tabs, i) &&
+                                             x >= left + width - kCloseWidth && x < left + width};
         left += width + kGap;
     }
+    return {};
 }
 
 void DestroyTabBar(TabSet& tabs) {

@@ -22,6 +22,16 @@ public:
 
     ControlId Id() const { return id_; }
 
+    // The desktop's strip: a close button in every cell, a middle click on
+    // a cell or its button asks to close it, a right click for its menu.
+    // Off, a press anywhere on a cell shows it, as on the handhelds.
+    void ShowCloseButtons(bool show);
+    bool ShowsCloseButtons() const { return closeButtons_; }
+
+signals:
+    void closeRequested(int index);
+    void menuRequested(int index, QPoint globalPos);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -29,6 +39,7 @@ protected:
 private:
     TabSet& tabs_;
     ControlId id_;
+    bool closeButtons_ = false;
 };
 
 // Creates the strip at the top of `parent`, full width and 19 pixels high.
@@ -36,6 +47,13 @@ TabBar* CreateTabBar(TabSet& tabs, QWidget* parent, ControlId id);
 void PaintTabBar(const TabSet& tabs, QPainter& painter, int clientWidth);
 // `x` and `y` are in main window coordinates; the strip sits at its origin.
 void TabBarTap(TabSet& tabs, int x, int y);
+// The cell under `x` (strip coordinates), and whether `x` is on its close
+// button; -1 for none.
+struct TabBarHit {
+    int index = -1;
+    bool onClose = false;
+};
+TabBarHit TabBarHitAt(const TabSet& tabs, int x);
 void DestroyTabBar(TabSet& tabs);
 
 } // namespace orvex

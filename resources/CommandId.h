@@ -108,6 +108,8 @@ enum class CommandId : int {
     ScrollToTop = 40214,
     ScrollToBottom = 40215,
     FindInChat = 40216,
+    // The desktop tab strip's menu: leave the shown channel.
+    PartTab = 40217,
     Copy = 57634,
     Cut = 57635,
     Paste = 57637,

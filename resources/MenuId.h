@@ -17,6 +17,8 @@ enum class MenuId : int {
     DesktopMenuBar = 140,
     // The desktop nick list's context menu.
     NickListContext = 141,
+    // The desktop tab strip's context menu.
+    TabContext = 142,
 };
 
 // The accelerator tables: plain keys that send commands.

@@ -141,6 +141,16 @@ constexpr std::array kNickListPopup{
     Item(CommandId::NickBan, "&Ban"),
 };
 
+constexpr std::array kTabPopup{
+    Item(CommandId::CloseCurrentTab, "&Close", "Ctrl+W"),
+    Item(CommandId::ClearCurrentTab, "C&lear", "Ctrl+L"),
+    Item(CommandId::PartTab, "&Part"),
+};
+
+constexpr std::array kTabMenu{
+    Popup("Tab", kTabPopup),
+};
+
 constexpr std::array kNickListMenu{
     Popup("Nick", kNickListPopup),
 };
@@ -207,6 +217,7 @@ constexpr std::array kMenus{
     MenuResource{MenuId::ContextMenus, kContextMenus},
     MenuResource{MenuId::DesktopMenuBar, kDesktopMenuBar},
     MenuResource{MenuId::NickListContext, kNickListMenu},
+    MenuResource{MenuId::TabContext, kTabMenu},
 };
 
 // The main window's accelerators. The platform's Enter key is both Return

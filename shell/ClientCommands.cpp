@@ -102,6 +102,7 @@ struct CommandTable {
         {CommandId::HistoryOlder, OnDesktop<CommandId::HistoryOlder>},
         {CommandId::HistoryNewer, OnDesktop<CommandId::HistoryNewer>},
         {CommandId::FindInChat, OnDesktop<CommandId::FindInChat>},
+        {CommandId::PartTab, OnDesktop<CommandId::PartTab>},
         {CommandId::ScrollPageUp,
          [](ClientWindow& w) { ScrollView(w, QAbstractSlider::SliderPageStepSub); }},
         {CommandId::ScrollPageDown,

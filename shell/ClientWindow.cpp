@@ -115,6 +115,7 @@ bool ClientWindow::Create() {
     inputLine->setFocus();
     WireConnection();
     if (desktop_) {
+        desktop_->WireTabStrip();
         desktop_->RestorePlacement(screen()->availableGeometry());
         RefreshDesktop();
     }

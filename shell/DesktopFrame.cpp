@@ -32,6 +32,7 @@ constexpr int kFirstNickListWidth = 160;
 const QString kGeometryValue = QStringLiteral("WindowGeometry");
 const QString kSplitterValue = QStringLiteral("NickListSplit");
 constexpr PopupRef kNickListPopup{MenuId::NickListContext, 0};
+constexpr PopupRef kTabPopup{MenuId::TabContext, 0};
 
 // The chat side of the splitter holds nothing itself: the chat views are the
 // window's own children, laid over it, so that they stay where the tabs put
@@ -222,15 +223,48 @@ void DesktopFrame::RunOnChosenNick(CommandId command) {
             continue;
         if (row.operatorOnly && !WeAreOperatorIn(ShownChannel()))
             return;
-        QLineEdit* input = window_.inputLine;
-        const QString typed = input->text();
-        const int caret = input->cursorPosition();
-        RunTextCommand(window_, QString::fromLatin1(row.textCommand) + nick,
-                       window_.tabs.CurrentTabName());
-        input->setText(typed);
-        input->setCursorPosition(caret);
+        RunTextCommandKeepingInput(QString::fromLatin1(row.textCommand) + nick);
         return;
     }
+}
+
+void DesktopFrame::RunTextCommandKeepingInput(const QString& line) {
+    QLineEdit* input = window_.inputLine;
+    const QString typed = input->text();
+    const int caret = input->cursorPosition();
+    RunTextCommand(window_, line, window_.tabs.CurrentTabName());
+    input->setText(typed);
+    input->setCursorPosition(caret);
+}
+
+void DesktopFrame::WireTabStrip() {
+    TabBar* strip = window_.tabs.strip;
+    if (strip == nullptr)
+        return;
+    strip->ShowCloseButtons(true);
+    // A closed tab goes the way Close Current Tab takes: a channel is left.
+    QObject::connect(strip, &TabBar::closeRequested, &window_, [this](int index) {
+        if (window_.tabs.SwitchToTab(static_cast<std::uint32_t>(index)))
+            window_.RunCommand(CommandId::CloseCurrentTab);
+    });
+    QObject::connect(strip, &TabBar::menuRequested, &window_,
+                     [this](int index, QPoint globalPos) { OpenTabMenu(index, globalPos); });
+}
+
+void DesktopFrame::OpenTabMenu(int index, QPoint globalPos) {
+    if (!window_.tabs.SwitchToTab(static_cast<std::uint32_t>(index)))
+        return;
+    std::unique_ptr<QMenu> menu = BuildPopupMenu(kTabPopup, &window_);
+    if (menu == nullptr)
+        return;
+    const bool status = index == 0;
+    GrayCommand(*menu, CommandId::CloseCurrentTab, status);
+    if (QAction* part = FindCommandAction(menu.get(), CommandId::PartTab))
+        part->setVisible(!ShownChannel().isEmpty() && !window_.tabs.IsTabKicked(ShownChannel()));
+    const CommandId chosen = CommandOf(menu->exec(globalPos));
+    menu.reset();
+    if (chosen != CommandId::None)
+        window_.RunCommand(chosen);
 }
 
 void DesktopFrame::RunDesktopCommand(CommandId command) {
@@ -240,6 +274,10 @@ void DesktopFrame::RunDesktopCommand(CommandId command) {
         break;
     case CommandId::HistoryNewer:
         history_.Newer(*window_.inputLine, window_.history);
+        break;
+    case CommandId::PartTab:
+        if (!ShownChannel().isEmpty())
+            RunTextCommandKeepingInput(QStringLiteral("/part"));
         break;
     case CommandId::FindInChat:
         searchedTab_ = window_.tabs.CurrentTabName();

@@ -29,6 +29,8 @@ public:
 
     // False when the menu bar cannot be made.
     bool Create();
+    // Close buttons, middle-click and a menu on the tab strip, once it is there.
+    void WireTabStrip();
     // Places the strip, the topic line, the splitter and the input line in
     // the window's client area (below the menu bar).
     void LayOut(QRect client);
@@ -58,6 +60,9 @@ private:
     QString ShownChannel() const;
     bool WeAreOperatorIn(const QString& channel) const;
     void OpenNickMenu(QPoint globalPos);
+    void OpenTabMenu(int index, QPoint globalPos);
+    // As if typed, keeping what the user is typing in the input line.
+    void RunTextCommandKeepingInput(const QString& line);
     void PlaceViews();
 
     // What the nick list shows now.

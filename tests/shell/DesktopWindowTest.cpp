@@ -2,6 +2,7 @@
 // The main window in the desktop layout: its menu bar, its title, the topic
 // line and the nick list beside the chat, and its place kept between runs.
 #include "conversation/ChatLineFormat.h"
+#include "conversation/TabBar.h"
 #include "irc/MemberList.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/SoftKeyBar.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QLabel>
 #include <QMenu>
@@ -116,6 +118,43 @@ TEST_F(DesktopWindowTest, MenuBarItemsRunTheWindowsCommands) {
     window->tabs.RefreshLastMessagesMenu();
     MenuBarItem(CommandId::LastMessage0)->trigger();
     EXPECT_EQ(window->inputLine->text(), "typed before");
+}
+
+// Where on the strip a click lands: the caption or the close button of a cell.
+int StripX(const TabSet& tabs, int index, bool onClose) {
+    for (int x = 0; x < tabs.strip->width(); ++x) {
+        const TabBarHit hit = TabBarHitAt(tabs, x);
+        if (hit.index == index && hit.onClose == onClose)
+            return x;
+    }
+    return -1;
+}
+
+TEST_F(DesktopWindowTest, TabStripClosesByItsButtonAndMiddleClickAndShowsByCaption) {
+    Build(DeviceKind::Desktop);
+    for (const char* name : {"#a", "#b", "carol"})
+        window->tabs.CreateTab(name);
+    window->tabs.SwitchToTab(0);
+    TabBar* strip = window->tabs.strip;
+    ASSERT_TRUE(strip->ShowsCloseButtons());
+    const auto click = [&](int index, bool onClose, Qt::MouseButton button) {
+        const int x = StripX(window->tabs, index, onClose);
+        ASSERT_GE(x, 0);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, 10), strip->mapToGlobal(QPointF(x, 10)),
+                          button, button, Qt::NoModifier);
+        QApplication::sendEvent(strip, &press);
+    };
+    click(2, false, Qt::LeftButton);
+    EXPECT_EQ(window->tabs.CurrentTabName(), "#b");
+    EXPECT_EQ(window->tabs.tabCount, 4u);
+    click(1, true, Qt::LeftButton);
+    EXPECT_EQ(window->tabs.FindTab("#a"), -1) << "its close button";
+    click(2, false, Qt::MiddleButton);
+    EXPECT_EQ(window->tabs.FindTab("carol"), -1) << "a middle click";
+    EXPECT_EQ(StripX(window->tabs, 0, true), -1) << "System has no close button";
+    click(0, false, Qt::MiddleButton);
+    EXPECT_EQ(window->tabs.FindTab("System"), 0) << "System stays";
+    EXPECT_EQ(window->tabs.tabCount, 2u);
 }
 
 TEST_F(DesktopWindowTest, UpAndDownRecallTypedLinesAndGiveBackTheDraft) {
