@@ -257,6 +257,26 @@ TEST_F(DesktopWindowTest, TitleAndTopicLineFollowTheShownTab) {
     EXPECT_FALSE(Desktop().NickList()->isVisible());
 }
 
+TEST_F(DesktopWindowTest, DoubleClickOnANickOpensItsPrivateTab) {
+    Build(DeviceKind::Desktop);
+    window->tabs.CreateTab("#orvex");
+    window->Members().Add("bob", "#orvex");
+    window->Members().Add("carol", "#orvex");
+    window->tabs.ActivateTab("#orvex");
+    ASSERT_EQ(ShownNicks(), (QStringList{"bob", "carol"}));
+    NickListView* list = Desktop().NickList();
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &event);
+    }
+    EXPECT_EQ(window->tabs.CurrentTabName(), "carol");
+    EXPECT_TRUE(TabShows("carol", "carol"));
+}
+
 TEST_F(DesktopWindowTest, SizePlaceAndSplitterAreKeptForTheNextStart) {
     Build(DeviceKind::Desktop);
     const QSize first = window->size();
