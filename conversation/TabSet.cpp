@@ -22,6 +22,7 @@ constexpr int kCaptionPadding = 4;
 constexpr int kMaxCaptionWidth = 44;
 const QString kEmptyLine = QStringLiteral("<span></span>");
 constexpr int kBusyFactor = 4;
+constexpr qsizetype kSpeakersKept = 20;
 
 void DestroyView(ConversationTab& tab) {
     delete tab.view.window.data();
@@ -59,6 +60,7 @@ bool TabSet::CreateTab(const QString& name) {
     tab.isCurrent = true;
     tab.hasUnread = false;
     tab.hasHighlight = false;
+    tab.speakers.clear();
     tab.wasKicked = false;
     tab.captionWidth = CaptionWidthOf(name);
     CreateChatView(tab.view, owner_.ViewParent(), ViewGeometry());
@@ -304,6 +306,22 @@ void TabSet::MarkHighlighted(const QString& name) {
         tab.hasHighlight = true;
         InvalidateStrip();
     }
+}
+
+void TabSet::NoteSpeaker(const QString& name, const QString& nick) {
+    const int found = FindTab(name);
+    if (found < 0)
+        return;
+    QStringList& speakers = tabs[static_cast<std::uint32_t>(found)].speakers;
+    speakers.removeAll(nick);
+    speakers.prepend(nick);
+    if (speakers.size() > kSpeakersKept)
+        speakers.removeLast();
+}
+
+QStringList TabSet::RecentSpeakers(const QString& name) const {
+    const int found = FindTab(name);
+    return found < 0 ? QStringList() : tabs[static_cast<std::uint32_t>(found)].speakers;
 }
 
 void TabSet::SetLinesKept(std::uint32_t lines) {

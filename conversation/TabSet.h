@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <array>
@@ -34,6 +35,8 @@ struct ConversationTab {
     bool hasUnread = false;
     // A line named the user while the tab was hidden; cleared when shown.
     bool hasHighlight = false;
+    // Who spoke here lately, the last one first.
+    QStringList speakers;
     bool wasKicked = false;
     bool linesWaiting = false;
     int captionWidth = 0;
@@ -103,6 +106,10 @@ public:
     void ClearCurrentTab();
     // Every chat view takes the colours of the palette as it is now.
     void RestyleViews();
+
+    // `nick` spoke in the tab; the last few speakers are kept, last first.
+    void NoteSpeaker(const QString& name, const QString& nick);
+    QStringList RecentSpeakers(const QString& name) const;
 
     // The lines each view keeps before it starts over with its last ten.
     void SetLinesKept(std::uint32_t lines);

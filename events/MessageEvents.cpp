@@ -42,6 +42,7 @@ void ShowTalk(ClientContext& context, const QString& tab, const QString& sender,
         said = sender + u": "_s + text;
         ShowInTab(context, tab, FormatMessageLine(sender, text, look));
     }
+    context.Tabs().NoteSpeaker(tab, sender);
     if (named)
         context.Tabs().MarkHighlighted(tab);
     if (named || isPrivate)

@@ -28,6 +28,8 @@ enum class CommandId : int {
     PreviousTab = 40166,
     // The chat view's menu: open the link pressed on or selected.
     OpenLink = 40167,
+    // Tab, or the input line's menu: complete the nick before the caret.
+    CompleteNick = 40168,
 
     MenuSoftKey = 40001,
     Quit = 40002,

@@ -190,6 +190,8 @@ constexpr std::array kChatViewPopup{
 };
 
 constexpr std::array kInputLinePopup{
+    Item(CommandId::CompleteNick, "Complete &Nick"),
+    Separator(),
     Item(CommandId::Undo, "&Undo"),
     Separator(),
     Item(CommandId::Cut, "C&ut"),
@@ -241,6 +243,7 @@ constexpr std::array kMainWindowAccelerators{
     Accelerator{Qt::Key_0, kTabKeyCommands[9], Qt::AltModifier},
     Accelerator{Qt::Key_PageDown, CommandId::NextTab, Qt::ControlModifier},
     Accelerator{Qt::Key_PageUp, CommandId::PreviousTab, Qt::ControlModifier},
+    Accelerator{Qt::Key_Tab, CommandId::CompleteNick},
 };
 
 // Where the desktop's keys differ from the handhelds': the arrows recall

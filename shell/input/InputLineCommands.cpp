@@ -4,6 +4,7 @@
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "resources/Menus.h"
+#include "shell/input/NickCompletion.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -90,6 +91,10 @@ bool RunInputLineCommand(ClientContext& context, CommandId command) {
     }
     if (command == CommandId::SubmitInput) {
         SubmitInputLine(context);
+        return true;
+    }
+    if (command == CommandId::CompleteNick) {
+        CompleteNickInInputLine(context);
         return true;
     }
     if (const InsertRow* insert = FindRow(kTextCommandInserts, command)) {

@@ -96,6 +96,8 @@ TEST(MenusTest, Menu134HasTheChatViewAndInputLinePopups) {
         "  -",
         "  40126 Select &All",
         "> Edit",
+        "  40168 Complete &Nick",
+        "  -",
         "  57643 &Undo",
         "  -",
         "  57635 C&ut",
@@ -147,6 +149,7 @@ TEST(MenusTest, AcceleratorTable102MapsTheNavigationAndTabKeys) {
         {Qt::Key_0, Qt::AltModifier, 40164},
         {Qt::Key_PageDown, Qt::ControlModifier, 40165},
         {Qt::Key_PageUp, Qt::ControlModifier, 40166},
+        {Qt::Key_Tab, Qt::NoModifier, 40168},
     };
     const std::span<const Accelerator> table = AcceleratorTable(AcceleratorTableId::MainWindow);
     ASSERT_EQ(table.size(), std::size(rows));

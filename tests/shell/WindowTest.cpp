@@ -183,6 +183,13 @@ TEST_F(WindowTest, AltDigitsShowTabsByNumberAndCtrlPageKeysStepThroughThem) {
 
     window->tabs.CloseTab("#t9");
     EXPECT_EQ(press(Qt::Key_0, Qt::AltModifier), "System") << "no tenth tab: nothing moves";
+
+    window->tabs.CreateTab("bob");
+    window->tabs.ActivateTab("bob");
+    window->inputLine->setText("b");
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(window->inputLine->text(), "bob: ") << "Tab completes the nick";
+    EXPECT_EQ(QApplication::focusWidget(), window->inputLine) << "and keeps the focus";
 }
 
 // Keys reach the window's commands wherever the focus is in it.
