@@ -2,6 +2,7 @@
 #include "conversation/ChatLineFormat.h"
 
 #include "conversation/IrcFormatting.h"
+#include "conversation/LineTime.h"
 #include "conversation/TimeFormat.h"
 #include "resources/TextFormat.h"
 
@@ -156,7 +157,7 @@ QString TimeOfDayText() {
     if (!derived || derived->locale != locale)
         derived =
             DerivedFormat{locale, TwentyFourHourFormat(locale.timeFormat(QLocale::ShortFormat))};
-    const QString text = locale.toString(QTime::currentTime(), derived->format);
+    const QString text = locale.toString(LineTimeOfDay(), derived->format);
     return text.size() <= kMaxTimeChars ? text : QString();
 }
 

@@ -56,21 +56,6 @@ void Forget(ClientContext& context, const ReceivedMessage& message, const QByteA
         context.Members().Remove(nick, channel);
 }
 
-// The stored nick is the user's choice: a change the server makes on its
-// own holds for this session only.
-void TakeOwnNick(ClientContext& context, const QString& newNick) {
-    ConnectionFlags& flags = context.Flags();
-    flags.ownNick = newNick;
-    if (newNick != flags.requestedNick)
-        return;
-    flags.requestedNick.clear();
-    {
-        const auto lock = context.Settings().LockConnectionFields();
-        context.Settings().Nick = newNick;
-    }
-    context.SaveSettings();
-}
-
 qsizetype LongestNick(ClientContext& context) {
     const qsizetype announced = context.Flags().server.nickLength;
     return announced > 0 ? announced : kLongestNick;

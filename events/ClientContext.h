@@ -5,6 +5,8 @@
 #include "events/CtcpRateLimit.h"
 #include "resources/TimerId.h"
 
+#include <QByteArrayList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -17,6 +19,17 @@ class TabSet;
 class IrcConnection;
 class MemberList;
 class ClientSettings;
+
+// How far the registration of this connection has come.
+struct RegistrationState {
+    bool registered = false;              // the welcome (001) came
+    QMap<QByteArray, QByteArray> offered; // capabilities the server offers
+    QByteArrayList enabled;               // those it acknowledged
+    int unanswered = 0;                   // requests without ACK or NAK yet
+    QByteArray saslMechanism;             // the login under way; empty: none
+    bool loginSettled = false;            // logged in, refused or said to be missing
+    int refusedNicks = 0;                 // nicks refused before the welcome
+};
 
 // The connection state the main window keeps for the handlers and commands.
 struct ConnectionFlags {
@@ -39,6 +52,7 @@ struct ConnectionFlags {
     ServerOptions server;
     // When CTCP requests may be answered; kept for the whole run.
     CtcpRateLimit ctcpAnswers;
+    RegistrationState registration;
 };
 
 // What the event handlers and the input line need of the main window. The

@@ -7,6 +7,7 @@
 #include "events/FailureText.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
+#include "events/Registration.h"
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "irc/MemberList.h"
@@ -36,6 +37,7 @@ void StartAttempt(ClientContext& context) {
     flags.requestedNick.clear();
     flags.ownUserHost.clear();
     flags.server = orvex::ServerOptions();
+    flags.registration = RegistrationState();
     FollowCaseMapping(context);
     context.Connection().Open(parameters);
 }
@@ -100,11 +102,13 @@ void StatusText(ClientContext& context, const ReceivedMessage& message) {
     }
 }
 
-// The welcome names us as the server registered us, which may be cut short,
-// and most servers end it with the "nick!user@host" others will see.
+// The welcome names us as the server registered us: cut short, a fallback
+// for a nick in use, or the one a /nick during registration asked for; most
+// servers end it with the "nick!user@host" others will see.
 void Welcome(ClientContext& context, const ReceivedMessage& message) {
     if (IsValidNick(message.message().param(0)))
-        context.Flags().ownNick = message.Param(0);
+        TakeOwnNick(context, message.Param(0));
+    RegistrationDone(context);
     const QString lastWord = message.Trailing().section(u' ', -1);
     const qsizetype bang = lastWord.indexOf(u'!');
     if (bang > 0 && lastWord.indexOf(u'@') > bang + 1)

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/EventIntake.h"
 
-#include "events/IgnoreList.h"
-
+#include "conversation/LineTime.h"
 #include "conversation/TabSet.h"
 #include "events/ChannelEvents.h"
 #include "events/ClientContext.h"
 #include "events/ConnectionEvents.h"
+#include "events/IgnoreList.h"
 #include "events/MessageEvents.h"
 #include "events/NumericReplies.h"
 #include "events/ReceivedMessage.h"
+#include "events/Registration.h"
+#include "irc/ServerTime.h"
 #include "settings/ClientSettings.h"
 
 #include <QHash>
@@ -34,6 +36,17 @@ constexpr DispatchEntry kDispatchTable[] = {
     {"PING", handle::Ping},
     {"001", handle::Welcome},
     {"005", handle::ServerOptions},
+    {"CAP", handle::Capability},
+    {"AUTHENTICATE", handle::Authenticate},
+    {"902", handle::LoginFailed},
+    {"903", handle::LoginEnded},
+    {"904", handle::LoginFailed},
+    {"905", handle::LoginFailed},
+    {"906", handle::LoginEnded},
+    {"907", handle::LoginEnded},
+    {"432", handle::NickRefused},
+    {"433", handle::NickRefused},
+    {"437", handle::NickRefused},
     {"PRIVMSG", handle::Privmsg},
     {"NOTICE", handle::Notice},
     {"JOIN", handle::Join},
@@ -85,6 +98,7 @@ void HandleMessages(ClientContext& context, const QList<IrcMessage>& batch) {
 }
 
 void HandleMessage(ClientContext& context, const IrcMessage& message) {
+    const LineTimeScope sent(ServerTimeOf(message));
     const ReceivedMessage received(message, context.Settings().CodePage);
     // Messages, actions, notices and CTCP of an ignored sender go nowhere,
     // and a CTCP request gets no answer.

@@ -44,6 +44,21 @@ bool NamesTheUser(ClientContext& context, const QString& text) {
                        context.Flags().server.caseMapping);
 }
 
+// The stored nick is the user's choice: a change the server makes on its
+// own holds for this session only.
+void TakeOwnNick(ClientContext& context, const QString& newNick) {
+    ConnectionFlags& flags = context.Flags();
+    flags.ownNick = newNick;
+    if (!IsSameName(context, newNick, flags.requestedNick))
+        return;
+    flags.requestedNick.clear();
+    {
+        const auto lock = context.Settings().LockConnectionFields();
+        context.Settings().Nick = newNick;
+    }
+    context.SaveSettings();
+}
+
 bool IsSameName(ClientContext& context, const QString& a, const QString& b) {
     return SameUnder(context.Flags().server.caseMapping, a, b);
 }

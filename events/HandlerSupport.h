@@ -22,6 +22,10 @@ bool IsOwnNick(ClientContext& context, const QString& nick);
 // settings, compared by the server's case mapping.
 bool NamesTheUser(ClientContext& context, const QString& text);
 
+// The nick the server now knows us by. The stored nick is the user's choice:
+// it takes the new one only when the user asked for it.
+void TakeOwnNick(ClientContext& context, const QString& newNick);
+
 // One name to the server, by its case mapping.
 bool IsSameName(ClientContext& context, const QString& a, const QString& b);
 

@@ -39,7 +39,7 @@ void IrcConnection::ReadChunk() {
     traffic_.AddReceived(static_cast<std::uint32_t>(data.size()));
     const QList<IrcMessage> batch = reader_.Read(data);
     for (const IrcMessage& message : batch)
-        FollowOwnNick(message);
+        FollowRegistration(message);
     const QPointer<QSslSocket> reading = socket_;
     if (!batch.isEmpty())
         emit messagesReceived(batch);
@@ -54,7 +54,18 @@ void IrcConnection::ReadEverythingLeft() {
         ReadChunk();
 }
 
-void IrcConnection::FollowOwnNick(const IrcMessage& message) {
+// The welcome ends the negotiation: a server that registered us without
+// CAP END knows no CAP. Before it, anything the server says shows it is
+// still there, and the wait starts again.
+void IrcConnection::FollowRegistration(const IrcMessage& message) {
+    if (message.command == "001") {
+        negotiating_ = false;
+        capabilityTimer_.stop();
+        if (!message.param(0).isEmpty())
+            ownNick_ = message.param(0).toStdString();
+    } else if (negotiating_) {
+        capabilityTimer_.start();
+    }
     if (message.command == "NICK" && ownNick_ && message.source.nick == ownNick_->c_str() &&
         !message.param(0).isEmpty())
         ownNick_ = message.param(0).toStdString();

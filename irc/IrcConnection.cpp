@@ -48,6 +48,9 @@ IrcConnection::IrcConnection(QObject* parent) : QObject(parent) {
     attemptTimer_.setInterval(kAttemptLimit);
     connect(&attemptTimer_, &QTimer::timeout, this,
             [this] { Fail(ConnectionFailure::Stage::TimedOut); });
+    capabilityTimer_.setSingleShot(true);
+    capabilityTimer_.setInterval(kCapabilityWait);
+    connect(&capabilityTimer_, &QTimer::timeout, this, &IrcConnection::EndCapabilityNegotiation);
 }
 
 IrcConnection::~IrcConnection() {
@@ -169,6 +172,8 @@ void IrcConnection::Close() {
 
 void IrcConnection::DropSocket() {
     attemptTimer_.stop();
+    capabilityTimer_.stop();
+    negotiating_ = false;
     state_ = State::Idle;
     if (!socket_)
         return;

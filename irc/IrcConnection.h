@@ -43,6 +43,10 @@ public:
     // input line stays responsive while a flood is buffered.
     static constexpr qint64 kChunkBytes = 64 * 1024;
     static constexpr std::chrono::milliseconds kAttemptLimit{20000};
+    // Registration opens with CAP LS; while it is open a server that says
+    // nothing for this long gets CAP END, so registration goes on. A server
+    // that knows no CAP registers us without it.
+    static constexpr std::chrono::milliseconds kCapabilityWait{3000};
 
     explicit IrcConnection(QObject* parent = nullptr);
     ~IrcConnection() override;
@@ -84,6 +88,14 @@ public:
     int SendMode(std::string_view target, std::string_view modes);
     int SendUserMode(std::string_view modes); // 0 after sending
     int SendRaw(std::string_view line);
+    // One capability per request, so that a server refusing one still grants
+    // the others.
+    int SendCapabilityRequest(std::string_view capability);
+    int SendAuthenticate(std::string_view argument);
+    // CAP END, once, while the negotiation is open; registration goes on.
+    void EndCapabilityNegotiation();
+    // From the CAP LS of registration until CAP END or the welcome.
+    bool IsNegotiatingCapabilities() const { return negotiating_; }
     // 0 when not connected. Does not drop the connection.
     int SendQuit(std::optional<std::string_view> message);
 
@@ -93,11 +105,12 @@ public:
     // What this client sends does not count: a link is alive only while the
     // server speaks.
     std::uint32_t LastReceivedTick() const { return lastReceivedTick_; }
-    // The nick the server knows us by: the one registered with, followed
-    // through the server's NICK messages.
+    // The nick the server knows us by: the one registered with, then the one
+    // the welcome names, followed through the server's NICK messages.
     std::optional<std::string> OwnNick() const { return ownNick_; }
     // Tests shorten the 20 s limit to see it pass.
     void SetAttemptLimit(std::chrono::milliseconds limit) { attemptTimer_.setInterval(limit); }
+    void SetCapabilityWait(std::chrono::milliseconds wait) { capabilityTimer_.setInterval(wait); }
 
 signals:
     // The link is up (TLS verified when asked) and the registration lines
@@ -118,7 +131,7 @@ private:
     void ReadChunk();
     void PostRead();
     void ReadEverythingLeft();
-    void FollowOwnNick(const IrcMessage& message);
+    void FollowRegistration(const IrcMessage& message);
     void End(ConnectionFailure failure);
     void DropSocket();
 
@@ -130,6 +143,8 @@ private:
     State state_ = State::Idle;
     ConnectionParameters parameters_;
     QTimer attemptTimer_;
+    QTimer capabilityTimer_;
+    bool negotiating_ = false;
     bool readPosted_ = false;
     MessageReader reader_;
     std::array<char, kLineBufferSize> lineBuffer_{};

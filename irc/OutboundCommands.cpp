@@ -17,6 +17,9 @@ void IrcConnection::WriteRegistration() {
     const std::string password = bytes(parameters_.password);
     if (!WireSafe(password).empty())
         WriteLine("PASS %s", {password});
+    WriteLine("CAP LS 302", {});
+    negotiating_ = true;
+    capabilityTimer_.start();
     WriteLine("NICK %s", {bytes(parameters_.nick)});
     WriteLine("USER %s * 0 :%s", {bytes(parameters_.user), bytes(parameters_.fullName)});
 }
@@ -113,6 +116,22 @@ int IrcConnection::SendUserMode(std::string_view modes) {
 
 int IrcConnection::SendRaw(std::string_view line) {
     return SendCommand("%s", {line});
+}
+
+int IrcConnection::SendCapabilityRequest(std::string_view capability) {
+    return SendCommand("CAP REQ :%s", {capability});
+}
+
+int IrcConnection::SendAuthenticate(std::string_view argument) {
+    return SendCommand("AUTHENTICATE %s", {argument});
+}
+
+void IrcConnection::EndCapabilityNegotiation() {
+    if (!negotiating_)
+        return;
+    negotiating_ = false;
+    capabilityTimer_.stop();
+    SendCommand("CAP END", {});
 }
 
 // Without the colon a server keeps only the first word of the message.

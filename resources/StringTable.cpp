@@ -95,6 +95,13 @@ constexpr std::array kTexts{
     TextEntry{TextId::CertificateNotTrusted,
               QT_TRANSLATE_NOOP("Texts", "* The certificate of %s is not trusted: %s (SHA-256 "
                                          "fingerprint %s)")},
+    TextEntry{TextId::LoginFailed,
+              QT_TRANSLATE_NOOP("Texts", "* Logging in to the account failed (%s); going on without it")},
+    TextEntry{TextId::LoginNotOffered,
+              QT_TRANSLATE_NOOP("Texts", "* %s offers no account login (SASL); going on without it")},
+    TextEntry{TextId::EveryNickRefused,
+              QT_TRANSLATE_NOOP("Texts", "* Every nick tried was taken or refused; choose another "
+                                         "with /nick and a name")},
     TextEntry{TextId::UnknownCommand, QT_TRANSLATE_NOOP("Texts", "* Unknown command: %s")},
     TextEntry{TextId::CtcpSent, QT_TRANSLATE_NOOP("Texts", "* Sending CTCP %s to %s")},
     TextEntry{TextId::SentElsewhere, QT_TRANSLATE_NOOP("Texts", "-> %s: %s")},

@@ -75,6 +75,10 @@ enum class TextId : int {
     NoAnswerInTime = 40202,
     NothingReceived = 40203,
     CertificateNotTrusted = 40204,
+    // Registration: the account login and the nick.
+    LoginFailed = 40250,
+    LoginNotOffered = 40251,
+    EveryNickRefused = 40252,
     UnknownCommand = 40300,
     CtcpSent = 40301,
     SentElsewhere = 40302,

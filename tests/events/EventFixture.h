@@ -60,10 +60,14 @@ protected:
     void ConnectToServer() {
         ConnectionParameters parameters = LoopbackParameters(listener.port());
         parameters.fullName = "Me";
+        // The stand-in knows no CAP: the connection must not end the
+        // negotiation on its own while a test reads its lines.
+        context.connection.SetCapabilityWait(std::chrono::hours(1));
         std::optional<LineSocket> accepted =
             OpenToListener(context.connection, listener, parameters);
         ASSERT_TRUE(accepted);
         server = std::move(*accepted);
+        ASSERT_EQ(server.ReadLine(), "CAP LS 302");
         ASSERT_EQ(server.ReadLine(), "NICK me");
         ASSERT_EQ(server.ReadLine(), "USER user * 0 :Me");
     }

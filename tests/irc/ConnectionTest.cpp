@@ -22,10 +22,14 @@ using Stage = ConnectionFailure::Stage;
 
 const QString kIpv6OnlyName = u"ip6-localhost"_qs;
 
-// Everything the connection reports, in order.
+// Everything the connection reports, in order. ngircd answers CAP LS and
+// waits for CAP END; with no handlers here, the recorder ends the
+// negotiation at once, as the handlers do when nothing is wanted.
 struct Recorder {
     explicit Recorder(IrcConnection& connection) {
         QObject::connect(&connection, &IrcConnection::connected, [this] { ++connects; });
+        QObject::connect(&connection, &IrcConnection::messagesReceived,
+                         [&connection] { connection.EndCapabilityNegotiation(); });
         QObject::connect(&connection, &IrcConnection::messagesReceived,
                          [this](const QList<IrcMessage>& batch) {
                              batches.append(batch.size());
@@ -103,10 +107,11 @@ TEST(ConnectionTest, RepliesArriveInTheServersOrderWithTheirFields) {
     ASSERT_TRUE(connection.Open(LoopbackParameters(server.port(), "orvex")));
     ASSERT_TRUE(ServeUntil([&] { return seen.Saw("376"); }));
     const QByteArrayList commands = seen.Commands();
-    EXPECT_THAT(commands.mid(0, 5), ::testing::ElementsAre("001", "002", "003", "004", "005"));
+    ASSERT_EQ(commands.value(0), "CAP");
+    EXPECT_THAT(commands.mid(1, 5), ::testing::ElementsAre("001", "002", "003", "004", "005"));
     EXPECT_LT(commands.indexOf("375"), commands.indexOf("372"));
     EXPECT_LT(commands.indexOf("372"), commands.indexOf("376"));
-    const IrcMessage& welcome = seen.messages.front();
+    const IrcMessage& welcome = seen.messages[1];
     EXPECT_EQ(welcome.source.nick, NgircdServer::kServerName);
     EXPECT_EQ(welcome.param(0), "orvex");
     EXPECT_TRUE(welcome.trailing);

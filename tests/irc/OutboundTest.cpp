@@ -117,6 +117,7 @@ TEST(RegistrationTest, PasswordFirstAndEveryTextInTheCodePage) {
     std::optional<LineSocket> server = OpenToListener(connection, listener, parameters);
     ASSERT_TRUE(server);
     EXPECT_EQ(server->ReadLine(), "PASS secret");
+    EXPECT_EQ(server->ReadLine(), "CAP LS 302");
     EXPECT_EQ(server->ReadLine(), "NICK m\xe9");
     EXPECT_EQ(server->ReadLine(), "USER user * 0 :Real");
     EXPECT_EQ(connection.OwnNick(), "m\xe9");

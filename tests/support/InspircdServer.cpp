@@ -52,7 +52,7 @@ void InspircdServer::WriteConfig() const {
               " commandrate=\"1000000\">\n"
            << "<path configdir=\"" << directory_ << "\" datadir=\"" << directory_
            << "\" logdir=\"" << directory_ << "\" moduledir=\"" << kModuleDirectory << "\">\n"
-           << "<options defaultmodes=\"nt\">\n"
+           << "<options defaultmodes=\"not\">\n"
            << "<performance clonesonconnect=\"no\" timeskipwarn=\"0\">\n"
            << "<dns timeout=\"1\" server=\"127.0.0.1\">\n";
     for (const char* module : kModules)

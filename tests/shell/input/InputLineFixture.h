@@ -38,10 +38,14 @@ protected:
 
         ConnectionParameters parameters = test::LoopbackParameters(listener.port());
         parameters.fullName = "Real";
+        // The stand-in knows no CAP: the connection must not end the
+        // negotiation on its own while a test reads its lines.
+        connection.SetCapabilityWait(std::chrono::hours(1));
         std::optional<test::LineSocket> accepted =
             test::OpenToListener(connection, listener, parameters);
         ASSERT_TRUE(accepted);
         server = std::move(*accepted);
+        ASSERT_EQ(server.ReadLine(), "CAP LS 302");
         ASSERT_EQ(server.ReadLine(), "NICK me");
         ASSERT_EQ(server.ReadLine(), "USER user * 0 :Real");
         flags.isConnected = true;

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "events/Registration.h"
+
+#include "conversation/ChatLineFormat.h"
+#include "events/ClientContext.h"
+#include "events/ConnectionEvents.h"
+#include "events/HandlerSupport.h"
+#include "events/ReceivedMessage.h"
+#include "events/WireText.h"
+#include "irc/Capabilities.h"
+#include "irc/IrcConnection.h"
+#include "irc/NickFallback.h"
+#include "irc/SaslPayload.h"
+#include "resources/TextId.h"
+#include "settings/ClientSettings.h"
+
+namespace orvex::handle {
+namespace {
+
+constexpr QByteArrayView kSasl = "sasl";
+
+RegistrationState& StateOf(ClientContext& context) {
+    return context.Flags().registration;
+}
+
+// EXTERNAL when the slot has a client certificate and the link is TLS (the
+// certificate is presented only there), else PLAIN with an account and its
+// password; empty when the slot has no login.
+QByteArray WantedMechanism(const ConnectionParameters& parameters) {
+    if (!parameters.clientCertificate.isEmpty() && parameters.tls)
+        return "EXTERNAL";
+    if (!parameters.account.isEmpty() && !parameters.accountPassword.isEmpty())
+        return "PLAIN";
+    return {};
+}
+
+void SayNoLogin(ClientContext& context) {
+    StateOf(context).loginSettled = true;
+    const ConnectionParameters parameters = context.Settings().CurrentConnectionParameters();
+    ShowInStatusTab(context,
+                    FormatSysLine(TextWith(TextId::LoginNotOffered, {parameters.server})));
+}
+
+void RequestWanted(ClientContext& context, const QMap<QByteArray, QByteArray>& offered) {
+    RegistrationState& state = StateOf(context);
+    QByteArrayList wanted = kWantedCapabilities;
+    const QByteArray mechanism =
+        WantedMechanism(context.Settings().CurrentConnectionParameters());
+    if (!state.registered && !mechanism.isEmpty() && OffersMechanism(offered, mechanism))
+        wanted.append(kSasl.toByteArray());
+    for (const QByteArray& name : wanted) {
+        if (!offered.contains(name) || state.enabled.contains(name))
+            continue;
+        context.Connection().SendCapabilityRequest(Bytes(name));
+        state.unanswered += 1;
+    }
+}
+
+// Every request answered: the login, when the slot has one and the server
+// granted it, else the end of the negotiation.
+void AfterAnswers(ClientContext& context) {
+    RegistrationState& state = StateOf(context);
+    if (state.registered || state.unanswered > 0 || !state.saslMechanism.isEmpty())
+        return;
+    const QByteArray mechanism =
+        WantedMechanism(context.Settings().CurrentConnectionParameters());
+    if (!mechanism.isEmpty() && state.enabled.contains(kSasl.toByteArray())) {
+        state.saslMechanism = mechanism;
+        context.Connection().SendAuthenticate(Bytes(mechanism));
+        return;
+    }
+    if (!mechanism.isEmpty())
+        SayNoLogin(context);
+    context.Connection().EndCapabilityNegotiation();
+}
+
+void EndLogin(ClientContext& context) {
+    StateOf(context).saslMechanism.clear();
+    StateOf(context).loginSettled = true;
+    context.Connection().EndCapabilityNegotiation();
+}
+
+// "* LS * :a b" is one of several lines, the last without the "*".
+void Offered(ClientContext& context, const IrcMessage& message) {
+    RegistrationState& state = StateOf(context);
+    const QMap<QByteArray, QByteArray> offered = ParseCapabilityList(message.params.last());
+    state.offered.insert(offered);
+    const bool more = message.params.size() > 3 && message.param(2) == "*";
+    if (more || state.registered)
+        return;
+    RequestWanted(context, state.offered);
+    AfterAnswers(context);
+}
+
+void Answered(ClientContext& context, const IrcMessage& message, bool granted) {
+    RegistrationState& state = StateOf(context);
+    const QByteArrayView list = message.params.last();
+    if (granted) {
+        for (const QByteArray& name : ParseCapabilityList(list).keys()) {
+            if (!state.enabled.contains(name))
+                state.enabled.append(name);
+        }
+        for (const QByteArray& name : RemovedCapabilities(list))
+            state.enabled.removeAll(name);
+    }
+    state.unanswered = std::max(0, state.unanswered - 1);
+    AfterAnswers(context);
+}
+
+void Withdrawn(ClientContext& context, const IrcMessage& message) {
+    RegistrationState& state = StateOf(context);
+    for (const QByteArray& name : ParseCapabilityList(message.params.last()).keys()) {
+        state.offered.remove(name);
+        state.enabled.removeAll(name);
+    }
+}
+
+} // namespace
+
+void RegistrationDone(ClientContext& context) {
+    RegistrationState& state = StateOf(context);
+    state.registered = true;
+    if (!state.loginSettled &&
+        !WantedMechanism(context.Settings().CurrentConnectionParameters()).isEmpty())
+        SayNoLogin(context);
+}
+
+void Capability(ClientContext& context, const ReceivedMessage& message) {
+    const IrcMessage& cap = message.message();
+    if (cap.params.size() < 3)
+        return;
+    const QByteArray subcommand = cap.param(1).toUpper();
+    if (subcommand == "LS")
+        Offered(context, cap);
+    else if (subcommand == "ACK")
+        Answered(context, cap, true);
+    else if (subcommand == "NAK")
+        Answered(context, cap, false);
+    else if (subcommand == "NEW")
+        RequestWanted(context, ParseCapabilityList(cap.params.last()));
+    else if (subcommand == "DEL")
+        Withdrawn(context, cap);
+}
+
+// The password goes only to the server that asked, only during a login
+// this client began; the raw log masks every AUTHENTICATE line.
+void Authenticate(ClientContext& context, const ReceivedMessage& message) {
+    const QByteArray& mechanism = StateOf(context).saslMechanism;
+    if (mechanism.isEmpty() || message.message().param(0) != "+")
+        return;
+    IrcConnection& connection = context.Connection();
+    if (mechanism == "EXTERNAL") {
+        connection.SendAuthenticate("+");
+        return;
+    }
+    const ConnectionParameters parameters = context.Settings().CurrentConnectionParameters();
+    const QByteArray account = ConvertToWire(parameters.codePage, parameters.account);
+    const QByteArray password = ConvertToWire(parameters.codePage, parameters.accountPassword);
+    for (const QByteArray& piece : SaslPlainMessages(account, password))
+        connection.SendAuthenticate(Bytes(piece));
+}
+
+void LoginEnded(ClientContext& context, const ReceivedMessage& message) {
+    StatusText(context, message);
+    EndLogin(context);
+}
+
+void LoginFailed(ClientContext& context, const ReceivedMessage& message) {
+    ShowInStatusTab(context, FormatSysLine(TextWith(TextId::LoginFailed, {message.Trailing()})));
+    EndLogin(context);
+}
+
+void NickRefused(ClientContext& context, const ReceivedMessage& message) {
+    StatusText(context, message);
+    RegistrationState& state = StateOf(context);
+    if (state.registered || state.refusedNicks >= kNickTries)
+        return;
+    state.refusedNicks += 1;
+    if (state.refusedNicks == kNickTries) {
+        ShowInStatusTab(context, FormatSysLine(TextWith(TextId::EveryNickRefused, {})));
+        return;
+    }
+    ConnectionFlags& flags = context.Flags();
+    flags.ownNick =
+        FallbackNick(context.Settings().Nick, state.refusedNicks, flags.server.nickLength);
+    context.Connection().SendNick(Bytes(ConvertToWire(context, flags.ownNick)));
+}
+
+} // namespace orvex::handle

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace orvex {
+
+class ClientContext;
+class ReceivedMessage;
+
+// Registration as servers of today speak it: the capabilities asked for and
+// granted, the account login (SASL PLAIN or EXTERNAL) and a nick that is
+// taken. Whatever goes wrong, registration goes on: without the
+// capabilities, without the login (said in "System"), or waiting for a
+// /nick once every fallback nick was refused.
+namespace handle {
+
+// The welcome came: a slot with a login that the server never took (it
+// knows no CAP or no SASL) hears so now.
+void RegistrationDone(ClientContext& context);
+// CAP LS, ACK, NAK, NEW and DEL.
+void Capability(ClientContext& context, const ReceivedMessage& message);
+// The server's "+" asks for the login.
+void Authenticate(ClientContext& context, const ReceivedMessage& message);
+// 903: logged in; 906 aborted, 907 already logged in.
+void LoginEnded(ClientContext& context, const ReceivedMessage& message);
+// 902, 904, 905: the login was refused.
+void LoginFailed(ClientContext& context, const ReceivedMessage& message);
+// 432, 433, 437 before the welcome: the next nick; after it the reply only
+// says so.
+void NickRefused(ClientContext& context, const ReceivedMessage& message);
+
+} // namespace handle
+} // namespace orvex

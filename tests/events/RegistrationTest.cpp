@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Registration end to end: the handlers on a real connection to a real
+// server, as in the main window.
+#include "irc/Capabilities.h"
+#include "tests/events/EventFixture.h"
+#include "tests/support/InspircdServer.h"
+#include "tests/support/NgircdServer.h"
+#include "tests/support/ScriptedPeer.h"
+
+#include <algorithm>
+
+namespace orvex::test {
+namespace {
+
+class RegistrationTest : public EventFixture {
+protected:
+    // The settings' nick "me" on the server at port, registered or not.
+    void StartAttempt(std::uint16_t port) {
+        context.settings.Server = "127.0.0.1";
+        context.settings.Port = port;
+        handle::StartAttempt(context);
+    }
+    bool Registered() {
+        return ServeUntil([&] { return context.flags.registration.registered; });
+    }
+    // Anywhere in the tab's view: a burst after it may push a line out of
+    // the few that the tab's record keeps.
+    bool ServeUntilShown(const QString& tab, const QString& text) {
+        return ServeUntil([&] {
+            const int index = context.tabs.FindTab(tab);
+            const HtmlView* view = index < 0 ? nullptr : context.tabs.tabs[index].view.window.data();
+            return view != nullptr && view->toPlainText().contains(text);
+        });
+    }
+};
+
+// Two peers hold "me" and "me_": the client registers as "me__", and the
+// server's word is what the client then believes, in a channel too.
+TEST_F(RegistrationTest, ANickInUseFallsBackAndTheFallbackIsUsedEverywhere) {
+    NgircdServer ngircd;
+    ASSERT_TRUE(ngircd.IsRunning()) << ngircd.Log();
+    ScriptedPeer first;
+    ScriptedPeer second;
+    ASSERT_TRUE(first.Register(ngircd.port(), "me"));
+    ASSERT_TRUE(second.Register(ngircd.port(), "me_"));
+    StartAttempt(ngircd.port());
+    ASSERT_TRUE(Registered());
+    EXPECT_EQ(context.flags.ownNick, "me__");
+    EXPECT_EQ(context.settings.Nick, "me") << "the stored nick stays the user's";
+    EXPECT_EQ(context.connection.OwnNick(), "me__");
+
+    context.connection.SendJoin("#fallback");
+    ASSERT_TRUE(ServeUntil([&] { return context.tabs.FindTab("#fallback") > 0; }));
+    first.Send("JOIN #fallback");
+    first.Send("PRIVMSG #fallback :hello me__");
+    ASSERT_TRUE(ServeUntilShown("#fallback", "hello me__"));
+    EXPECT_TRUE(context.members.NicksIn("#fallback").contains("me__"));
+}
+
+// Every nick of the four taken: registration waits, says how to go on, and
+// a /nick of the user's gets in and becomes the stored nick.
+TEST_F(RegistrationTest, WhenEveryNickIsTakenTheUserChoosesAnother) {
+    NgircdServer ngircd;
+    ASSERT_TRUE(ngircd.IsRunning()) << ngircd.Log();
+    ScriptedPeer holders[4];
+    const char* nicks[] = {"me", "me_", "me__", "me1"};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(holders[i].Register(ngircd.port(), nicks[i]));
+    StartAttempt(ngircd.port());
+    ASSERT_TRUE(ServeUntilShown("System", "Every nick tried was taken"));
+    EXPECT_FALSE(context.flags.registration.registered);
+    EXPECT_EQ(context.flags.registration.refusedNicks, 4);
+
+    context.flags.requestedNick = "chosen";
+    context.connection.SendNick("chosen");
+    ASSERT_TRUE(Registered());
+    EXPECT_EQ(context.flags.ownNick, "chosen");
+    EXPECT_EQ(context.settings.Nick, "chosen");
+}
+
+// ngircd asks for CAP END and offers next to nothing; registration takes
+// what there is and goes on, saying that the slot's login cannot be used.
+TEST_F(RegistrationTest, AServerThatOffersLittleStillRegistersAndSaysTheLoginIsMissing) {
+    NgircdServer ngircd;
+    ASSERT_TRUE(ngircd.IsRunning()) << ngircd.Log();
+    context.settings.Account = "jilles";
+    context.settings.AccountPwd = "sesame";
+    StartAttempt(ngircd.port());
+    EXPECT_TRUE(ServeUntilShown("System", "offers no account login"));
+    ASSERT_TRUE(Registered());
+    for (const QByteArray& granted : context.flags.registration.enabled)
+        EXPECT_TRUE(kWantedCapabilities.contains(granted)) << granted.toStdString();
+}
+
+// One InspIRCd run (it completes each registration only on its once a second
+// check): the capabilities of today granted, and one channel whatever the
+// case of its name or of our nick.
+TEST_F(RegistrationTest, InspircdGrantsTheCapabilitiesAndNamesFollowItsCaseMapping) {
+    InspircdServer inspircd;
+    ASSERT_TRUE(inspircd.IsRunning()) << inspircd.Log();
+    StartAttempt(inspircd.port());
+    ASSERT_TRUE(Registered()) << RecentOf("System").join(u"\n").toStdString();
+    QByteArrayList granted = context.flags.registration.enabled;
+    std::sort(granted.begin(), granted.end());
+    QByteArrayList wanted = kWantedCapabilities;
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(granted, wanted);
+    EXPECT_EQ(context.flags.server.network, InspircdServer::kNetwork);
+
+    context.connection.SendJoin("#Orvex");
+    ASSERT_TRUE(ServeUntil([&] { return context.tabs.FindTab("#Orvex") > 0; }));
+    context.connection.SendJoin("#orvex");
+    context.connection.SendPrivmsg("#ORVEX", "one tab");
+    ScriptedPeer peer;
+    ASSERT_TRUE(peer.Register(inspircd.port(), "peer"));
+    peer.Send("JOIN #oRvEx");
+    peer.Send("PRIVMSG #orVEX :seen in the one tab");
+    ASSERT_TRUE(ServeUntilShown("#Orvex", "seen in the one tab"));
+    EXPECT_EQ(context.tabs.tabCount, 2u);
+    // extended-join and multi-prefix reach the member list as plain nicks.
+    EXPECT_EQ(context.members.NicksIn("#orvex"), QByteArrayList({"me", "peer"}));
+    EXPECT_EQ(context.members.PrefixesOf("me", "#orvex"), "@")
+        << RecentOf("#Orvex").join(u'\n').toStdString();
+
+    // Our nick in other letters is still ours.
+    context.flags.requestedNick = "ME";
+    context.connection.SendNick("ME");
+    ASSERT_TRUE(ServeUntil([&] { return context.flags.ownNick == "ME"; }));
+    peer.Send("PRIVMSG ME :private");
+    ASSERT_TRUE(ServeUntil([&] { return context.tabs.FindTab("peer") > 0; }));
+}
+
+} // namespace
+} // namespace orvex::test
