@@ -30,6 +30,15 @@ bool FollowsChannel(ClientContext& context, const ReceivedMessage& message, qsiz
                                            context.Tabs().FindTab(message.Param(index)) >= 0);
 }
 
+// "* Users on #chan: @me alice", in the channel's tab when it has one.
+void ShowNames(ClientContext& context, const QString& channel, const QString& names) {
+    const QString line = FormatInfoLine(TextWith(TextId::UsersOn, {channel, names}));
+    if (context.Tabs().FindTab(channel) >= 0)
+        ShowInTab(context, channel, line);
+    else
+        ShowInStatusTab(context, line);
+}
+
 void ShowOwnJoin(ClientContext& context, const QString& channel) {
     TabSet& tabs = context.Tabs();
     // After a reconnect the server confirms channels whose tabs are still
@@ -140,7 +149,10 @@ void NickChange(ClientContext& context, const ReceivedMessage& message) {
 // userhost-in-names its user and host ("alice!a@host").
 void Names(ClientContext& context, const ReceivedMessage& message) {
     const qsizetype channelIndex = message.ParamCount() - 2;
-    if (channelIndex < 1 || !FollowsChannel(context, message, channelIndex))
+    if (channelIndex < 1 || !IsChannel(context, message.message().param(channelIndex)))
+        return;
+    ShowNames(context, message.Param(channelIndex), message.Param(channelIndex + 1));
+    if (!FollowsChannel(context, message, channelIndex))
         return;
     const QByteArray channel = message.message().param(channelIndex);
     MemberList& members = context.Members();

@@ -17,8 +17,9 @@ void Kick(ClientContext& context, const ReceivedMessage& message);
 // One line in every channel the nick shared with us, in the order it joined them.
 void Quit(ClientContext& context, const ReceivedMessage& message);
 void NickChange(ClientContext& context, const ReceivedMessage& message);
-// The names reply fills the list of a channel we are in, or of one whose
-// tab is open (what the Users List shows); any other is ignored.
+// The names reply is shown ("* Users on #chan: @me alice", in the channel's
+// tab or else in "System") and fills the list of a channel we are in, or of
+// one whose tab is open (what the Users List shows); any other is not kept.
 void Names(ClientContext& context, const ReceivedMessage& message);
 // A channel's mode change keeps the members' status prefixes (+o, -v ...).
 void ChannelMode(ClientContext& context, const ReceivedMessage& message);

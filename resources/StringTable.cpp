@@ -113,6 +113,7 @@ constexpr std::array kTexts{
     TextEntry{TextId::NobodyIgnored, QT_TRANSLATE_NOOP("Texts", "* Nobody is ignored")},
     TextEntry{TextId::NotIgnored, QT_TRANSLATE_NOOP("Texts", "* %s is not ignored")},
     TextEntry{TextId::AskedFor, QT_TRANSLATE_NOOP("Texts", "* %s asked for your %s")},
+    TextEntry{TextId::UsersOn, QT_TRANSLATE_NOOP("Texts", "* Users on %s: %s")},
     TextEntry{TextId::ChatLogNotWritten,
               QT_TRANSLATE_NOOP("Texts", "* The chat log could not be written (%s)")},
 };

@@ -90,6 +90,7 @@ enum class TextId : int {
     NobodyIgnored = 40308,
     NotIgnored = 40309,
     AskedFor = 40310,
+    UsersOn = 40311,
     ChatLogNotWritten = 40400,
 };
 

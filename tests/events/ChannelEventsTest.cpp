@@ -82,6 +82,8 @@ TEST_F(ShownTable, KicksAndTopics) {
         {"current topic", ":irc.orvex.test 332 me #two :the topic", "#two",
          FormatTopicLine("* Current topic is the topic")},
         {"current topic, empty", ":irc.orvex.test 332 me #two :", "#two", {}},
+        {"names of an open channel", ":irc.orvex.test 353 me = #two :@op bob", "#two",
+         FormatInfoLine("* Users on #two: @op bob")},
     });
     ASSERT_TRUE(context.tabs.CreateTab("&local"));
     context.tabs.SwitchToTab(0);
@@ -302,7 +304,9 @@ TEST_F(ChannelEventsTest, NoServerLineClosesOpensOrRenamesWhatItShouldNot) {
         EXPECT_EQ(context.settings.Nick, "me") << line;
     }
     EXPECT_EQ(context.saved, 0);
-    EXPECT_EQ(LinesOf("System") + LinesOf("#chan") + LinesOf("bob"), linesBefore);
+    // Only the names of "#never" are said, in System, as a /names of it would.
+    EXPECT_EQ(LinesOf("System") + LinesOf("#chan") + LinesOf("bob"), linesBefore + 1);
+    EXPECT_EQ(RecentOf("System").last(), Untimed(FormatInfoLine("* Users on #never: bob carol")));
     EXPECT_EQ(context.members.ChannelsOf("bob"), QByteArrayList{"#chan"});
     EXPECT_EQ(context.members.EntryCount(), 2) << "names of channels we are not in are not kept";
     Feed({":me!u@h NICK :sixteen_chars_xx"});
