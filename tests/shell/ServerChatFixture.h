@@ -46,9 +46,14 @@ protected:
 
     // The window goes on serving its connection while the peer waits.
     std::optional<std::string> PeerWaitsFor(std::string_view text, int ms = kEventLimitMs) {
+        return WaitsFor(peer, text, ms);
+    }
+
+    std::optional<std::string> WaitsFor(ScriptedPeer& who, std::string_view text,
+                                        int ms = kEventLimitMs) {
         QDeadlineTimer deadline(ms);
         while (!deadline.hasExpired()) {
-            if (std::optional<std::string> line = peer.WaitFor(text, std::chrono::milliseconds(20)))
+            if (std::optional<std::string> line = who.WaitFor(text, std::chrono::milliseconds(20)))
                 return line;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }

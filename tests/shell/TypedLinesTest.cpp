@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What others on a real server receive of what is typed: long lines, pasted
-// lines and the text commands.
+// What others on a real server receive of what is typed (long lines, pasted
+// lines, the text commands) and what the window makes of what they do.
 #include "platform/text/CodePage.h"
 #include "tests/shell/ServerChatFixture.h"
 
@@ -93,6 +93,119 @@ TEST_F(TypedLinesTest, PastedLinesArriveAsOneMessageEach) {
     for (int i = 1; i <= 12; ++i)
         EXPECT_TRUE(PeerWaitsFor("PRIVMSG #test :" + std::to_string(i))) << i;
     EXPECT_TRUE(window->inputLine->text().isEmpty());
+}
+
+// Typed in "#test", where "me" is the operator; each command against what
+// alice receives of it.
+TEST_F(TypedLinesTest, TheTextCommandsReachThePeerAsTheySay) {
+    Start();
+    ConnectAndJoinTest();
+    const struct {
+        const char* typed;
+        const char* received; // what alice gets, after the sender's prefix
+        const char* shown;    // in #test; empty: not looked at
+    } rows[] = {
+        {"/msg alice hi there", " PRIVMSG alice :hi there", ""},
+        {"/query alice again", " PRIVMSG alice :again", ""},
+        {"/ctcp alice ping 42", " PRIVMSG alice :\x01PING 42\x01", ""},
+        {"/topic #test fresh topic", " TOPIC #test :fresh topic", "me sets topic: fresh topic"},
+        {"/op alice", " MODE #test +o alice", "* me sets mode +o alice"},
+        {"/deop alice", " MODE #test -o alice", "* me sets mode -o alice"},
+        {"/voice alice", " MODE #test +v alice", "* me sets mode +v alice"},
+        {"/devoice alice", " MODE #test -v alice", "* me sets mode -v alice"},
+        {"/ban troll", " MODE #test +b troll!*@*", "* me sets mode +b troll!*@*"},
+        {"/unban troll", " MODE #test -b troll!*@*", "* me sets mode -b troll!*@*"},
+        {"/quote PRIVMSG alice :raw line", " PRIVMSG alice :raw line", ""},
+        {"/raw NOTICE alice :raw notice", " NOTICE alice :raw notice", ""},
+        {"/kick #test alice out you go", " KICK #test alice :out you go", ""},
+        {"/invite alice", " INVITE alice", ""},
+    };
+    for (const auto& row : rows) {
+        window->tabs.ActivateTab("#test");
+        Type(row.typed);
+        EXPECT_TRUE(PeerWaitsFor(row.received)) << row.typed;
+        if (*row.shown != '\0') {
+            EXPECT_TRUE(WaitForLine("#test", row.shown)) << row.typed;
+        }
+    }
+    EXPECT_TRUE(TabShows("alice", "hi there")) << "/msg shows the line in the private tab";
+
+    // Once alice has the names, the window has her JOIN.
+    peer.Send("JOIN #test");
+    ASSERT_TRUE(PeerWaitsFor(" 366 alice "));
+    Type("/names");
+    EXPECT_TRUE(WaitForLine("#test", "* Users on #test: alice @me"))
+        << TextOf("#test").toStdString();
+    Type("/op alice");
+    ASSERT_TRUE(PeerWaitsFor(" MODE #test +o alice"));
+    PeerSays("MODE #test +m", "#test", "* alice sets mode +m");
+
+    window->tabs.ActivateTab("alice");
+    Type("/close");
+    EXPECT_TRUE(ProcessEventsUntil([&] { return window->tabs.FindTab("alice") < 0; }));
+    window->tabs.ActivateTab("#test");
+    Type("/part #test see you");
+    EXPECT_TRUE(PeerWaitsFor(" PART #test :see you"));
+    Type("/join test");
+    ASSERT_TRUE(PeerWaitsFor(" JOIN "));
+    Type("/quit off to bed");
+    const std::optional<std::string> quit = PeerWaitsFor(" QUIT ");
+    ASSERT_TRUE(quit);
+    EXPECT_NE(quit->find("off to bed"), std::string::npos) << *quit;
+    EXPECT_TRUE(window->IsDestroyed());
+}
+
+// A second peer, bob, is not ignored: his lines show, alice's do not.
+TEST_F(TypedLinesTest, AnIgnoredPeerIsNotShownAndOthersAre) {
+    Start();
+    ConnectAndJoinTest();
+    ScriptedPeer bob;
+    ASSERT_TRUE(bob.Register(server->port(), "bob"));
+    bob.Send("JOIN #test");
+    ASSERT_TRUE(WaitForLine("#test", "* bob has joined #test"));
+    Type("/ignore alice");
+    ASSERT_TRUE(WaitForLine("System", "* Ignoring alice!*@*"));
+
+    peer.Send("PRIVMSG #test :hidden in the channel");
+    peer.Send("PRIVMSG me :hidden in private");
+    peer.Send("PRIVMSG me :\x01VERSION\x01");
+    // The server has relayed all of it once it answers alice's PING.
+    peer.Send("PING :relayed");
+    ASSERT_TRUE(PeerWaitsFor(":relayed"));
+    bob.Send("PRIVMSG #test :visible");
+    EXPECT_TRUE(WaitForLine("#test", "visible"));
+    EXPECT_FALSE(TabShows("#test", "hidden"));
+    EXPECT_EQ(window->tabs.FindTab("alice"), -1);
+    EXPECT_FALSE(TabShows("System", "asked for your VERSION"));
+    Type("/msg alice marker");
+    const std::optional<std::string> next = PeerWaitsFor(" PRIVMSG alice ");
+    ASSERT_TRUE(next);
+    EXPECT_NE(next->find("marker"), std::string::npos) << "no CTCP answer first: " << *next;
+}
+
+// A burst of 50 requests from one peer gets one answer or, on a machine so
+// slow that the burst takes longer than the sender's pause, very few; the
+// connection stays up.
+TEST_F(TypedLinesTest, ABurstOfCtcpRequestsGetsFewAnswers) {
+    Start();
+    ConnectAndJoinTest();
+    for (int i = 0; i < 50; ++i)
+        peer.Send("PRIVMSG me :\x01PING " + std::to_string(i) + "\x01");
+    peer.Send("PRIVMSG me :burst over");
+    ASSERT_TRUE(WaitForLine("alice", "burst over"));
+    Type("/msg alice marker");
+    int answers = 0;
+    for (;;) {
+        const std::optional<std::string> line = PeerWaitsFor(" alice :");
+        ASSERT_TRUE(line);
+        if (line->find("marker") != std::string::npos)
+            break;
+        answers += line->find(" NOTICE alice :\x01PING ") != std::string::npos;
+    }
+    EXPECT_GE(answers, 1);
+    EXPECT_LE(answers, 4);
+    EXPECT_TRUE(window->flags.isConnected);
+    EXPECT_TRUE(TabShows("System", "* alice asked for your PING"));
 }
 
 } // namespace

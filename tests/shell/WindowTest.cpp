@@ -564,8 +564,8 @@ TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
             dialog->reject();
     });
     window->RunCommand(CommandId::About);
-    EXPECT_EQ(title,
-              QStringLiteral("Orvex %1\nIRC client on %2").arg(ProgramVersion, QSysInfo::prettyProductName()));
+    EXPECT_EQ(title, QStringLiteral("Orvex %1\nIRC client on %2")
+                         .arg(ProgramVersion, QSysInfo::prettyProductName()));
 
     window->inputLine->setText("a macro");
     window->RunCommand(CommandId::AddToMacros);
