@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures of the main window in both layouts after a short chat, for the
-// README: orvex_screenshots <folder>. Not a test; run by hand.
+// Pictures of the main window in both layouts after a short chat, and of a
+// chat with formatting, links and a highlight, for the README:
+// orvex_screenshots <folder>. Not a test; run by hand.
 #include "platform/html/HtmlView.h"
 #include "platform/store/RegistryKey.h"
 #include "shell/ClientWindow.h"
@@ -40,7 +41,32 @@ QPalette DarkPalette() {
     return dark;
 }
 
-bool Shoot(DeviceKind kind, const QString& file) {
+// Pictures are no reason to show notices on the desktop of whoever runs this.
+class NoNotices final : public Notifier {
+public:
+    void Show(const QString&, const QString&, const QString&) override {}
+    void SetActivation(std::function<void(const QString&)>) override {}
+};
+
+// What alice says: a plain chat, or one that shows formatting codes, links
+// and the own nick.
+void Chat(test::ScriptedPeer& alice, bool formatted) {
+    if (!formatted) {
+        alice.Send("PRIVMSG #orvex :hi, is the new build out?");
+        return;
+    }
+    alice.Send("PRIVMSG #orvex :\x02"
+               "bold\x02, \x1Ditalic\x1D, \x1Funderlined\x1F, "
+               "\x1Estruck\x1E, \x11mono\x11 and \x03"
+               "4,8red on yellow\x0F");
+    alice.Send("PRIVMSG #orvex :\x03"
+               "12notes\x03 at https://www.example.org/notes and "
+               "irc://127.0.0.1/#help");
+    alice.Send("PRIVMSG #orvex :me: \x02"
+               "can you look?\x02");
+}
+
+bool Shoot(DeviceKind kind, const QString& file, bool formatted = false) {
     TemporaryStore store;
     test::NgircdServer server;
     if (!server.IsRunning())
@@ -52,7 +78,9 @@ bool Shoot(DeviceKind kind, const QString& file) {
         key.WriteNumber(QStringLiteral("CodePage0"), 65001);
         key.WriteString(QStringLiteral("Nick"), QStringLiteral("me"));
     }
-    ClientWindow window(kind);
+    ClientServices services;
+    services.notifier = std::make_unique<NoNotices>();
+    ClientWindow window(kind, std::move(services));
     window.resize(240, 320);
     if (!window.Create())
         return false;
@@ -79,7 +107,7 @@ bool Shoot(DeviceKind kind, const QString& file) {
     window.inputLine->setText(QStringLiteral("/voice alice"));
     window.RunCommand(CommandId::SubmitInput);
     Serve(200);
-    alice.Send("PRIVMSG #orvex :hi, is the new build out?");
+    Chat(alice, formatted);
     Serve(200);
     window.inputLine->setText(QStringLiteral("yes, since this morning"));
     window.RunCommand(CommandId::SubmitInput);
@@ -108,9 +136,13 @@ int main(int argc, char** argv) {
         Shoot(DeviceKind::Smartphone, folder + QStringLiteral("/main-smartphone.png"));
     const bool pocketPc =
         Shoot(DeviceKind::PocketPC, folder + QStringLiteral("/main-pocketpc.png"));
+    const bool formatted =
+        Shoot(DeviceKind::Smartphone, folder + QStringLiteral("/chat-formatted-smartphone.png"),
+              true) &&
+        Shoot(DeviceKind::PocketPC, folder + QStringLiteral("/chat-formatted-pocketpc.png"), true);
     const bool desktop = Shoot(DeviceKind::Desktop, folder + QStringLiteral("/main-desktop.png"));
     QApplication::setPalette(DarkPalette());
     const bool desktopDark =
         Shoot(DeviceKind::Desktop, folder + QStringLiteral("/main-desktop-dark.png"));
-    return smartphone && pocketPc && desktop && desktopDark ? 0 : 1;
+    return smartphone && pocketPc && formatted && desktop && desktopDark ? 0 : 1;
 }
