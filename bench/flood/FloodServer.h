@@ -32,8 +32,7 @@ public:
     using ReportHandler = std::function<void(const std::string& line)>;
 
     // With `names`, the lines are that many member names of the channel.
-    FloodServer(std::int64_t lines, std::int64_t progressEvery, bool names,
-                ReportHandler handler);
+    FloodServer(std::int64_t lines, std::int64_t progressEvery, bool names, ReportHandler handler);
     ~FloodServer();
     FloodServer(const FloodServer&) = delete;
     FloodServer& operator=(const FloodServer&) = delete;

@@ -228,11 +228,12 @@ int Run(const Options& options) {
             loop.exit(0);
         });
     };
-    FloodServer server(options.lines, options.rssEvery, options.names, [&](const std::string& line) {
-        RecordReport(line, samples, windowHandle);
-        if (line.rfind("pong ", 0) == 0 || line == "eof")
-            QMetaObject::invokeMethod(qApp, finish, Qt::QueuedConnection);
-    });
+    FloodServer server(options.lines, options.rssEvery, options.names,
+                       [&](const std::string& line) {
+                           RecordReport(line, samples, windowHandle);
+                           if (line.rfind("pong ", 0) == 0 || line == "eof")
+                               QMetaObject::invokeMethod(qApp, finish, Qt::QueuedConnection);
+                       });
     if (server.Port() == 0 || !PointSettingsAt(server.Port())) {
         std::fprintf(stderr, "the flood server did not start, or the settings were not stored\n");
         return 1;

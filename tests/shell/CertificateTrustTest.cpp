@@ -25,8 +25,7 @@ public:
             if (dialog == nullptr || asked_)
                 return;
             asked_ = true;
-            const auto* question =
-                qobject_cast<QLabel*>(dialog->Control(ControlId::TrustQuestion));
+            const auto* question = qobject_cast<QLabel*>(dialog->Control(ControlId::TrustQuestion));
             question_ = question ? question->text() : QString();
             SoftKeyBar::Of(dialog)->PressKey(softKey);
         });
@@ -46,8 +45,7 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         ASSERT_TRUE(certificates.IsValid()) << certificates.Log();
-        const std::optional<CertificateFiles> made =
-            certificates.Make(CertificateKind::SelfSigned);
+        const std::optional<CertificateFiles> made = certificates.Make(CertificateKind::SelfSigned);
         ASSERT_TRUE(made) << certificates.Log();
         files = *made;
         server = std::make_unique<NgircdServer>(ServingTls(files));

@@ -185,8 +185,8 @@ TEST_F(InstanceTest, AnIrcsLinkConnectsWithTlsAndJoinsItsChannel) {
     ASSERT_TRUE(peer.WaitFor("JOIN :#secure"));
 
     qputenv("SSL_CERT_FILE", QByteArray::fromStdString(certificates.AuthorityFile()));
-    std::unique_ptr<QProcess> program = StartProgram(
-        {QStringLiteral("ircs://alice@localhost:%1/%23secure").arg(server.tlsPort())});
+    std::unique_ptr<QProcess> program =
+        StartProgram({QStringLiteral("ircs://alice@localhost:%1/%23secure").arg(server.tlsPort())});
     qunsetenv("SSL_CERT_FILE");
     const std::optional<std::string> line = peer.WaitFor("alice!", kEventLimit);
     ASSERT_TRUE(line.has_value()) << "the link's client never joined";

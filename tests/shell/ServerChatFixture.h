@@ -15,13 +15,12 @@ namespace orvex::test {
 // The real main window on a real ngircd, with "alice" as a scripted peer.
 class ServerChatFixture : public WindowFixture {
 protected:
-    void Start(NgircdOptions options = {}, StoredSettings stored = {},
-               ClientServices services = {}) {
+    void Start(NgircdOptions options = {}, StoredSettings stored = {}) {
         server = std::make_unique<NgircdServer>(options);
         ASSERT_TRUE(server->IsRunning()) << server->Log();
         stored.port = server->port();
         stored.newMsgSound = 1;
-        Build(DeviceKind::PocketPC, stored, std::move(services));
+        Build(DeviceKind::PocketPC, stored);
     }
 
     void ConnectAndJoinTest() {

@@ -5,16 +5,18 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace orvex::test {
 namespace {
 
 class TimerTest : public WindowFixture {
 protected:
     // Connected to a stand-in server that reads what the client writes.
-    void BuildConnected(DeviceKind kind = DeviceKind::PocketPC, ClientServices services = {}) {
+    void BuildConnected(DeviceKind kind = DeviceKind::PocketPC) {
         StoredSettings stored;
         stored.port = listener.port();
-        Build(kind, stored, std::move(services));
+        Build(kind, stored);
         window->RunCommand(CommandId::Connect);
         std::optional<LineSocket> accepted = AcceptServing(listener);
         ASSERT_TRUE(accepted);
@@ -183,11 +185,9 @@ TEST_F(TimerTest, DeferredScrollIsOneShot) {
     EXPECT_FALSE(window->IsTimerActive(TimerId::DeferredScroll));
 }
 
-// The QUIT reaches a server that is not reading, and nothing waits longer
-// than it must: the socket ends once its queue is written, so a limit far
-// beyond the test's own is never reached.
+// The QUIT reaches a server that is not reading: the kernel takes it.
 TEST_F(TimerTest, QuitWritesTheQuitClosesAndSavesTheTotals) {
-    BuildConnected(DeviceKind::PocketPC, QuitWaitingForever());
+    BuildConnected();
     const std::uint32_t sent = window->Connection().Traffic().totalSent;
     window->RunCommand(CommandId::Quit);
     EXPECT_TRUE(window->IsDestroyed());
@@ -198,6 +198,59 @@ TEST_F(TimerTest, QuitWritesTheQuitClosesAndSavesTheTotals) {
     window.reset();
     RegistryKey key;
     EXPECT_EQ(key.ReadNumber(QStringLiteral("send"), 0), sent + quitLength);
+}
+
+// More queued than the kernel takes at once: Quit waits while the server
+// reads it all, then ends with the connection, not with its limit; a server
+// that reads nothing is given up on after the limit.
+TEST_F(TimerTest, QuitWaitsForWhatIsQueuedButNoLongerThanItsLimit) {
+    struct Case {
+        const char* description;
+        std::chrono::milliseconds limit;
+        bool serverReads;
+    };
+    for (const Case& c :
+         {Case{"a server that reads", std::chrono::hours(24), true},
+          Case{"a server that reads nothing", std::chrono::milliseconds(200), false}}) {
+        SCOPED_TRACE(c.description);
+        ClientServices services;
+        services.quitWaitLimit = c.limit;
+        LoopbackListener own;
+        StoredSettings stored;
+        stored.port = own.port();
+        Build(DeviceKind::PocketPC, stored, std::move(services));
+        window->RunCommand(CommandId::Connect);
+        std::optional<LineSocket> peer = AcceptServing(own);
+        ASSERT_TRUE(peer);
+        ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+        constexpr int kBacklogLines = 40000;
+        const std::string text(400, 'x');
+        for (int i = 0; i < kBacklogLines; ++i)
+            window->Connection().SendPrivmsg("#c", text);
+
+        int linesRead = 0;
+        std::string last;
+        std::thread reader([&] {
+            while (c.serverReads) {
+                std::optional<std::string> line = peer->ReadLine();
+                if (!line)
+                    break;
+                linesRead += 1;
+                last = *line;
+            }
+        });
+        window->RunCommand(CommandId::Quit);
+        EXPECT_TRUE(window->IsDestroyed());
+        EXPECT_FALSE(window->Connection().IsActive());
+        if (!c.serverReads)
+            peer->Close();
+        reader.join();
+        if (c.serverReads) {
+            EXPECT_EQ(last, "QUIT :Orvex - bye bye!");
+            EXPECT_EQ(linesRead, 2 + kBacklogLines + 1) << "NICK, USER, the backlog, QUIT";
+        }
+        window.reset();
+    }
 }
 
 } // namespace

@@ -84,14 +84,6 @@ inline std::uint32_t TestTick() {
 
 inline constexpr int kEventLimitMs = static_cast<int>(kEventLimit.count());
 
-// Services whose Quit waits far longer than any test does, so a test sees
-// that Quit ends with the connection, not with its limit.
-inline ClientServices QuitWaitingForever() {
-    ClientServices services;
-    services.quitWaitLimit = std::chrono::hours(24);
-    return services;
-}
-
 inline bool ProcessEventsUntil(const std::function<bool()>& done, int ms = kEventLimitMs) {
     QDeadlineTimer deadline(ms);
     while (!done() && !deadline.hasExpired())

@@ -16,8 +16,7 @@ namespace orvex::test {
 // (regress-*) go through a fuzz target's entry on every test run, so a fixed
 // fault stays fixed on machines without the fuzzer. Each input the entry
 // fails on is a test failure naming its file; returns how many were played.
-template <typename Feed>
-int ReplayCorpus(Feed feed) {
+template <typename Feed> int ReplayCorpus(Feed feed) {
     const std::filesystem::path corpus =
         std::filesystem::path(std::getenv("ORVEX_SOURCE_DIR")) / "fuzz" / "corpus";
     int played = 0;

@@ -62,7 +62,8 @@ private:
 inline QByteArray Fingerprint(const CertificateFiles& files) {
     const QList<QSslCertificate> chain =
         QSslCertificate::fromPath(QString::fromStdString(files.certificate));
-    return chain.isEmpty() ? QByteArray() : chain.first().digest(QCryptographicHash::Sha256).toHex();
+    return chain.isEmpty() ? QByteArray()
+                           : chain.first().digest(QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace orvex::test
