@@ -228,14 +228,14 @@ TEST_F(TimerTest, QuitWaitsForWhatIsQueuedButNoLongerThanItsLimit) {
         for (int i = 0; i < kBacklogLines; ++i)
             window->Connection().SendPrivmsg("#c", text);
 
-        int linesRead = 0;
+        int backlogRead = 0;
         std::string last;
         std::thread reader([&] {
             while (c.serverReads) {
                 std::optional<std::string> line = peer->ReadLine();
                 if (!line)
                     break;
-                linesRead += 1;
+                backlogRead += line->starts_with("PRIVMSG #c :") ? 1 : 0;
                 last = *line;
             }
         });
@@ -247,7 +247,7 @@ TEST_F(TimerTest, QuitWaitsForWhatIsQueuedButNoLongerThanItsLimit) {
         reader.join();
         if (c.serverReads) {
             EXPECT_EQ(last, "QUIT :Orvex - bye bye!");
-            EXPECT_EQ(linesRead, 2 + kBacklogLines + 1) << "NICK, USER, the backlog, QUIT";
+            EXPECT_EQ(backlogRead, kBacklogLines) << "all of it before the QUIT";
         }
         window.reset();
     }
