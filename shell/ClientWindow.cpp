@@ -97,7 +97,7 @@ bool ClientWindow::Create() {
             // The keypad's Enter and arrows carry the keypad flag and still
             // count as plain keys.
             const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-            if (desktop_ && desktop_->SearchHasFocus())
+            if (desktop_ && desktop_->PartHasKeys())
                 return false;
             return event->type() == QEvent::KeyPress &&
                    TranslateAccelerator(event->key(), modifiers);

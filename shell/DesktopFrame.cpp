@@ -289,8 +289,9 @@ void DesktopFrame::RunDesktopCommand(CommandId command) {
     }
 }
 
-bool DesktopFrame::SearchHasFocus() const {
-    return search_ != nullptr && search_->hasFocus();
+bool DesktopFrame::PartHasKeys() const {
+    return (search_ != nullptr && search_->hasFocus()) ||
+           (nickList_ != nullptr && nickList_->hasFocus());
 }
 
 void DesktopFrame::RestorePlacement(QRect workArea) {

@@ -42,8 +42,9 @@ public:
     void RunOnChosenNick(CommandId command);
     // The desktop's own keys: the typed lines' history and the search.
     void RunDesktopCommand(CommandId command);
-    // True while the search has the keys: they are its own then.
-    bool SearchHasFocus() const;
+    // True while the search or the nick list has the focus: the keys are
+    // theirs then (Enter searches, the arrows move through the nicks).
+    bool PartHasKeys() const;
 
     // The last run's size and place, else a first size in the middle of
     // `workArea`.

@@ -275,6 +275,15 @@ TEST_F(DesktopWindowTest, DoubleClickOnANickOpensItsPrivateTab) {
     }
     EXPECT_EQ(window->tabs.CurrentTabName(), "carol");
     EXPECT_TRUE(TabShows("carol", "carol"));
+
+    // In the list the arrows move through the nicks, not through the history.
+    window->tabs.ActivateTab("#orvex");
+    window->history[9] = "typed before";
+    list->setFocus();
+    list->setCurrentRow(1);
+    Press(list, Qt::Key_Up);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(window->inputLine->text(), "");
 }
 
 TEST_F(DesktopWindowTest, SizePlaceAndSplitterAreKeptForTheNextStart) {
