@@ -37,6 +37,11 @@ constexpr DispatchEntry kDispatchTable[] = {
     {"001", handle::Welcome},
     {"005", handle::ServerOptions},
     {"CAP", handle::Capability},
+    // Presence, accounts and hosts of others (away-notify, account-notify,
+    // chghost): the member list keeps nicks only, so nothing changes.
+    {"AWAY", Taken},
+    {"ACCOUNT", Taken},
+    {"CHGHOST", Taken},
     {"AUTHENTICATE", handle::Authenticate},
     {"902", handle::LoginFailed},
     {"903", handle::LoginEnded},

@@ -7,6 +7,9 @@
 #include "platform/text/CodePage.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QSslConfiguration>
 #include <QSslSocket>
 
@@ -39,6 +42,33 @@ ConnectionFailure::Stage StageOf(QAbstractSocket::SocketError error, bool wasCon
     default:
         return wasConnected ? ConnectionFailure::Stage::Lost : ConnectionFailure::Stage::Connect;
     }
+}
+
+// The certificate and its key from one PEM file, for a login by certificate
+// (SASL EXTERNAL). A file that cannot be read leaves the connection without
+// one: the server then refuses the login, and says so.
+void UseClientCertificate(QSslConfiguration& configuration, const QString& path) {
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(ircLog) << "client certificate file not readable:" << path;
+        return;
+    }
+    const QByteArray pem = file.readAll();
+    const QList<QSslCertificate> certificates = QSslCertificate::fromData(pem, QSsl::Pem);
+    QSslKey key;
+    for (const QSsl::KeyAlgorithm algorithm : {QSsl::Rsa, QSsl::Ec, QSsl::Dsa}) {
+        key = QSslKey(pem, algorithm, QSsl::Pem);
+        if (!key.isNull())
+            break;
+    }
+    if (certificates.isEmpty() || key.isNull()) {
+        qCWarning(ircLog) << "no certificate with its key in" << path;
+        return;
+    }
+    configuration.setLocalCertificate(certificates.first());
+    configuration.setPrivateKey(key);
 }
 
 } // namespace
@@ -96,6 +126,7 @@ void IrcConnection::StartTls(QSslSocket& socket, const QString& host, std::uint1
     // it needs them, which costs nothing up front.
     if (const QList<QSslCertificate> added = AuthoritiesFromEnvironment(); !added.isEmpty())
         configuration.setCaCertificates(SystemAuthorities() + added);
+    UseClientCertificate(configuration, parameters_.clientCertificate);
     socket.setSslConfiguration(configuration);
     socket.setPeerVerifyName(host);
     connect(&socket, &QSslSocket::encrypted, this, &IrcConnection::OnLinkUp);

@@ -6,6 +6,7 @@
 #include "tests/support/InspircdServer.h"
 #include "tests/support/NgircdServer.h"
 #include "tests/support/ScriptedPeer.h"
+#include "tests/support/ScriptedServer.h"
 
 #include <algorithm>
 
@@ -128,6 +129,45 @@ TEST_F(RegistrationTest, InspircdGrantsTheCapabilitiesAndNamesFollowItsCaseMappi
     ASSERT_TRUE(ServeUntil([&] { return context.flags.ownNick == "ME"; }));
     peer.Send("PRIVMSG ME :private");
     ASSERT_TRUE(ServeUntil([&] { return context.tabs.FindTab("peer") > 0; }));
+}
+
+// The login on a scripted server, since real ones have accounts only with
+// services: it works, it is refused, or the server has none to offer; the
+// registration goes on each time, and the password is never shown.
+TEST_F(RegistrationTest, AnAccountLoginWorksOrSaysWhyNotAndRegistrationGoesOn) {
+    const struct {
+        const char* description;
+        ScriptedCapabilities server;
+        const char* password;
+        const char* shown;
+        bool triesPlain;
+    } rows[] = {
+        {"logged in", {"multi-prefix sasl=PLAIN,EXTERNAL", "", "jilles", "sesame"}, "sesame",
+         "SASL authentication successful", true},
+        {"wrong password", {"sasl=PLAIN", "", "jilles", "sesame"}, "wrong",
+         "Logging in to the account failed (SASL authentication failed); going on without it",
+         true},
+        {"no SASL offered", {"multi-prefix", "", "", ""}, "sesame",
+         "127.0.0.1 offers no account login (SASL); going on without it", false},
+        {"SASL refused", {"sasl", "sasl", "", ""}, "sesame",
+         "127.0.0.1 offers no account login (SASL); going on without it", false},
+        {"no PLAIN among the mechanisms", {"sasl=EXTERNAL", "", "", ""}, "sesame",
+         "127.0.0.1 offers no account login (SASL); going on without it", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        ScriptedServer scripted(row.server);
+        context.connection.Close();
+        context.settings.Account = "jilles";
+        context.settings.AccountPwd = row.password;
+        StartAttempt(scripted.port());
+        EXPECT_TRUE(ServeUntilShown("System", row.shown));
+        EXPECT_TRUE(Registered());
+        EXPECT_TRUE(ServeUntil([&] { return scripted.IsRegistered(); }));
+        EXPECT_EQ(scripted.HasReceived("AUTHENTICATE PLAIN"), row.triesPlain);
+        const HtmlView* system = context.tabs.tabs[0].view.window.data();
+        EXPECT_FALSE(system->toPlainText().contains(row.password));
+    }
 }
 
 } // namespace

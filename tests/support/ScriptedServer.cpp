@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/ScriptedServer.h"
 
+#include <QByteArray>
+#include <QByteArrayList>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -17,7 +20,8 @@ std::string Prefixed(std::string_view line) {
 
 } // namespace
 
-ScriptedServer::ScriptedServer() : thread_([this] { Run(); }) {}
+ScriptedServer::ScriptedServer(ScriptedCapabilities capabilities)
+    : capabilities_(std::move(capabilities)), thread_([this] { Run(); }) {}
 
 ScriptedServer::~ScriptedServer() {
     stopping_ = true;
@@ -89,14 +93,54 @@ void ScriptedServer::Answer(LineSocket& client, const std::string& line) {
     }
     if (line.starts_with("PING "))
         client.SendRaw(Prefixed("PONG " + std::string(kName) + " :" + line.substr(5)));
-    else if (line.starts_with("CAP LS"))
-        client.SendRaw(Prefixed("CAP * LS :"));
-    else if (line.starts_with("CAP REQ "))
-        client.SendRaw(Prefixed("CAP * NAK " + line.substr(8)));
+    else if (line.starts_with("CAP "))
+        AnswerCapability(client, line);
+    else if (line.starts_with("AUTHENTICATE "))
+        AnswerAuthenticate(client, line.substr(13));
     else if (line.starts_with("JOIN "))
         EchoJoin(client, line.substr(5, line.find(' ', 5) - 5));
     if (registerNow)
         Register(client);
+}
+
+void ScriptedServer::AnswerCapability(LineSocket& client, const std::string& line) {
+    if (line.starts_with("CAP LS")) {
+        client.SendRaw(Prefixed("CAP * LS :" + capabilities_.offered));
+        return;
+    }
+    if (!line.starts_with("CAP REQ "))
+        return;
+    std::string wanted = line.substr(8);
+    if (wanted.starts_with(':'))
+        wanted.erase(0, 1);
+    const std::string offered = " " + capabilities_.offered + " ";
+    const std::string refused = " " + capabilities_.refused + " ";
+    const bool known = !wanted.empty() && offered.find(" " + wanted) != std::string::npos &&
+                       refused.find(" " + wanted + " ") == std::string::npos;
+    client.SendRaw(Prefixed("CAP * " + std::string(known ? "ACK" : "NAK") + " :" + wanted));
+}
+
+// PLAIN is "authorisation NUL account NUL password" in base64; EXTERNAL has
+// no certificate to check on this link, so it always fails.
+void ScriptedServer::AnswerAuthenticate(LineSocket& client, const std::string& argument) {
+    const std::string nick = nick_.empty() ? "*" : nick_;
+    if (argument == "PLAIN" || argument == "EXTERNAL") {
+        client.SendRaw(argument == "PLAIN" ? "AUTHENTICATE +\r\n"
+                                           : Prefixed("904 " + nick + " :SASL authentication failed"));
+        return;
+    }
+    const QByteArray decoded = QByteArray::fromBase64(QByteArray::fromStdString(argument));
+    const QByteArrayList parts = decoded.split('\0');
+    const bool right = parts.size() == 3 && parts[1].toStdString() == capabilities_.account &&
+                       parts[2].toStdString() == capabilities_.password;
+    if (right) {
+        client.SendRaw(Prefixed("900 " + nick + " " + nick + "!user@127.0.0.1 " +
+                                capabilities_.account + " :You are now logged in as " +
+                                capabilities_.account));
+        client.SendRaw(Prefixed("903 " + nick + " :SASL authentication successful"));
+    } else {
+        client.SendRaw(Prefixed("904 " + nick + " :SASL authentication failed"));
+    }
 }
 
 // As a server does: a channel is joined, anything else has no such channel.

@@ -14,6 +14,17 @@
 
 namespace orvex::test {
 
+// What a scripted server offers in capability negotiation: the capabilities
+// of CAP LS (a request for one of them is acknowledged unless it is among
+// the refused, any other refused too) and, with "sasl" granted, the one
+// PLAIN login it accepts.
+struct ScriptedCapabilities {
+    std::string offered;
+    std::string refused;
+    std::string account;
+    std::string password;
+};
+
 // A stand-in IRC server on 127.0.0.1 for what no real server would send. It
 // accepts one client, registers it (welcome, ISUPPORT, end of MOTD), echoes
 // its JOINs and answers its PINGs; everything else it sends is what the test
@@ -27,7 +38,7 @@ public:
     static constexpr const char* kName = "irc.scripted.test";
     static constexpr int kNickLength = 16;
 
-    ScriptedServer();
+    explicit ScriptedServer(ScriptedCapabilities capabilities = {});
     ~ScriptedServer();
     ScriptedServer(const ScriptedServer&) = delete;
     ScriptedServer& operator=(const ScriptedServer&) = delete;
@@ -49,7 +60,10 @@ private:
     void Answer(LineSocket& client, const std::string& line);
     void EchoJoin(LineSocket& client, const std::string& channels);
     void Register(LineSocket& client);
+    void AnswerCapability(LineSocket& client, const std::string& line);
+    void AnswerAuthenticate(LineSocket& client, const std::string& argument);
 
+    const ScriptedCapabilities capabilities_;
     LoopbackListener listener_;
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
