@@ -100,6 +100,7 @@ TEST_F(TypedLinesTest, PastedLinesArriveAsOneMessageEach) {
 TEST_F(TypedLinesTest, TheTextCommandsReachThePeerAsTheySay) {
     Start();
     ConnectAndJoinTest();
+    EXPECT_TRUE(TabShows("System", "NICKLEN=")) << "005 with its tokens";
     const struct {
         const char* typed;
         const char* received; // what alice gets, after the sender's prefix
