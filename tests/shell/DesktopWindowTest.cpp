@@ -181,6 +181,20 @@ TEST_F(DesktopWindowTest, UpAndDownRecallTypedLinesAndGiveBackTheDraft) {
     EXPECT_EQ(input->text(), "second, edited");
 }
 
+// Tab completes nicks in this layout too, and keeps the focus in the line.
+TEST_F(DesktopWindowTest, TabCompletesANickOfTheChannel) {
+    Build(DeviceKind::Desktop);
+    window->tabs.CreateTab("#orvex");
+    window->Members().Add("bob", "#orvex");
+    window->Members().Add("carol", "#orvex");
+    window->tabs.ActivateTab("#orvex");
+    window->inputLine->setFocus();
+    window->inputLine->setText("ca");
+    Press(window->inputLine, Qt::Key_Tab);
+    EXPECT_EQ(window->inputLine->text(), "carol: ");
+    EXPECT_TRUE(window->inputLine->hasFocus());
+}
+
 TEST_F(DesktopWindowTest, PageKeysScrollTheChat) {
     Build(DeviceKind::Desktop);
     window->tabs.CreateTab("#a");
