@@ -120,6 +120,11 @@ void Welcome(ClientContext& context, const ReceivedMessage& message) {
         context.Settings().CodePage);
 }
 
+void HostChange(ClientContext& context, const ReceivedMessage& message) {
+    if (message.ParamCount() >= 2 && IsOwnNick(context, message.Sender()))
+        context.Flags().ownUserHost = message.Param(0) + u'@' + message.Param(1);
+}
+
 void ServerOptions(ClientContext& context, const ReceivedMessage& message) {
     const IrcMessage& options = message.message();
     ApplyServerOptions(context.Flags().server, ServerOptionTokens(options.params, options.trailing));

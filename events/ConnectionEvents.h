@@ -27,6 +27,8 @@ void StatusText(ClientContext& context, const ReceivedMessage& message);
 // the channels of the open tabs joined again, since a JOIN sent before it may
 // be refused.
 void Welcome(ClientContext& context, const ReceivedMessage& message);
+// CHGHOST: a change of our own user or host changes the prefix others see.
+void HostChange(ClientContext& context, const ReceivedMessage& message);
 // The server's options (005): its case mapping decides which names are one;
 // the line shows like any status line.
 void ServerOptions(ClientContext& context, const ReceivedMessage& message);

@@ -41,7 +41,7 @@ constexpr DispatchEntry kDispatchTable[] = {
     // chghost): the member list keeps nicks only, so nothing changes.
     {"AWAY", Taken},
     {"ACCOUNT", Taken},
-    {"CHGHOST", Taken},
+    {"CHGHOST", handle::HostChange},
     {"AUTHENTICATE", handle::Authenticate},
     {"902", handle::LoginFailed},
     {"903", handle::LoginEnded},

@@ -49,6 +49,26 @@ TEST_F(ConnectionEventsTest, WelcomeIsShownAndRejoinsEveryTabButSystem) {
     EXPECT_EQ(Written(), (std::vector<std::string>{"JOIN #chan", "JOIN bob"}));
 }
 
+// What others see of us, which long lines leave room for: from the welcome's
+// last word, a WHOIS of ourselves, our own host change; nobody else's.
+TEST_F(ConnectionEventsTest, OurUserAndHostFollowWhatTheServerSays) {
+    const struct {
+        const char* line;
+        const char* userHost;
+    } rows[] = {
+        {":srv 001 me :Welcome to the test net", ""},
+        {":srv 001 me :Welcome to the test net me!~me@host.example", "~me@host.example"},
+        {":srv 311 me me ~u other.example * :Me", "~u@other.example"},
+        {":srv 311 me bob ~b bob.example * :Bob", "~u@other.example"},
+        {":me!~u@other.example CHGHOST ident cloaked.example", "ident@cloaked.example"},
+        {":bob!b@h CHGHOST x y", "ident@cloaked.example"},
+    };
+    for (const auto& row : rows) {
+        Feed({row.line});
+        EXPECT_EQ(context.flags.ownUserHost, row.userHost) << row.line;
+    }
+}
+
 // Four endings over the whole run are retried, whatever connections came
 // between; from the fifth on the user is told and nothing is scheduled.
 TEST_F(ConnectionEventsTest, EndingsAreRetriedFourTimesThenGivenUp) {
