@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/shell/SoftKeyBar.h"
 #include "settings/preferences/PreferencesForm.h"
 #include "tests/settings/preferences/PreferencesFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -94,6 +96,32 @@ TEST(PreferencesDialog, OkWithoutChangesStoresTheSameValues) {
         EXPECT_EQ(key.ReadString(u"Server"_s, u"none"_s), u"irc.example.net"_s);
         EXPECT_EQ(key.ReadSecret(u"pwd"_s, u"none"_s), u"s3cret"_s);
         EXPECT_EQ(key.ReadNumber(u"Port"_s, 0), 6697u);
+    }
+}
+
+// The desktop shows the Pocket PC form as a window of its own over the main
+// window; its OK and Cancel buttons are the two commands.
+TEST(PreferencesDialog, OnTheDesktopAWindowWhoseButtonsSaveOrPutBack) {
+    for (const char* button : {"OK", "Cancel"}) {
+        SCOPED_TRACE(button);
+        PreferencesFixture f(PlantUserSettings);
+        f.mainWindow->setGeometry(0, 0, 1000, 700);
+        PreferencesDialog& dialog = f.Open(DeviceKind::Desktop);
+        EXPECT_LT(dialog.width(), 1000);
+        EXPECT_LT(dialog.height(), 700);
+        EXPECT_EQ(dialog.geometry().center(), f.mainWindow->geometry().center());
+        EXPECT_NE(dialog.Control(Id::PickSoundFile), nullptr) << "the Pocket PC form";
+        EXPECT_EQ(dialog.Control(Id::Connection), nullptr) << "the Pocket PC form";
+        f.Edit(Id::Nickname)->setText(u"bob"_s);
+        const SoftKeyBar* bar = SoftKeyBar::Of(&dialog);
+        ASSERT_NE(bar, nullptr);
+        for (int key = 0; key < bar->KeyCount(); ++key) {
+            if (bar->KeyButton(key)->text() == QString::fromLatin1(button))
+                bar->KeyButton(key)->click();
+        }
+        EXPECT_FALSE(f.IsOpen());
+        EXPECT_EQ(PreferencesFixture::Reloaded()->Nick,
+                  button == std::string_view("OK") ? u"bob"_s : u"alice"_s);
     }
 }
 
