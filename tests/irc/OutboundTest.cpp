@@ -123,5 +123,41 @@ TEST(RegistrationTest, PasswordFirstAndEveryTextInTheCodePage) {
     EXPECT_EQ(connection.OwnNick(), "m\xe9");
 }
 
+// A server that neither answers CAP LS nor registers us gets CAP END once
+// the wait is over; one that registers without CAP (it knows none) ends the
+// negotiation by its welcome, and no CAP END follows.
+TEST(RegistrationTest, TheNegotiationEndsAfterASilenceOrWithAWelcome) {
+    for (const bool welcomes : {false, true}) {
+        SCOPED_TRACE(welcomes ? "welcome" : "silence");
+        LoopbackListener listener;
+        IrcConnection connection;
+        connection.SetCapabilityWait(std::chrono::milliseconds(200));
+        std::optional<LineSocket> server =
+            OpenToListener(connection, listener, LoopbackParameters(listener.port()));
+        ASSERT_TRUE(server);
+        EXPECT_EQ(server->ReadLine(), "CAP LS 302");
+        EXPECT_EQ(server->ReadLine(), "NICK me");
+        ASSERT_TRUE(server->ReadLine());
+        EXPECT_TRUE(connection.IsNegotiatingCapabilities());
+        if (welcomes)
+            server->SendLine(":irc.test 001 me :Welcome");
+        std::optional<std::string> next;
+        ServeUntil(
+            [&] {
+                if (!next)
+                    next = server->ReadLine(std::chrono::milliseconds(1));
+                return next.has_value() || (welcomes && !connection.IsNegotiatingCapabilities());
+            });
+        EXPECT_FALSE(connection.IsNegotiatingCapabilities());
+        if (!welcomes) {
+            EXPECT_EQ(next, "CAP END");
+            continue;
+        }
+        // Well past the wait: still nothing.
+        ServeUntil([&] { return false; }, 600);
+        EXPECT_EQ(server->ReadLine(std::chrono::milliseconds(1)), std::nullopt);
+    }
+}
+
 } // namespace
 } // namespace orvex::test
