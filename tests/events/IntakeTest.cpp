@@ -96,6 +96,36 @@ TEST_F(IntakeTest, ThePingIsAnsweredAfterEverythingBeforeIt) {
     EXPECT_EQ(lines, (std::vector<std::string>{"NOTICE a", "PONG t", "NOTICE b"}));
 }
 
+// Within a flood the views hold what arrives (here an outer batch stands for
+// the chunks still to come); the PONG must still find every line before it
+// in the view and none after it.
+TEST_F(IntakeTest, APingInsideABatchShowsTheLinesBeforeItFirst) {
+    ConnectToServer();
+    Written();
+    ASSERT_TRUE(context.tabs.CreateTab("#chan"));
+    const HtmlView* view = context.tabs.TabViewAt(1);
+    const auto shownText = [&] { return view->document()->toPlainText().trimmed(); };
+    QList<IrcMessage> batch;
+    const auto add = [&](const std::string& line) {
+        batch.append(*ParseMessage(QByteArrayView(line)));
+    };
+    for (int i = 1; i <= 1000; ++i)
+        add(":alice!a@h PRIVMSG #chan :before " + std::to_string(i));
+    add("PING :t");
+    add(":alice!a@h PRIVMSG #chan :after");
+
+    context.tabs.BeginBatch();
+    HandleMessages(context, batch);
+    EXPECT_EQ(Written(), std::vector<std::string>{"PONG t"});
+    EXPECT_TRUE(shownText().endsWith("before 1000")) << shownText().right(80).toStdString();
+    EXPECT_FALSE(shownText().contains("after"));
+    context.tabs.EndBatch();
+    const QDeadlineTimer limit(30000);
+    while (!shownText().endsWith("after") && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(shownText().endsWith("after")) << "shown by the next frame at the latest";
+}
+
 // Text from the server is a value: printf-like and Qt-like markers in it
 // stay as they are.
 TEST(TextWithTest, ValuesAreInsertedVerbatim) {
