@@ -7,8 +7,15 @@
 #include "tests/support/NgircdServer.h"
 #include "tests/support/ScriptedPeer.h"
 #include "tests/support/ScriptedServer.h"
+#include "tests/support/TestCertificates.h"
+
+#include <QFile>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 
 #include <algorithm>
+#include <fstream>
 
 namespace orvex::test {
 namespace {
@@ -168,6 +175,80 @@ TEST_F(RegistrationTest, AnAccountLoginWorksOrSaysWhyNotAndRegistrationGoesOn) {
         const HtmlView* system = context.tabs.tabs[0].view.window.data();
         EXPECT_FALSE(system->toPlainText().contains(row.password));
     }
+}
+
+// A TLS server that asks for the client's certificate and grants the
+// EXTERNAL login only to the one it expects, presented in the handshake.
+class CertificateLoginServer {
+public:
+    CertificateLoginServer(const CertificateFiles& own, const QSslCertificate& expected)
+        : expected_(expected) {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(
+            QSslCertificate::fromPath(QString::fromStdString(own.certificate)).first());
+        QFile key(QString::fromStdString(own.key));
+        key.open(QIODevice::ReadOnly);
+        configuration.setPrivateKey(QSslKey(key.readAll(), QSsl::Ec));
+        configuration.setPeerVerifyMode(QSslSocket::QueryPeer);
+        server_.setSslConfiguration(configuration);
+        QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] {
+            client_ = qobject_cast<QSslSocket*>(server_.nextPendingConnection());
+            QObject::connect(client_, &QSslSocket::readyRead, [this] { Answer(); });
+        });
+        server_.listen(QHostAddress::LocalHost);
+    }
+    std::uint16_t port() const { return server_.serverPort(); }
+    bool loggedIn = false;
+
+private:
+    void Send(const QByteArray& line) { client_->write(":tls.test " + line + "\r\n"); }
+    void Answer() {
+        while (client_->canReadLine()) {
+            const QByteArray line = client_->readLine().trimmed();
+            if (line.startsWith("CAP LS")) {
+                Send("CAP * LS :sasl=EXTERNAL");
+            } else if (line == "CAP REQ :sasl") {
+                Send("CAP me ACK :sasl");
+            } else if (line == "AUTHENTICATE EXTERNAL") {
+                client_->write("AUTHENTICATE +\r\n");
+            } else if (line == "AUTHENTICATE +") {
+                loggedIn = client_->peerCertificate() == expected_;
+                Send(loggedIn ? "903 me :SASL authentication successful"
+                              : "904 me :SASL authentication failed");
+            } else if (line == "CAP END") {
+                Send("001 me :Welcome");
+            }
+        }
+    }
+
+    QSslServer server_;
+    QSslCertificate expected_;
+    QSslSocket* client_ = nullptr;
+};
+
+TEST_F(RegistrationTest, AClientCertificateLogsInWithExternalOverTls) {
+    TestCertificates certificates;
+    ASSERT_TRUE(certificates.IsValid()) << certificates.Log();
+    const std::optional<CertificateFiles> serverFiles = certificates.Make(CertificateKind::Signed);
+    const std::optional<CertificateFiles> clientFiles = certificates.Make(CertificateKind::Signed);
+    ASSERT_TRUE(serverFiles && clientFiles) << certificates.Log();
+    // The slot's file holds the certificate and its key together.
+    const std::string combined = clientFiles->certificate + ".with-key.pem";
+    {
+        std::ofstream out(combined);
+        out << std::ifstream(clientFiles->certificate).rdbuf()
+            << std::ifstream(clientFiles->key).rdbuf();
+    }
+    const QSslCertificate expected =
+        QSslCertificate::fromPath(QString::fromStdString(clientFiles->certificate)).first();
+    CertificateLoginServer tls(*serverFiles, expected);
+    context.settings.TLS = 1;
+    context.settings.TrustedCert = QString::fromLatin1(Fingerprint(*serverFiles));
+    context.settings.ClientCert = QString::fromStdString(combined);
+    StartAttempt(tls.port());
+    EXPECT_TRUE(ServeUntilShown("System", "SASL authentication successful"));
+    ASSERT_TRUE(Registered());
+    EXPECT_TRUE(tls.loggedIn);
 }
 
 } // namespace
