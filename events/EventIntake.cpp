@@ -37,8 +37,9 @@ constexpr DispatchEntry kDispatchTable[] = {
     {"001", handle::Welcome},
     {"005", handle::ServerOptions},
     {"CAP", handle::Capability},
-    // Presence, accounts and hosts of others (away-notify, account-notify,
-    // chghost): the member list keeps nicks only, so nothing changes.
+    // Presence and accounts of others (away-notify, account-notify): the
+    // member list keeps nicks only, so nothing changes. A host change
+    // (chghost) matters only when it is ours.
     {"AWAY", Taken},
     {"ACCOUNT", Taken},
     {"CHGHOST", handle::HostChange},

@@ -38,5 +38,18 @@ TEST_F(ServerOptionsEvents, AsciiKeepsBracketsApartAndChannelTypesComeFromTheSer
     EXPECT_EQ(RecentOf("+modeless").last(), Untimed(FormatMessageLine("bob", "hello")));
 }
 
+// away-notify, account-notify, chghost and extended-join as InspIRCd sends
+// them: the member list keeps the nicks, and no line of server noise appears.
+TEST_F(ServerOptionsEvents, TheNotifiedChangesOfOthersKeepTheMemberListAndShowNothingStray) {
+    Feed({":me!u@h JOIN #chan", ":irc.orvex.test 353 me = #chan :@me bob"});
+    const std::uint32_t shownBefore = LinesOf("System") + LinesOf("#chan");
+    Feed({":bob!b@h AWAY :gone fishing", ":bob!b@h AWAY", ":bob!b@h ACCOUNT bobaccount",
+          ":bob!b@h ACCOUNT *", ":bob!b@h CHGHOST newuser new.host.example"});
+    EXPECT_EQ(LinesOf("System") + LinesOf("#chan"), shownBefore);
+    Feed({":carol!c@h JOIN #chan carolaccount :Carol Real", ":dave!d@h JOIN #chan * :Dave"});
+    EXPECT_EQ(context.members.NicksIn("#chan"), QByteArrayList({"me", "bob", "carol", "dave"}));
+    EXPECT_EQ(RecentOf("#chan").last(), FormatInfoLine("* dave has joined #chan"));
+}
+
 } // namespace
 } // namespace orvex::test
