@@ -4,8 +4,10 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/Links.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -99,6 +101,17 @@ std::optional<QString> ReadPaletteColour(QStringView text, qsizetype& at) {
     if (!number)
         return std::nullopt;
     return PaletteColour(*number);
+}
+
+constexpr std::u16string_view kCodes{u"\x02\x03\x04\x0F\x11\x16\x1D\x1E\x1F"};
+
+// Where the next formatting code is, or the end: the text between is copied
+// as one piece, which is most of a line and often all of it.
+qsizetype NextCode(QStringView text, qsizetype from) {
+    const auto found = std::find_if(text.begin() + from, text.end(), [](QChar c) {
+        return c.unicode() < 0x20 && kCodes.find(c.unicode()) != kCodes.npos;
+    });
+    return found - text.begin();
 }
 
 // Applies the code at text[at - 1], reading its arguments; false for a
@@ -240,28 +253,22 @@ private:
 std::vector<StyledRun> ParseIrcFormatting(QStringView text) {
     std::vector<StyledRun> runs;
     TextStyle style;
-    QString pending;
-    auto flush = [&] {
-        if (pending.isEmpty())
-            return;
-        if (!runs.empty() && runs.back().style == style)
-            runs.back().text += pending;
-        else
-            runs.push_back({pending, style});
-        pending.clear();
-    };
     qsizetype at = 0;
     while (at < text.size()) {
-        const QChar c = text[at++];
-        TextStyle next = style;
-        if (!ApplyCode(text, at, next)) {
-            pending += c;
-            continue;
+        const qsizetype code = NextCode(text, at);
+        if (code > at) {
+            // Codes that change nothing leave one run, not a run per code.
+            const QStringView piece = text.sliced(at, code - at);
+            if (!runs.empty() && runs.back().style == style)
+                runs.back().text += piece;
+            else
+                runs.push_back({piece.toString(), style});
         }
-        flush();
-        style = next;
+        if (code == text.size())
+            break;
+        at = code + 1;
+        ApplyCode(text, at, style);
     }
-    flush();
     return runs;
 }
 
