@@ -104,11 +104,20 @@ TEST_F(MembershipStormTest, OneBatchOfJoinsPartsNicksKicksAndQuitsLeavesEveryTab
     storm.Join("u7", "#three");
     for (int i = 0; i < kPeople; ++i) {
         switch (i % 5) {
-        case 0: storm.Rename(nick("u", i), nick("n", i)); break;
-        case 1: storm.Part(nick("u", i), "#chan"); break;
-        case 2: storm.Kick(nick("u", i), "#chan"); break;
-        case 3: storm.Quit(nick("u", i)); break;
-        default: break;
+        case 0:
+            storm.Rename(nick("u", i), nick("n", i));
+            break;
+        case 1:
+            storm.Part(nick("u", i), "#chan");
+            break;
+        case 2:
+            storm.Kick(nick("u", i), "#chan");
+            break;
+        case 3:
+            storm.Quit(nick("u", i));
+            break;
+        default:
+            break;
         }
     }
     for (int i = 0; i < kPeople; i += 5)
