@@ -101,7 +101,7 @@ void ClientWindow::CloseTabSequence() {
     const QString name = tabs.CurrentTabName();
     if (name.isEmpty() || name == StatusTabName)
         return;
-    if (flags.isConnected && name.startsWith(u'#') && !tabs.IsTabKicked(name)) {
+    if (flags.isConnected && IsChannel(*this, name) && !tabs.IsTabKicked(name)) {
         // The tab goes when the server confirms the PART.
         Connection().SendPart(Bytes(ConvertToWire(*this, name)));
         return;

@@ -4,6 +4,7 @@
 #include "conversation/IrcFormatting.h"
 #include "conversation/Links.h"
 #include "conversation/TabBar.h"
+#include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
 #include "events/WireText.h"
 #include "irc/MemberList.h"
@@ -159,8 +160,8 @@ void DesktopFrame::PlaceViews() {
 
 QString DesktopFrame::ShownChannel() const {
     const QString tab = window_.tabs.CurrentTabName();
-    // As the tabs tell them apart: a channel's name begins with "#".
-    return tab.startsWith(u'#') ? tab : QString();
+    // A channel's name begins with one of the server's channel types.
+    return IsChannel(window_, tab) ? tab : QString();
 }
 
 void DesktopFrame::Refresh() {

@@ -239,15 +239,18 @@ TEST_F(WindowTest, CloseCurrentTabWhileConnectedPartsChannelsAndClosesTheRest) {
     std::optional<LineSocket> server = AcceptServing(listener);
     ASSERT_TRUE(server);
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
-    for (const char* name : {"#chan", "#kicked", "bob"}) {
+    for (const char* name : {"#chan", "&local", "#kicked", "bob"}) {
         window->tabs.CreateTab(name);
     }
     window->tabs.MarkTabKicked("#kicked", true);
 
-    window->tabs.ActivateTab("#chan");
-    window->RunCommand(CommandId::CloseCurrentTab);
-    EXPECT_TRUE(server->WaitForLine("PART #chan"));
-    EXPECT_GE(window->tabs.FindTab("#chan"), 0) << "stays until the server's PART";
+    // "&" is a channel type of every server that names none.
+    for (const char* channel : {"#chan", "&local"}) {
+        window->tabs.ActivateTab(channel);
+        window->RunCommand(CommandId::CloseCurrentTab);
+        EXPECT_TRUE(server->WaitForLine(std::string("PART ") + channel));
+        EXPECT_GE(window->tabs.FindTab(channel), 0) << "stays until the server's PART";
+    }
 
     for (const char* name : {"#kicked", "bob"}) {
         window->tabs.ActivateTab(name);
