@@ -18,7 +18,16 @@ bool EndsLinkWord(QChar c) {
     return c.isSpace() || c.unicode() < 0x20 || c == u'<' || c == u'>' || c == u'"';
 }
 
+// Every start begins with one of these letters, in either case, and no
+// other character folds to them; most characters of a line begin none.
+bool MayStartLink(QChar c) {
+    const char16_t lower = c.unicode() | 0x20;
+    return lower == u'h' || lower == u'i' || lower == u'w';
+}
+
 qsizetype PrefixLengthAt(QStringView text, qsizetype at) {
+    if (!MayStartLink(text[at]))
+        return 0;
     if (at > 0 && text[at - 1].isLetterOrNumber())
         return 0;
     for (QStringView start : kLinkStarts) {
