@@ -27,9 +27,23 @@ QString NickInUse(ClientContext& context) {
 }
 
 // Folding leaves every byte outside ASCII as it is, so folded UTF-8 is equal
-// exactly when the folded names are.
+// exactly when the folded names are. That keeps each name's length, and two
+// names that differ in ASCII alone compare unit by unit: the tab of every
+// line is looked up this way, without a copy.
 bool SameUnder(CaseMapping mapping, const QString& a, const QString& b) {
-    return FoldCase(a.toUtf8(), mapping) == FoldCase(b.toUtf8(), mapping);
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0x80 || y >= 0x80)
+            return FoldCase(a.toUtf8(), mapping) == FoldCase(b.toUtf8(), mapping);
+        if (FoldCase(static_cast<char>(x), mapping) != FoldCase(static_cast<char>(y), mapping))
+            return false;
+    }
+    return true;
 }
 
 } // namespace

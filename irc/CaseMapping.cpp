@@ -11,15 +11,17 @@ CaseMapping CaseMappingNamed(QByteArrayView token) {
     return CaseMapping::Rfc1459;
 }
 
-QByteArray FoldCase(QByteArrayView name, CaseMapping mapping) {
+char FoldCase(char c, CaseMapping mapping) {
     const char lastFolded = mapping == CaseMapping::Ascii           ? 'Z'
                             : mapping == CaseMapping::StrictRfc1459 ? ']'
                                                                     : '^';
+    return c >= 'A' && c <= lastFolded ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+QByteArray FoldCase(QByteArrayView name, CaseMapping mapping) {
     QByteArray folded = name.toByteArray();
-    for (char& c : folded) {
-        if (c >= 'A' && c <= lastFolded)
-            c = static_cast<char>(c + ('a' - 'A'));
-    }
+    for (char& c : folded)
+        c = FoldCase(c, mapping);
     return folded;
 }
 

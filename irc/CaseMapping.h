@@ -17,4 +17,7 @@ CaseMapping CaseMappingNamed(QByteArrayView token);
 // The form two names share when the server counts them as one.
 QByteArray FoldCase(QByteArrayView name, CaseMapping mapping);
 
+// One byte of that form.
+char FoldCase(char c, CaseMapping mapping);
+
 } // namespace orvex
