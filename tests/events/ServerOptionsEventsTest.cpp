@@ -51,5 +51,23 @@ TEST_F(ServerOptionsEvents, TheNotifiedChangesOfOthersKeepTheMemberListAndShowNo
     EXPECT_EQ(RecentOf("#chan").last(), FormatInfoLine("* dave has joined #chan"));
 }
 
+// Letters past ASCII are no capitals of each other for the server.
+TEST_F(ServerOptionsEvents, OnlyAsciiFoldsInNamesThatGoBeyondIt) {
+    Feed({":irc.orvex.test 005 me CASEMAPPING=rfc1459 :are supported",
+          ":me!u@h JOIN #caf\xC3\xA9[x]"});
+    const struct {
+        const char* spelling;
+        bool sameTab;
+    } rows[] = {
+        {"#CAF\xC3\xA9{X}", true},
+        {"#caf\xC3\x89[x]", false},
+        {"#caf\xC3\xA9[x]y", false},
+        {"#cafe[x]", false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(context.tabs.FindTab(QString::fromUtf8(row.spelling)) == 1, row.sameTab)
+            << row.spelling;
+}
+
 } // namespace
 } // namespace orvex::test
