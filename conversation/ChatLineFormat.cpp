@@ -35,8 +35,7 @@ QString TimeStamp() {
 }
 
 QString ColouredNick(const QString& nick) {
-    return u"<span class=\""_s + NickColourClass(nick) + u"\">"_s + EscapeHtml(nick) +
-           u"</span>"_s;
+    return u"<span class=\""_s + NickColourClass(nick) + u"\">"_s + EscapeHtml(nick) + u"</span>"_s;
 }
 
 QString TextHtml(const QString& text, LineLook look) {
@@ -147,18 +146,29 @@ QString EscapeHtml(const QString& text) {
 QString TimeOfDayText() {
     constexpr qsizetype kMaxTimeChars = 19;
     // Every timed line asks for the time; the 24-hour form of the locale's
-    // format is derived again only when the locale changes.
+    // format is derived again only when the locale changes, and the text
+    // only when the second does (a flood brings thousands of lines in one).
     struct DerivedFormat {
         QLocale locale;
         QString format;
+        bool showsMilliseconds = false;
+        int second = -1;
+        QString text;
     };
     thread_local std::optional<DerivedFormat> derived;
     const QLocale locale;
-    if (!derived || derived->locale != locale)
-        derived =
-            DerivedFormat{locale, TwentyFourHourFormat(locale.timeFormat(QLocale::ShortFormat))};
-    const QString text = locale.toString(LineTimeOfDay(), derived->format);
-    return text.size() <= kMaxTimeChars ? text : QString();
+    if (!derived || derived->locale != locale) {
+        const QString format = TwentyFourHourFormat(locale.timeFormat(QLocale::ShortFormat));
+        derived = DerivedFormat{locale, format, format.contains(u'z'), -1, QString()};
+    }
+    const QTime now = LineTimeOfDay();
+    const int second = now.msecsSinceStartOfDay() / 1000;
+    if (derived->showsMilliseconds || second != derived->second) {
+        const QString text = locale.toString(now, derived->format);
+        derived->text = text.size() <= kMaxTimeChars ? text : QString();
+        derived->second = second;
+    }
+    return derived->text;
 }
 
 } // namespace orvex
