@@ -30,16 +30,28 @@ bool ContainsAsWord(QStringView text, QStringView word) {
 }
 
 // The server folds ASCII letters only (and rfc1459's four pairs): letters
-// beyond ASCII stay as they are, so their UTF-8 bytes pass unchanged.
+// beyond ASCII stay as they are.
 QString Folded(QStringView text, CaseMapping mapping) {
-    return QString::fromUtf8(FoldCase(text.toUtf8(), mapping));
+    QString folded = text.toString();
+    for (QChar& c : folded) {
+        if (c.unicode() < 0x80)
+            c = QChar::fromLatin1(FoldCase(static_cast<char>(c.unicode()), mapping));
+    }
+    return folded;
 }
 
 } // namespace
 
+// Asked for every line that arrives; the setting seldom changes.
 QStringList HighlightWordsOf(const QString& setting) {
     static const QRegularExpression separators(u"[\\s,]+"_s);
-    return setting.split(separators, Qt::SkipEmptyParts);
+    thread_local QString lastSetting;
+    thread_local QStringList lastWords;
+    if (setting != lastSetting) {
+        lastWords = setting.split(separators, Qt::SkipEmptyParts);
+        lastSetting = setting;
+    }
+    return lastWords;
 }
 
 bool IsHighlight(QStringView text, QStringView ownNick, const QStringList& words,
