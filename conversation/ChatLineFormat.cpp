@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -119,11 +120,19 @@ QString FormatNoticeLine(QString nick, QString text, bool outgoing, LineLook loo
         {arrow, EscapeHtml(nick), TimeOfDayText(), TextHtml(text, look)});
 }
 
+// Most texts hold nothing to escape and are returned as they are; the rest
+// are copied a run at a time between the characters that are replaced.
 QString EscapeHtml(const QString& text) {
+    const auto special = [](QChar c) { return c == u'"' || c == u'&' || c == u'<' || c == u'>'; };
+    auto next = std::find_if(text.begin(), text.end(), special);
+    if (next == text.end())
+        return text;
     QString result;
-    result.reserve(text.size());
-    for (QChar unit : text) {
-        switch (unit.unicode()) {
+    result.reserve(text.size() + 16);
+    auto from = text.begin();
+    while (next != text.end()) {
+        result.append(from, next - from);
+        switch (next->unicode()) {
         case u'"':
             result += u"&quot;<spot/>";
             break;
@@ -133,13 +142,13 @@ QString EscapeHtml(const QString& text) {
         case u'<':
             result += u"&lt;<spot/>";
             break;
-        case u'>':
-            result += u"&gt;<spot/>";
-            break;
         default:
-            result += unit;
+            result += u"&gt;<spot/>";
         }
+        from = next + 1;
+        next = std::find_if(from, text.end(), special);
     }
+    result.append(from, text.end() - from);
     return result;
 }
 

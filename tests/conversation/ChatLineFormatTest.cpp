@@ -101,6 +101,7 @@ TEST(ChatLineFormat, EscapeLeavesOtherUnitsAlone) {
                                                    u"4 http://x.y/ é");
     EXPECT_EQ(EscapeHtml(passThrough), passThrough);
     EXPECT_EQ(EscapeHtml("\"&<>"), "&quot;<spot/>&amp;<spot/>&lt;<spot/>&gt;<spot/>");
+    EXPECT_EQ(EscapeHtml("a <b> & \u00e9"), "a &lt;<spot/>b&gt;<spot/> &amp;<spot/> \u00e9");
 }
 
 struct FormatCase {
