@@ -217,16 +217,15 @@ void Topic(ClientContext& context, const ReceivedMessage& message) {
               FormatTopicLine(TextWith(TextId::SetsTopic, {message.Sender(), topic})));
 }
 
-// "me #chan :topic". The line goes to the channel from its "#" on; a channel
-// whose name has none gets no line.
+// "me #chan :topic", for a channel of any type the server names; anything
+// else in the channel's place gets no line.
 void TopicReply(ClientContext& context, const ReceivedMessage& message) {
     const QString topic = message.Param(2);
     const QString channel = message.Param(1);
-    const qsizetype hash = channel.indexOf(u'#');
-    if (topic.isEmpty() || hash < 0)
+    if (topic.isEmpty() || !IsChannel(context, channel))
         return;
-    context.Tabs().SetTopic(channel.mid(hash), topic);
-    ShowInTab(context, channel.mid(hash), FormatTopicLine(TextWith(TextId::CurrentTopic, {topic})));
+    context.Tabs().SetTopic(channel, topic);
+    ShowInTab(context, channel, FormatTopicLine(TextWith(TextId::CurrentTopic, {topic})));
 }
 
 } // namespace orvex::handle

@@ -90,14 +90,14 @@ void RunInvite(const TypedCommand& command) {
     if (!ConnectedOrReported(command.context))
         return;
     Connection(command).SendRaw(
-        Bytes("INVITE " + Wire(command, nick) + ' ' + Wire(command, AsChannel(channel))));
+        Bytes("INVITE " + Wire(command, nick) + ' ' + Wire(command, AsChannel(command, channel))));
     ClearInputLine(command.context);
 }
 
 // "/kick #chan nick [reason]", or in a channel's tab "/kick nick [reason]".
 void RunKick(const TypedCommand& command) {
     auto [channel, rest] = SplitFirstWord(command.argument);
-    if (!IsChannelName(channel)) {
+    if (!IsChannelName(command, channel)) {
         rest = command.argument;
         channel = ShownChannel(command);
     }

@@ -19,7 +19,7 @@ QString TabForSent(const TypedCommand& command, const QString& target) {
     TabSet& tabs = Tabs(command);
     if (tabs.FindTab(target) >= 0)
         return target;
-    if (IsChannelName(target) || !tabs.CreateTab(target))
+    if (IsChannelName(command, target) || !tabs.CreateTab(target))
         return QString();
     tabs.ActivateTab(target);
     return target;

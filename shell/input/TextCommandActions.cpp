@@ -69,7 +69,7 @@ void RunAway(const TypedCommand& command) {
 void RunJoin(const TypedCommand& command) {
     if (!ArgumentGiven(command))
         return;
-    const QString channel = AsChannel(command.argument);
+    const QString channel = AsChannel(command, command.argument);
     if (!RoomForAnotherTab(command, channel) || !ConnectedOrReported(command.context))
         return;
     // The tab comes with the server's JOIN, not before.
@@ -129,7 +129,7 @@ void RunPart(const TypedCommand& command) {
     const QString reason = ReasonText(typedReason);
     // A private talk ends here, without the server. The status tab is no
     // private talk: closing it would leave "System" lines nowhere to go.
-    const bool privateTab = !IsChannelName(name) && Tabs(command).FindTab(name) > 0;
+    const bool privateTab = !IsChannelName(command, name) && Tabs(command).FindTab(name) > 0;
     if (privateTab) {
         Tabs(command).CloseTab(name);
         Tabs(command).ActivateTab(StatusTabName.toString());
@@ -143,7 +143,7 @@ void RunPart(const TypedCommand& command) {
     if (!ConnectedOrReported(command.context))
         return;
     // The channel's tab closes when the server's PART comes back.
-    const QByteArray channel = Wire(command, AsChannel(name));
+    const QByteArray channel = Wire(command, AsChannel(command, name));
     if (reason.isEmpty())
         Connection(command).SendPart(Bytes(channel));
     else
@@ -153,7 +153,7 @@ void RunPart(const TypedCommand& command) {
 
 void RunQuery(const TypedCommand& command) {
     const auto [nick, text] = SplitFirstWord(command.argument);
-    if (nick.isEmpty() || IsChannelName(nick)) {
+    if (nick.isEmpty() || IsChannelName(command, nick)) {
         RejectLine(command.context);
         return;
     }
@@ -175,7 +175,7 @@ void RunTopic(const TypedCommand& command) {
     if (!ArgumentGiven(command))
         return;
     const auto [first, text] = SplitFirstWord(command.argument);
-    if (IsChannelName(first)) {
+    if (IsChannelName(command, first)) {
         RunTopicOf(command, first, text);
         return;
     }

@@ -33,12 +33,17 @@ inline bool OnStatusTab(const TypedCommand& command) {
     return command.currentTab == StatusTabName;
 }
 
-inline bool IsChannelName(QStringView name) {
-    return name.startsWith(u'#') || name.startsWith(u'&');
+// A typed name that starts with a channel type the server names (until it
+// does, "#" and "&"). What else makes a valid name is the server's to judge:
+// "/join #a,#b" is two channels.
+inline bool IsChannelName(const TypedCommand& command, const QString& name) {
+    return !name.isEmpty() && name.front().unicode() < 0x80 &&
+           command.context.Flags().server.channelTypes.contains(name.front().toLatin1());
 }
 
-inline QString AsChannel(const QString& name) {
-    return IsChannelName(name) ? name : u'#' + name;
+// "/join orvex" means "#orvex", the type every server has.
+inline QString AsChannel(const TypedCommand& command, const QString& name) {
+    return IsChannelName(command, name) ? name : u'#' + name;
 }
 
 // The text before the first space, and all after it, unchanged.
@@ -58,7 +63,7 @@ inline QString ReasonText(const QString& text) {
 // The channel a command works on when none is named: the shown tab, when it
 // is one; empty otherwise.
 inline QString ShownChannel(const TypedCommand& command) {
-    return IsChannelName(command.currentTab) ? command.currentTab : QString();
+    return IsChannelName(command, command.currentTab) ? command.currentTab : QString();
 }
 
 // An empty argument beeps and leaves the line for correction.

@@ -86,11 +86,13 @@ TEST_F(ShownTable, KicksAndTopics) {
          FormatInfoLine("* Users on #two: @op bob")},
     });
     ASSERT_TRUE(context.tabs.CreateTab("&local"));
+    ASSERT_TRUE(context.tabs.CreateTab("bob"));
     context.tabs.SwitchToTab(0);
-    Check({{"current topic of a channel without #",
-            ":irc.orvex.test 332 me &local :x",
-            "&local",
-            {}}});
+    Check({
+        {"current topic of a channel of another type", ":irc.orvex.test 332 me &local :x",
+         "&local", FormatTopicLine("* Current topic is x")},
+        {"current topic of what is no channel", ":irc.orvex.test 332 me bob :x", "bob", {}},
+    });
 }
 
 TEST_F(ShownTable, ModeChangesOfAChannelAndOfOurOwn) {

@@ -158,6 +158,20 @@ TEST_F(AddedCommandTest, ChannelCommandsInSystemNeedAChannel) {
     EXPECT_EQ(Sent(), (std::vector<std::string>{"NAMES", "TOPIC #chan :fresh"}));
 }
 
+// A server that names "+" and "!" as channel types: typed names of those types
+// are channels, and a plain word still means a "#" channel.
+TEST_F(AddedCommandTest, ChannelsAreKnownByTheServersTypes) {
+    flags.server.channelTypes = "#+!";
+    Submit("/join +local");
+    Submit("/join plain");
+    Submit("/topic !abcde news");
+    Submit("/kick +local bob off");
+    Submit("/query +local");
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"JOIN +local", "JOIN #plain", "TOPIC !abcde :news",
+                                                "KICK +local bob :off"}));
+    EXPECT_EQ(beeps, 1) << "a channel is no nick to talk to";
+}
+
 TEST_F(AddedCommandTest, QuitAndCloseGoToTheWindow) {
     std::vector<CommandId> commands;
     QObject::connect(CommandChannel::Of(&window), &CommandChannel::command,
