@@ -70,7 +70,7 @@ QString NickColourClass(const QString& nick) {
         hash ^= unit.unicode();
         hash *= 16777619u;
     }
-    return u"n%1"_s.arg(hash % std::size(kNickColours));
+    return u'n' + QString::number(hash % std::size(kNickColours));
 }
 
 QString FormatMessageLine(QString nick, QString text, LineLook look) {
