@@ -5,7 +5,7 @@
 
 #include "platform/net/Tick.h"
 
-#include <QSslSocket>
+#include <QTcpSocket>
 
 namespace orvex {
 
@@ -40,7 +40,7 @@ void IrcConnection::ReadChunk() {
     const QList<IrcMessage> batch = reader_.Read(data);
     for (const IrcMessage& message : batch)
         FollowRegistration(message);
-    const QPointer<QSslSocket> reading = socket_;
+    const QPointer<QTcpSocket> reading = socket_;
     if (!batch.isEmpty())
         emit messagesReceived(batch);
     // A handler may have closed the connection, or opened the next one.
@@ -49,7 +49,7 @@ void IrcConnection::ReadChunk() {
 }
 
 void IrcConnection::ReadEverythingLeft() {
-    const QPointer<QSslSocket> reading = socket_;
+    const QPointer<QTcpSocket> reading = socket_;
     while (reading && reading == socket_ && state_ == State::Up && socket_->bytesAvailable() > 0)
         ReadChunk();
 }

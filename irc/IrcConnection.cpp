@@ -100,21 +100,23 @@ bool IrcConnection::Open(const ConnectionParameters& parameters) {
     const auto port = static_cast<std::uint16_t>(parameters.port & 0xFFFF);
     qCDebug(ircLog) << "connecting to" << host << port << (parameters.tls ? "with TLS" : "");
     attemptTimer_.start();
-    if (parameters.tls)
-        StartTls(*socket_, host, port);
+    if (auto* tls = qobject_cast<QSslSocket*>(socket_.data()))
+        StartTls(*tls, host, port);
     else
         socket_->connectToHost(host, port);
     return true;
 }
 
-QSslSocket* IrcConnection::MakeSocket() {
-    auto* socket = new QSslSocket(this);
+// A plain link gets a plain socket: a QSslSocket loads the TLS library and
+// sets it up (about 4 MiB resident) even when it never encrypts.
+QTcpSocket* IrcConnection::MakeSocket() {
+    QTcpSocket* socket = parameters_.tls ? new QSslSocket(this) : new QTcpSocket(this);
     socket->setReadBufferSize(kReadBufferBytes);
-    connect(socket, &QSslSocket::readyRead, this, &IrcConnection::OnReadyRead);
-    connect(socket, &QSslSocket::errorOccurred, this, &IrcConnection::OnSocketError);
-    connect(socket, &QSslSocket::disconnected, this, &IrcConnection::OnSocketError);
+    connect(socket, &QAbstractSocket::readyRead, this, &IrcConnection::OnReadyRead);
+    connect(socket, &QAbstractSocket::errorOccurred, this, &IrcConnection::OnSocketError);
+    connect(socket, &QAbstractSocket::disconnected, this, &IrcConnection::OnSocketError);
     if (!parameters_.tls)
-        connect(socket, &QSslSocket::connected, this, &IrcConnection::OnLinkUp);
+        connect(socket, &QAbstractSocket::connected, this, &IrcConnection::OnLinkUp);
     return socket;
 }
 
@@ -138,10 +140,13 @@ void IrcConnection::StartTls(QSslSocket& socket, const QString& host, std::uint1
 // the user trusted for this server; otherwise the attempt ends here, before
 // a single line (the password among them) has been written.
 void IrcConnection::OnSslErrors(const QList<QSslError>& errors) {
-    const QByteArray fingerprint = Sha256Fingerprint(socket_->peerCertificate());
+    auto* tls = qobject_cast<QSslSocket*>(socket_.data());
+    if (tls == nullptr)
+        return;
+    const QByteArray fingerprint = Sha256Fingerprint(tls->peerCertificate());
     if (!parameters_.trustedFingerprint.isEmpty() &&
         parameters_.trustedFingerprint.toLower() == fingerprint) {
-        socket_->ignoreSslErrors();
+        tls->ignoreSslErrors();
         return;
     }
     ConnectionFailure failure;
@@ -208,7 +213,7 @@ void IrcConnection::DropSocket() {
     state_ = State::Idle;
     if (!socket_)
         return;
-    QSslSocket* socket = socket_;
+    QTcpSocket* socket = socket_;
     socket_ = nullptr;
     socket->disconnect(this);
     socket->abort();
@@ -219,8 +224,8 @@ void IrcConnection::CloseWhenWritten(std::chrono::milliseconds limit) {
     if (socket_ && state_ == State::Up) {
         QEventLoop loop;
         QTimer::singleShot(limit, &loop, &QEventLoop::quit);
-        connect(socket_, &QSslSocket::disconnected, &loop, &QEventLoop::quit);
-        connect(socket_, &QSslSocket::errorOccurred, &loop, &QEventLoop::quit);
+        connect(socket_, &QAbstractSocket::disconnected, &loop, &QEventLoop::quit);
+        connect(socket_, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
         connect(socket_, &QObject::destroyed, &loop, &QEventLoop::quit);
         // The socket ends in order after its queue is written: "disconnected"
         // then comes, or an error when the server went first.

@@ -22,6 +22,7 @@
 #include <string_view>
 
 class QSslSocket;
+class QTcpSocket;
 class QSslError;
 
 namespace orvex {
@@ -122,7 +123,7 @@ signals:
 private:
     enum class State { Idle, Opening, Up };
 
-    QSslSocket* MakeSocket();
+    QTcpSocket* MakeSocket();
     void StartTls(QSslSocket& socket, const QString& host, std::uint16_t port);
     void OnLinkUp();
     void OnSslErrors(const QList<QSslError>& errors);
@@ -139,7 +140,8 @@ private:
     int SendCommand(std::string_view pattern, std::initializer_list<std::string_view> arguments);
     int WriteLine(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
-    QPointer<QSslSocket> socket_;
+    // A QSslSocket for a TLS link, a plain one otherwise.
+    QPointer<QTcpSocket> socket_;
     State state_ = State::Idle;
     ConnectionParameters parameters_;
     QTimer attemptTimer_;
