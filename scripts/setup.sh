@@ -1,7 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running Orvex needs on Debian 12; with --test,
-# also what the test command needs. Idempotent: packages already present are
+# also what the test command needs; with --bench, also what the comparison
+# with another client under Xvfb needs (bench/flood/compare.sh; CI does not
+# run it, so the test list stays without them). Idempotent: packages already present are
 # not touched, and apt is not called at all when nothing is missing.
 set -eu
 
@@ -25,10 +27,16 @@ TEST_PACKAGES="
   desktop-file-utils appstream groff-base
 "
 
+# The X server, the client compared with, and xwininfo to see the shown tab.
+BENCH_PACKAGES="
+  xvfb hexchat x11-utils
+"
+
 packages="$RUN_PACKAGES"
-if [ "${1:-}" = "--test" ]; then
-  packages="$RUN_PACKAGES $TEST_PACKAGES"
-fi
+case "${1:-}" in
+  --test) packages="$RUN_PACKAGES $TEST_PACKAGES" ;;
+  --bench) packages="$RUN_PACKAGES $BENCH_PACKAGES" ;;
+esac
 
 missing=""
 for p in $packages; do
