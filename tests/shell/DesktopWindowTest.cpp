@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QTest>
+#include <QTimer>
 
 namespace orvex::test {
 namespace {
@@ -155,6 +157,83 @@ TEST_F(DesktopWindowTest, TabStripClosesByItsButtonAndMiddleClickAndShowsByCapti
     click(0, false, Qt::MiddleButton);
     EXPECT_EQ(window->tabs.FindTab("System"), 0) << "System stays";
     EXPECT_EQ(window->tabs.tabCount, 2u);
+}
+
+// Right-clicks a tab's caption and reads its menu: the items shown, each
+// with whether it is enabled; `choose` is then triggered, if it is there.
+std::map<CommandId, bool> TabMenuAt(TabSet& tabs, int index, CommandId choose) {
+    std::map<CommandId, bool> items;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        for (CommandId command :
+             {CommandId::CloseCurrentTab, CommandId::ClearCurrentTab, CommandId::PartTab}) {
+            if (QAction* action = FindCommandAction(menu, command); action && action->isVisible())
+                items[command] = action->isEnabled();
+        }
+        // Chosen as a user does it from the keyboard: the item marked, then Enter.
+        if (QAction* chosen = FindCommandAction(menu, choose)) {
+            menu->setActiveAction(chosen);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(menu, &enter);
+        } else {
+            menu->close();
+        }
+    });
+    const int x = StripX(tabs, index, false);
+    EXPECT_GE(x, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, 10),
+                      tabs.strip->mapToGlobal(QPointF(x, 10)), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(tabs.strip, &press);
+    return items;
+}
+
+TEST_F(DesktopWindowTest, TabStripMenuOffersWhatTheTabAllows) {
+    Build(DeviceKind::Desktop);
+    for (const char* name : {"#a", "carol"})
+        window->tabs.CreateTab(name);
+    window->tabs.AppendToTab(u"#a", FormatInfoLine("some text"));
+    window->tabs.SwitchToTab(0);
+    using Items = std::map<CommandId, bool>;
+    EXPECT_EQ(TabMenuAt(window->tabs, 0, CommandId::None),
+              (Items{{CommandId::CloseCurrentTab, false}, {CommandId::ClearCurrentTab, true}}))
+        << "System: no Close, no Part";
+    EXPECT_EQ(TabMenuAt(window->tabs, 2, CommandId::None),
+              (Items{{CommandId::CloseCurrentTab, true}, {CommandId::ClearCurrentTab, true}}))
+        << "a private talk has nothing to part";
+    EXPECT_EQ(TabMenuAt(window->tabs, 1, CommandId::ClearCurrentTab),
+              (Items{{CommandId::CloseCurrentTab, true},
+                     {CommandId::ClearCurrentTab, true},
+                     {CommandId::PartTab, true}}));
+    EXPECT_EQ(window->tabs.CurrentTabName(), "#a") << "the menu works on the tab it was opened on";
+    EXPECT_FALSE(TabShows("#a", "some text")) << "Clear ran on it";
+    TabMenuAt(window->tabs, 2, CommandId::CloseCurrentTab);
+    EXPECT_EQ(window->tabs.FindTab("carol"), -1);
+}
+
+// The menu bar's keys as the keyboard gives them: through Qt's shortcut map,
+// which a key event sent straight to a widget never reaches.
+TEST_F(DesktopWindowTest, MenuBarKeysRunTheirCommands) {
+    Build(DeviceKind::Desktop);
+    for (const char* name : {"#a", "#b"})
+        window->tabs.CreateTab(name);
+    window->tabs.ActivateTab("#a");
+    window->tabs.AppendToTab(u"#a", FormatInfoLine("some text"));
+    window->activateWindow();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->isActiveWindow(); }));
+    QWidget* typing = window->inputLine;
+    QTest::keyClick(typing, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(TabShows("#a", "some text")) << "Ctrl+L";
+    QTest::keyClick(typing, Qt::Key_3, Qt::AltModifier);
+    EXPECT_EQ(window->tabs.CurrentTabName(), "#b")
+        << "Alt+3, a key of both the menu bar and the tab keys, is not lost to an ambiguity";
+    QTest::keyClick(typing, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(window->tabs.FindTab("#b"), -1) << "Ctrl+W";
+    QTest::keyClick(typing, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(Desktop().Search()->isVisible()) << "Ctrl+F";
+    EXPECT_EQ(window->inputLine->text(), "") << "no key was typed into the line";
 }
 
 TEST_F(DesktopWindowTest, UpAndDownRecallTypedLinesAndGiveBackTheDraft) {
