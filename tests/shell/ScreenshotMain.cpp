@@ -6,6 +6,7 @@
 #include "platform/store/RegistryKey.h"
 #include "shell/ClientWindow.h"
 #include "tests/platform/store/TemporaryStore.h"
+#include "tests/support/DarkPalette.h"
 #include "tests/support/NgircdServer.h"
 #include "tests/support/ScriptedPeer.h"
 
@@ -26,13 +27,10 @@ void Serve(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+// The tests' dark theme, with the roles a picture of the whole window shows too.
+QPalette WholeWindowDarkPalette() {
+    QPalette dark = test::DarkPalette();
     dark.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
-    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
     dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
     dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
     dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xb4));
@@ -141,7 +139,7 @@ int main(int argc, char** argv) {
               true) &&
         Shoot(DeviceKind::PocketPC, folder + QStringLiteral("/chat-formatted-pocketpc.png"), true);
     const bool desktop = Shoot(DeviceKind::Desktop, folder + QStringLiteral("/main-desktop.png"));
-    QApplication::setPalette(DarkPalette());
+    QApplication::setPalette(WholeWindowDarkPalette());
     const bool desktopDark =
         Shoot(DeviceKind::Desktop, folder + QStringLiteral("/main-desktop-dark.png"));
     return smartphone && pocketPc && formatted && desktop && desktopDark ? 0 : 1;
