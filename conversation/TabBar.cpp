@@ -70,16 +70,16 @@ bool HasCloseButton(const TabSet& tabs, std::uint32_t index) {
 }
 
 int CellWidth(const TabSet& tabs, std::uint32_t index) {
-    return tabs.tabs[index].captionWidth + (HasCloseButton(tabs, index) ? kCloseWidth : 0);
+    return tabs.PaneAt(index).captionWidth + (HasCloseButton(tabs, index) ? kCloseWidth : 0);
 }
 
 // When the cells up to the shown one do not fit, the strip shifts left so
 // that the shown cell ends three pixels before the right edge.
 int FirstCellX(const TabSet& tabs, int clientWidth) {
     int end = kLeftMargin;
-    for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
+    for (std::uint32_t i = 0; i < tabs.List().Count(); ++i) {
         end += CellWidth(tabs, i) + kGap;
-        if (tabs.tabs[i].isCurrent)
+        if (tabs.List().At(i).isCurrent)
             break;
     }
     return clientWidth < end ? clientWidth - end : kLeftMargin;
@@ -186,8 +186,8 @@ void PaintTabBar(const TabSet& tabs, QPainter& painter, int clientWidth) {
     painter.setFont(tabs.stripFont.value_or(CaptionFont()));
     painter.setBackgroundMode(Qt::TransparentMode);
     int x = FirstCellX(tabs, clientWidth);
-    for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
-        const ConversationTab& tab = tabs.tabs[i];
+    for (std::uint32_t i = 0; i < tabs.List().Count(); ++i) {
+        const ConversationTab& tab = tabs.List().At(i);
         const int left = x;
         const int right = x + CellWidth(tabs, i);
         if (tab.isCurrent)
@@ -214,7 +214,7 @@ TabBarHit TabBarHitAt(const TabSet& tabs, int x) {
     if (!tabs.strip)
         return {};
     int left = FirstCellX(tabs, tabs.strip->width());
-    for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
+    for (std::uint32_t i = 0; i < tabs.List().Count(); ++i) {
         const int width = CellWidth(tabs, i);
         if (left <= x && x <= left + width + kGap)
             return {static_cast<int>(i), HasCloseButton(tabs, i) &&
@@ -224,10 +224,11 @@ TabBarHit TabBarHitAt(const TabSet& tabs, int x) {
     return {};
 }
 
+// The strip goes only with the window, and the tabs go with it.
 void DestroyTabBar(TabSet& tabs) {
     tabs.stripFont.reset();
-    tabs.tabCount = 0;
     tabs.strip = nullptr;
+    tabs.DestroyAllTabs();
 }
 
 } // namespace orvex

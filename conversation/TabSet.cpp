@@ -22,25 +22,20 @@ constexpr int kCaptionPadding = 4;
 constexpr int kMaxCaptionWidth = 44;
 const QString kEmptyLine = QStringLiteral("<span></span>");
 constexpr int kBusyFactor = 4;
-constexpr qsizetype kSpeakersKept = 20;
 
-void DestroyView(ConversationTab& tab) {
-    delete tab.view.window.data();
-    tab.view.window = nullptr;
-    tab.view.linesSinceReset = 0;
-}
-
-void SetVisible(const ConversationTab& tab, bool visible) {
-    if (tab.view.window)
-        tab.view.window->setVisible(visible);
+void DestroyView(TabPane& pane) {
+    delete pane.view.window.data();
+    pane.view.window = nullptr;
+    pane.view.linesSinceReset = 0;
 }
 
 } // namespace
 
-TabSet::TabSet(TabSetOwner& owner) : owner_(owner) {
+TabSet::TabSet(TabSetOwner& owner, TabList& list) : owner_(owner), list_(list) {
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frameTimer_, &QTimer::timeout, [this] { ShowWaitingLines(); });
+    FollowList();
 }
 
 TabSet::~TabSet() {
@@ -48,138 +43,88 @@ TabSet::~TabSet() {
     delete strip.data();
 }
 
-bool TabSet::CreateTab(const QString& name) {
-    if (FindTab(name) >= 0)
-        return false;
-    if (tabCount >= MaxTabs) {
-        qCInfo(lcConversation).noquote() << "no tab for" << name << "- all" << MaxTabs << "in use";
-        return false;
-    }
-    ConversationTab& tab = tabs[tabCount];
-    tab.name = name;
-    tab.isCurrent = true;
-    tab.hasUnread = false;
-    tab.hasHighlight = false;
-    tab.speakers.clear();
-    tab.wasKicked = false;
-    tab.captionWidth = CaptionWidthOf(name);
-    CreateChatView(tab.view, owner_.ViewParent(), ViewGeometry());
-    tab.view.linesKept = linesKept_;
-    ResetChatView(tab.view);
+void TabSet::FollowList() {
+    QObject::connect(&list_, &TabList::tabOpened, &follower_,
+                     [this](std::uint32_t index) { OpenPane(index); });
+    QObject::connect(&list_, &TabList::tabClosed, &follower_,
+                     [this](std::uint32_t index) { ClosePane(index); });
+    QObject::connect(&list_, &TabList::currentChanged, &follower_, [this] { ShowCurrentPane(); });
+    QObject::connect(&list_, &TabList::marksChanged, &follower_, [this] { InvalidateStrip(); });
+}
+
+void TabSet::OpenPane(std::uint32_t index) {
+    TabPane& pane = panes_[index];
+    pane = TabPane{};
+    pane.captionWidth = CaptionWidthOf(list_.NameAt(index));
+    CreateChatView(pane.view, owner_.ViewParent(), ViewGeometry());
+    pane.view.linesKept = linesKept_;
+    ResetChatView(pane.view);
     if (viewsHeld_)
-        HoldChatView(tab.view);
+        HoldChatView(pane.view);
     if (QLineEdit* input = owner_.InputLine())
         input->setFocus();
-    tabCount += 1;
     InvalidateStrip();
-    return true;
+}
+
+// The list has moved its later tabs down already; their panes follow.
+void TabSet::ClosePane(std::uint32_t index) {
+    DestroyView(panes_[index]);
+    for (std::uint32_t i = index; i < list_.Count(); ++i)
+        panes_[i] = std::move(panes_[i + 1]);
+    panes_[list_.Count()] = TabPane{};
+}
+
+void TabSet::ShowCurrentPane() {
+    for (std::uint32_t i = 0; i < list_.Count(); ++i)
+        if (panes_[i].view.window)
+            panes_[i].view.window->setVisible(list_.At(i).isCurrent);
+    InvalidateStrip();
+    if (FirstCurrentTab())
+        RefreshMenuState();
+    owner_.ShownTabChanged();
+}
+
+bool TabSet::CreateTab(const QString& name) {
+    return list_.Open(name);
 }
 
 bool TabSet::ActivateTab(const QString& name) {
-    for (std::uint32_t i = 0; i < tabCount; ++i) {
-        ConversationTab& tab = tabs[i];
-        const bool match = SameName(tab.name, name);
-        tab.isCurrent = match;
-        if (match) {
-            tab.hasUnread = false;
-            tab.hasHighlight = false;
-        }
-        SetVisible(tab, match);
-        if (match) {
-            RefreshMenuState();
-            currentIndex = i;
-        }
-    }
-    InvalidateStrip();
-    owner_.ShownTabChanged();
+    list_.Activate(name);
     return true;
 }
 
 bool TabSet::SwitchToTab(std::uint32_t index) {
-    if (index >= tabCount)
-        return false;
-    for (std::uint32_t i = 0; i < tabCount; ++i) {
-        tabs[i].isCurrent = false;
-        SetVisible(tabs[i], false);
-    }
-    ConversationTab& target = tabs[index];
     // The deferred scroll brings the unread text into view once it is laid out.
-    if (target.hasUnread)
+    if (index < list_.Count() && list_.At(index).hasUnread)
         owner_.StartTimer(TimerId::DeferredScroll, DeferredScrollPeriodMs);
-    target.hasUnread = false;
-    target.hasHighlight = false;
-    target.isCurrent = true;
-    currentIndex = index;
-    InvalidateStrip();
-    SetVisible(target, true);
-    RefreshMenuState();
-    owner_.ShownTabChanged();
-    return true;
+    return list_.SwitchTo(index);
 }
 
 void TabSet::NextTab() {
-    for (std::uint32_t i = 0; i + 1 < tabCount; ++i)
-        if (tabs[i].isCurrent) {
-            SwitchToTab(i + 1);
-            return;
-        }
+    if (const std::optional<std::uint32_t> next = list_.NextIndex())
+        SwitchToTab(*next);
 }
 
 void TabSet::PreviousTab() {
-    for (std::uint32_t i = 1; i < tabCount; ++i)
-        if (tabs[i].isCurrent) {
-            SwitchToTab(i - 1);
-            return;
-        }
+    if (const std::optional<std::uint32_t> previous = list_.PreviousIndex())
+        SwitchToTab(*previous);
 }
 
 bool TabSet::CloseTab(const QString& name) {
-    const int found = FindTab(name);
-    if (found < 0)
-        return false;
-    const auto index = static_cast<std::uint32_t>(found);
-    DestroyView(tabs[index]);
-    for (std::uint32_t i = index; i + 1 < tabCount; ++i)
-        tabs[i] = std::move(tabs[i + 1]);
-    tabs[tabCount - 1] = ConversationTab{};
-    tabCount -= 1;
-    return true;
+    return list_.Close(name);
 }
 
 void TabSet::DestroyAllTabs() {
-    for (std::uint32_t i = 0; i < tabCount; ++i)
-        DestroyView(tabs[i]);
-    tabCount = 0;
-}
-
-bool TabSet::SameName(const QString& a, const QString& b) const {
-    return sameName_ ? sameName_(a, b) : a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-int TabSet::FindTab(const QString& name) const {
-    for (std::uint32_t i = 0; i < tabCount; ++i)
-        if (SameName(tabs[i].name, name))
-            return static_cast<int>(i);
-    return -1;
-}
-
-QString TabSet::CurrentTabName() const {
-    for (std::uint32_t i = 0; i < tabCount; ++i)
-        if (tabs[i].isCurrent)
-            return tabs[i].name;
-    return QString();
-}
-
-QString TabSet::TabNameAt(std::uint32_t index) const {
-    return index < tabCount ? tabs[index].name : QString();
+    list_.CloseAll();
 }
 
 HtmlView* TabSet::TabViewAt(std::uint32_t index) const {
-    return index < tabCount ? tabs[index].view.window.data() : nullptr;
+    return index < list_.Count() ? panes_[index].view.window.data() : nullptr;
 }
 
 HtmlView* TabSet::CurrentTabView() const {
-    return currentIndex < MaxTabs ? tabs[currentIndex].view.window.data() : nullptr;
+    const std::uint32_t current = list_.CurrentIndex();
+    return current < MaxTabs ? panes_[current].view.window.data() : nullptr;
 }
 
 bool TabSet::AppendToTab(const QString& name, const QString& fragment) {
@@ -188,17 +133,17 @@ bool TabSet::AppendToTab(const QString& name, const QString& fragment) {
         return false;
     if (batchDepth_ == 0)
         ShowWaitingLines();
-    ConversationTab& tab = tabs[static_cast<std::uint32_t>(found)];
-    AppendHtml(tab.view, fragment);
-    owner_.LineShown(tab.name, fragment);
+    const auto index = static_cast<std::uint32_t>(found);
+    TabPane& pane = panes_[index];
+    AppendHtml(pane.view, fragment);
+    owner_.LineShown(list_.NameAt(index), fragment);
     if (viewsHeld_) {
-        tab.linesWaiting = true;
-    } else if (tab.isCurrent) {
+        pane.linesWaiting = true;
+    } else if (list_.At(index).isCurrent) {
         owner_.StartTimer(TimerId::DeferredScroll, DeferredScrollPeriodMs);
-        ScrollToEnd(tab);
-    } else if (!tab.hasUnread) {
-        tab.hasUnread = true;
-        InvalidateStrip();
+        ScrollToEnd(pane);
+    } else {
+        list_.MarkUnread(index);
     }
     return true;
 }
@@ -231,22 +176,18 @@ void TabSet::ShowWaitingLines() {
     viewsHeld_ = false;
     QElapsedTimer cost;
     cost.start();
-    bool captionsChanged = false;
-    for (std::uint32_t i = 0; i < tabCount; ++i) {
-        ConversationTab& tab = tabs[i];
-        ReleaseChatView(tab.view);
-        if (!std::exchange(tab.linesWaiting, false))
+    for (std::uint32_t i = 0; i < list_.Count(); ++i) {
+        TabPane& pane = panes_[i];
+        ReleaseChatView(pane.view);
+        if (!std::exchange(pane.linesWaiting, false))
             continue;
-        if (tab.isCurrent) {
+        if (list_.At(i).isCurrent) {
             owner_.StartTimer(TimerId::DeferredScroll, DeferredScrollPeriodMs);
-            ScrollToEnd(tab);
-        } else if (!tab.hasUnread) {
-            tab.hasUnread = true;
-            captionsChanged = true;
+            ScrollToEnd(pane);
+        } else {
+            list_.MarkUnread(i);
         }
     }
-    if (captionsChanged)
-        InvalidateStrip();
     lastWriteCost_ = std::chrono::milliseconds(cost.elapsed());
     sinceWrite_.start();
     // Started again by the next batch, if it comes before the next frame.
@@ -255,16 +196,16 @@ void TabSet::ShowWaitingLines() {
 }
 
 void TabSet::RestyleViews() {
-    for (std::uint32_t i = 0; i < tabCount; ++i)
-        RestyleChatView(tabs[i].view);
+    for (std::uint32_t i = 0; i < list_.Count(); ++i)
+        RestyleChatView(panes_[i].view);
 }
 
 void TabSet::HoldViews() {
     if (viewsHeld_)
         return;
     viewsHeld_ = true;
-    for (std::uint32_t i = 0; i < tabCount; ++i)
-        HoldChatView(tabs[i].view);
+    for (std::uint32_t i = 0; i < list_.Count(); ++i)
+        HoldChatView(panes_[i].view);
 }
 
 // A frame of the screen after the last write, or, when writing took more
@@ -282,79 +223,30 @@ std::chrono::milliseconds TabSet::UntilNextWrite() const {
 
 void TabSet::DeferredScroll() {
     ShowWaitingLines();
-    ConversationTab* tab = FirstCurrentTab();
-    if (!tab)
+    const std::optional<std::uint32_t> current = FirstCurrentTab();
+    if (!current)
         return;
-    AppendHtml(tab->view, kEmptyLine);
-    ScrollToEnd(*tab);
+    AppendHtml(panes_[*current].view, kEmptyLine);
+    ScrollToEnd(panes_[*current]);
 }
 
 void TabSet::ClearCurrentTab() {
-    for (std::uint32_t i = 0; i < tabCount; ++i)
-        if (tabs[i].isCurrent) {
-            ResetChatView(tabs[i].view);
-            AppendToTab(tabs[i].name, FormatSysLine(LoadText(TextId::TabCleared)));
+    for (std::uint32_t i = 0; i < list_.Count(); ++i)
+        if (list_.At(i).isCurrent) {
+            ResetChatView(panes_[i].view);
+            AppendToTab(list_.NameAt(i), FormatSysLine(LoadText(TextId::TabCleared)));
         }
-}
-
-void TabSet::MarkHighlighted(const QString& name) {
-    const int found = FindTab(name);
-    if (found < 0)
-        return;
-    ConversationTab& tab = tabs[static_cast<std::uint32_t>(found)];
-    if (!tab.isCurrent && !tab.hasHighlight) {
-        tab.hasHighlight = true;
-        InvalidateStrip();
-    }
-}
-
-void TabSet::NoteSpeaker(const QString& name, const QString& nick) {
-    const int found = FindTab(name);
-    if (found < 0)
-        return;
-    QStringList& speakers = tabs[static_cast<std::uint32_t>(found)].speakers;
-    speakers.removeAll(nick);
-    speakers.prepend(nick);
-    if (speakers.size() > kSpeakersKept)
-        speakers.removeLast();
-}
-
-QStringList TabSet::RecentSpeakers(const QString& name) const {
-    const int found = FindTab(name);
-    return found < 0 ? QStringList() : tabs[static_cast<std::uint32_t>(found)].speakers;
 }
 
 void TabSet::SetLinesKept(std::uint32_t lines) {
     linesKept_ = lines;
-    for (std::uint32_t i = 0; i < tabCount; ++i)
-        tabs[i].view.linesKept = lines;
-}
-
-bool TabSet::IsTabKicked(const QString& name) const {
-    const int found = FindTab(name);
-    return found >= 0 && tabs[static_cast<std::uint32_t>(found)].wasKicked;
-}
-
-void TabSet::MarkTabKicked(const QString& name, bool kicked) {
-    const int found = FindTab(name);
-    if (found >= 0)
-        tabs[static_cast<std::uint32_t>(found)].wasKicked = kicked;
-}
-
-void TabSet::SetTopic(const QString& name, const QString& topic) {
-    const int found = FindTab(name);
-    if (found >= 0)
-        tabs[static_cast<std::uint32_t>(found)].topic = topic;
-}
-
-QString TabSet::TopicOf(const QString& name) const {
-    const int found = FindTab(name);
-    return found >= 0 ? tabs[static_cast<std::uint32_t>(found)].topic : QString();
+    for (std::uint32_t i = 0; i < list_.Count(); ++i)
+        panes_[i].view.linesKept = lines;
 }
 
 void TabSet::RejoinChannels(const JoinSender& sendJoin, std::uint32_t codePage) const {
-    for (std::uint32_t i = 1; i < tabCount; ++i)
-        sendJoin(WideToBytes(tabs[i].name, codePage));
+    for (const QString& name : list_.RejoinNames())
+        sendJoin(WideToBytes(name, codePage));
 }
 
 void TabSet::InvalidateStrip() {
@@ -362,9 +254,9 @@ void TabSet::InvalidateStrip() {
         strip->update();
 }
 
-void TabSet::ScrollToEnd(const ConversationTab& tab) {
-    if (owner_.AutoScroll() && tab.view.window)
-        tab.view.window->ScrollToEnd();
+void TabSet::ScrollToEnd(const TabPane& pane) {
+    if (owner_.AutoScroll() && pane.view.window)
+        pane.view.window->ScrollToEnd();
 }
 
 // Measured with the strip's own default font, as the cell widths always were,
@@ -382,11 +274,11 @@ QRect TabSet::ViewGeometry() const {
                  client.height() - owner_.InputLineHeight() - StripHeight);
 }
 
-ConversationTab* TabSet::FirstCurrentTab() {
-    for (std::uint32_t i = 0; i < tabCount; ++i)
-        if (tabs[i].isCurrent)
-            return &tabs[i];
-    return nullptr;
+std::optional<std::uint32_t> TabSet::FirstCurrentTab() const {
+    for (std::uint32_t i = 0; i < list_.Count(); ++i)
+        if (list_.At(i).isCurrent)
+            return i;
+    return std::nullopt;
 }
 
 } // namespace orvex

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "conversation/ChatView.h"
+#include "conversation/TabList.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -23,39 +24,28 @@ namespace orvex {
 class TabBar;
 class TabSetOwner;
 
-inline constexpr std::uint32_t MaxTabs = 10;
 inline constexpr int StripHeight = 19;
 inline constexpr int DeferredScrollPeriodMs = 1000;
-inline constexpr QStringView StatusTabName = u"System";
 
-struct ConversationTab {
-    // "System", a channel (it begins with "#") or the nick of a private talk.
-    QString name;
-    bool isCurrent = false;
-    bool hasUnread = false;
-    // A line named the user while the tab was hidden; cleared when shown.
-    bool hasHighlight = false;
-    // Who spoke here lately, the last one first.
-    QStringList speakers;
-    bool wasKicked = false;
-    bool linesWaiting = false;
-    int captionWidth = 0;
-    QString topic; // a channel's, as the server last said it
+// What the screen keeps of one tab, in the slot of its entry in the TabList.
+struct TabPane {
     ChatView view;
+    int captionWidth = 0;
+    // Lines of the open batch wait to be written to the view.
+    bool linesWaiting = false;
 };
 
 // Sends JOIN for one channel name, already converted to wire bytes.
 using JoinSender = std::function<void(const QByteArray& channel)>;
 
-// Whether two tab names are one name, as the server compares them.
-using SameNameRule = std::function<bool(const QString& a, const QString& b)>;
-
-// The up to ten conversation tabs. Every line of text reaches the screen
-// through AppendToTab. Names are unique without regard to letter case (as
-// the server counts case once it has said how).
+// The views of the tabs of a TabList, and the strip that shows their names:
+// a tab opened, closed or shown in the list gets, loses or shows its view
+// here. Every line of text reaches the screen through AppendToTab. The
+// methods that change the tabs do it through the list.
 class TabSet {
 public:
-    explicit TabSet(TabSetOwner& owner);
+    // The list outlives the set.
+    TabSet(TabSetOwner& owner, TabList& list);
     ~TabSet();
     TabSet(const TabSet&) = delete;
     TabSet& operator=(const TabSet&) = delete;
@@ -71,12 +61,15 @@ public:
     bool CloseTab(const QString& name);
     void DestroyAllTabs();
 
-    int FindTab(const QString& name) const;
-    // Empty: letters compare without regard to case, the rule until a server
-    // says its own.
-    void SetSameNameRule(SameNameRule rule) { sameName_ = std::move(rule); }
-    QString CurrentTabName() const;
-    QString TabNameAt(std::uint32_t index) const;
+    int FindTab(const QString& name) const { return list_.Find(name); }
+    void SetSameNameRule(SameNameRule rule) { list_.SetSameNameRule(std::move(rule)); }
+    QString CurrentTabName() const { return list_.CurrentName(); }
+    QString TabNameAt(std::uint32_t index) const { return list_.NameAt(index); }
+    TabList& List() { return list_; }
+    const TabList& List() const { return list_; }
+    // Any slot below MaxTabs, as the list's At.
+    TabPane& PaneAt(std::uint32_t index) { return panes_[index]; }
+    const TabPane& PaneAt(std::uint32_t index) const { return panes_[index]; }
     HtmlView* TabViewAt(std::uint32_t index) const;
     HtmlView* CurrentTabView() const;
 
@@ -107,22 +100,19 @@ public:
     // Every chat view takes the colours of the palette as it is now.
     void RestyleViews();
 
-    // `nick` spoke in the tab; the last few speakers are kept, last first.
-    void NoteSpeaker(const QString& name, const QString& nick);
-    QStringList RecentSpeakers(const QString& name) const;
+    void NoteSpeaker(const QString& name, const QString& nick) { list_.NoteSpeaker(name, nick); }
+    QStringList RecentSpeakers(const QString& name) const { return list_.RecentSpeakers(name); }
 
     // The lines each view keeps before it starts over with its last ten.
     void SetLinesKept(std::uint32_t lines);
-    // Nothing for a name without a tab.
-    void SetTopic(const QString& name, const QString& topic);
-    QString TopicOf(const QString& name) const;
+    void SetTopic(const QString& name, const QString& topic) { list_.SetTopic(name, topic); }
+    QString TopicOf(const QString& name) const { return list_.TopicOf(name); }
 
-    // A line that named the user went to the tab: a hidden tab's caption
-    // shows it until the tab is shown.
-    void MarkHighlighted(const QString& name);
+    // A hidden tab's caption shows it until the tab is shown.
+    void MarkHighlighted(const QString& name) { list_.MarkHighlighted(name); }
 
-    bool IsTabKicked(const QString& name) const;
-    void MarkTabKicked(const QString& name, bool kicked);
+    bool IsTabKicked(const QString& name) const { return list_.IsKicked(name); }
+    void MarkTabKicked(const QString& name, bool kicked) { list_.MarkKicked(name, kicked); }
     // JOIN for every tab but the status tab, private talks included.
     void RejoinChannels(const JoinSender& sendJoin, std::uint32_t codePage) const;
 
@@ -132,32 +122,36 @@ public:
     // Read by the tab strip and the main window's layout.
     QPointer<TabBar> strip;
     std::optional<QFont> stripFont;
-    std::uint32_t currentIndex = 0;
-    std::array<ConversationTab, MaxTabs> tabs;
-    std::uint32_t tabCount = 0;
 
     // Where every chat view goes: below the strip, above the input line.
     QRect ViewGeometry() const;
 
 private:
+    void FollowList();
+    void OpenPane(std::uint32_t index);
+    void ClosePane(std::uint32_t index);
+    void ShowCurrentPane();
     void InvalidateStrip();
-    void ScrollToEnd(const ConversationTab& tab);
+    void ScrollToEnd(const TabPane& pane);
     int CaptionWidthOf(const QString& name) const;
-    ConversationTab* FirstCurrentTab();
-    bool SameName(const QString& a, const QString& b) const;
+    // The first tab the list marks current, or none.
+    std::optional<std::uint32_t> FirstCurrentTab() const;
 
     void HoldViews();
     std::chrono::milliseconds UntilNextWrite() const;
 
     TabSetOwner& owner_;
+    TabList& list_;
+    std::array<TabPane, MaxTabs> panes_;
     std::uint32_t linesKept_ = AutoClearLines;
-    SameNameRule sameName_;
     int batchDepth_ = 0;
     std::uint64_t batchNumber_ = 0;
     bool viewsHeld_ = false;
     QTimer frameTimer_;
     QElapsedTimer sinceWrite_;
     std::chrono::milliseconds lastWriteCost_{0};
+    // The list's signals reach this set only while it lives.
+    QObject follower_;
 };
 
 } // namespace orvex

@@ -44,7 +44,7 @@ void ShowOwnJoin(ClientContext& context, const QString& channel) {
     // After a reconnect the server confirms channels whose tabs are still
     // open; those are shown again even when the set is full.
     const bool hasTab = tabs.FindTab(channel) >= 0;
-    if (!hasTab && tabs.tabCount >= MaxTabs) {
+    if (!hasTab && tabs.List().IsFull()) {
         context.Connection().SendPart(Bytes(ConvertToWire(context, channel)));
         ShowInStatusTab(context, FormatSysLine(TextWith(TextId::TooManyChannels, {channel})));
         return;

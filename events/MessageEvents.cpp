@@ -55,7 +55,7 @@ QString PrivateDestination(ClientContext& context, const QString& sender) {
     TabSet& tabs = context.Tabs();
     if (tabs.FindTab(sender) >= 0)
         return sender;
-    if (tabs.tabCount >= MaxTabs)
+    if (tabs.List().IsFull())
         return StatusTabName.toString();
     tabs.CreateTab(sender);
     tabs.ActivateTab(sender);

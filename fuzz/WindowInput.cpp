@@ -55,8 +55,8 @@ struct Environment {
     // As after a successful connect, with only "System" open.
     void Reset() {
         TabSet& tabs = window->tabs;
-        while (tabs.tabCount > 1)
-            tabs.CloseTab(tabs.TabNameAt(tabs.tabCount - 1));
+        while (tabs.List().Count() > 1)
+            tabs.CloseTab(tabs.TabNameAt(tabs.List().Count() - 1));
         tabs.SwitchToTab(0);
         window->Members().Clear();
         window->flags = ConnectionFlags{};
@@ -65,13 +65,13 @@ struct Environment {
     }
 
     bool KeepsItsPromises() const {
-        const TabSet& tabs = window->tabs;
-        if (tabs.tabCount < 1 || tabs.tabCount > MaxTabs || tabs.TabNameAt(0) != StatusTabName ||
-            tabs.currentIndex >= tabs.tabCount || window->Settings().Nick != storedNick)
+        const TabList& tabs = window->tabList;
+        if (tabs.Count() < 1 || tabs.Count() > MaxTabs || tabs.NameAt(0) != StatusTabName ||
+            tabs.CurrentIndex() >= tabs.Count() || window->Settings().Nick != storedNick)
             return false;
         QSet<QString> names;
-        for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
-            const QString folded = tabs.TabNameAt(i).toCaseFolded();
+        for (std::uint32_t i = 0; i < tabs.Count(); ++i) {
+            const QString folded = tabs.NameAt(i).toCaseFolded();
             if (folded.isEmpty() || names.contains(folded))
                 return false;
             names.insert(folded);

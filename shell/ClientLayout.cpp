@@ -30,7 +30,7 @@ void ClientWindow::LayOut(int width, int height) {
         desktop_->LayOut(contentsRect());
         return;
     }
-    for (std::uint32_t i = 0; i < tabs.tabCount; ++i) {
+    for (std::uint32_t i = 0; i < tabs.List().Count(); ++i) {
         if (HtmlView* view = tabs.TabViewAt(i))
             view->setGeometry(tabs.ViewGeometry());
     }

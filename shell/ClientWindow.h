@@ -98,7 +98,8 @@ public:
 
     // Fields other parts of the program reach into.
     TabHost tabHost{*this};
-    TabSet tabs{tabHost};
+    TabList tabList;
+    TabSet tabs{tabHost, tabList};
     QFont inputFont;
     bool autoScroll = true;
     QStringList history;

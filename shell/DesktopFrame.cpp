@@ -152,7 +152,7 @@ QRect DesktopFrame::ViewArea() const {
 
 void DesktopFrame::PlaceViews() {
     const QRect area = ViewArea();
-    for (std::uint32_t i = 0; i < window_.tabs.tabCount; ++i) {
+    for (std::uint32_t i = 0; i < window_.tabs.List().Count(); ++i) {
         if (HtmlView* view = window_.tabs.TabViewAt(i))
             view->setGeometry(area);
     }

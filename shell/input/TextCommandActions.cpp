@@ -22,7 +22,7 @@ constexpr char kCtcpDelimiter = '\x01';
 } // namespace
 
 bool RoomForAnotherTab(const TypedCommand& command, const QString& name) {
-    if (Tabs(command).tabCount < MaxTabs)
+    if (!Tabs(command).List().IsFull())
         return true;
     AppendSysLine(command.context, TextWith(TextId::TooManyChannels, {name}));
     return false;

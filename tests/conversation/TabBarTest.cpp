@@ -35,7 +35,7 @@ protected:
     int Right(std::uint32_t index) {
         int x = 2;
         for (std::uint32_t i = 0; i <= index; ++i)
-            x += tabs.tabs[i].captionWidth + (i < index ? 1 : 0);
+            x += tabs.PaneAt(i).captionWidth + (i < index ? 1 : 0);
         return x;
     }
 };
@@ -105,7 +105,7 @@ TEST_F(TabBarTest, AHighlightedCaptionHasAColourOfItsOwnUntilShown) {
     EXPECT_EQ(InkIn(image, left, right, true), 0) << "not the unread red";
 
     tabs.MarkHighlighted("System");
-    EXPECT_FALSE(tabs.tabs[0].hasHighlight) << "the shown tab is never marked";
+    EXPECT_FALSE(list.At(0).hasHighlight) << "the shown tab is never marked";
     tabs.SwitchToTab(1);
     tabs.SwitchToTab(0);
     EXPECT_EQ(magenta(Strip()), 0) << "read once shown";
@@ -113,7 +113,7 @@ TEST_F(TabBarTest, AHighlightedCaptionHasAColourOfItsOwnUntilShown) {
 
 TEST_F(TabBarTest, LongCaptionIsClippedToItsCell) {
     CreateShownLater({"#WWWWWWWWWWWWWWWWWWWWWWWW"});
-    ASSERT_EQ(tabs.tabs[1].captionWidth, 44);
+    ASSERT_EQ(tabs.PaneAt(1).captionWidth, 44);
     const int right = Right(1);
     const QImage image = Strip();
     EXPECT_GT(InkIn(image, right - 44, right, false), 0);
@@ -123,7 +123,7 @@ TEST_F(TabBarTest, LongCaptionIsClippedToItsCell) {
 TEST_F(TabBarTest, TenWideTabsShiftSoTheShownOneStaysInView) {
     for (int i = 1; i < 10; ++i)
         ASSERT_TRUE(tabs.CreateTab(QString("#channel-with-long-name-%1").arg(i)));
-    tabs.tabs[0].captionWidth = 44; // "System" alone is narrower
+    tabs.PaneAt(0).captionWidth = 44; // "System" alone is narrower
     tabs.SwitchToTab(9);
     // e = 2 + 10 * 45 = 452, so the strip starts at 240 - 452 = -212 and
     // the last cell spans 193 to 237.
@@ -138,7 +138,7 @@ TEST_F(TabBarTest, TenWideTabsShiftSoTheShownOneStaysInView) {
     EXPECT_EQ(image.pixelColor(192, 18), kFrame);
 
     TabBarTap(tabs, 193 - 44, 5);
-    EXPECT_EQ(tabs.currentIndex, 8u) << "taps use the shifted cells";
+    EXPECT_EQ(list.CurrentIndex(), 8u) << "taps use the shifted cells";
 }
 
 TEST_F(TabBarTest, TapRangeReachesOnePixelIntoTheNextCell) {
@@ -158,12 +158,12 @@ TEST_F(TabBarTest, TapRangeReachesOnePixelIntoTheNextCell) {
     for (const TapCase& row : cases) {
         tabs.SwitchToTab(row.expected == 0 ? 2 : 0);
         TabBarTap(tabs, row.x, 100);
-        EXPECT_EQ(tabs.currentIndex, row.expected) << "x = " << row.x;
+        EXPECT_EQ(list.CurrentIndex(), row.expected) << "x = " << row.x;
     }
     for (int x : {0, 1, Right(2) + 2, 239}) {
         tabs.SwitchToTab(1);
         TabBarTap(tabs, x, 5);
-        EXPECT_EQ(tabs.currentIndex, 1u) << "x = " << x << " is outside every cell";
+        EXPECT_EQ(list.CurrentIndex(), 1u) << "x = " << x << " is outside every cell";
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(TabBarTest, DestroyingTheStripDetachesIt) {
     delete tabs.strip.data();
     EXPECT_TRUE(tabs.strip.isNull());
     EXPECT_FALSE(tabs.stripFont.has_value());
-    EXPECT_EQ(tabs.tabCount, 0u);
+    EXPECT_EQ(list.Count(), 0u);
     TabBarTap(tabs, 5, 5);
 }
 

@@ -44,7 +44,7 @@ TEST_F(TabSetTest, TenTabsAtMostWithNamesUniqueInAnyCase) {
 
     for (int i = 2; i < 10; ++i)
         EXPECT_TRUE(tabs.CreateTab(QString("#c%1").arg(i))) << i;
-    EXPECT_EQ(tabs.tabCount, 10u);
+    EXPECT_EQ(list.Count(), 10u);
     EXPECT_FALSE(tabs.CreateTab("#eleventh"));
     EXPECT_EQ(tabs.FindTab("#eleventh"), -1);
     EXPECT_EQ(tabs.TabNameAt(10), "");
@@ -58,11 +58,11 @@ TEST_F(TabSetTest, NewTabGetsAHiddenViewBelowTheStripAndACappedCaption) {
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->isVisibleTo(&owner));
     EXPECT_EQ(view->geometry(), QRect(0, 19, 240, 320 - 24 - 19));
-    EXPECT_EQ(tabs.tabs[1].captionWidth, 44);
+    EXPECT_EQ(tabs.PaneAt(1).captionWidth, 44);
     EXPECT_EQ(tabs.TabNameAt(1), longName) << "the name is stored whole";
 
     ASSERT_TRUE(tabs.CreateTab("#a"));
-    EXPECT_EQ(tabs.tabs[2].captionWidth,
+    EXPECT_EQ(tabs.PaneAt(2).captionWidth,
               QFontMetrics(tabs.strip->font()).horizontalAdvance("#a") + 4);
 }
 
@@ -74,7 +74,7 @@ TEST_F(TabSetTest, HiddenTextMarksUnreadOnceAndShownTextStartsTheScrollTimer) {
 
     tabs.AppendToTab("#a", FormatInfoLine("one"));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(tabs.tabs[1].hasUnread);
+    EXPECT_TRUE(list.At(1).hasUnread);
     EXPECT_EQ(counter.paints, 1);
     tabs.AppendToTab("#a", FormatInfoLine("two"));
     QCoreApplication::processEvents();
@@ -82,18 +82,18 @@ TEST_F(TabSetTest, HiddenTextMarksUnreadOnceAndShownTextStartsTheScrollTimer) {
     EXPECT_TRUE(owner.timers.empty());
 
     tabs.AppendToTab("System", FormatInfoLine("shown"));
-    EXPECT_FALSE(tabs.tabs[0].hasUnread);
+    EXPECT_FALSE(list.At(0).hasUnread);
     EXPECT_EQ(owner.timers, std::vector<Timer>{kDeferredScroll});
 
     owner.timers.clear();
     ASSERT_TRUE(tabs.SwitchToTab(1));
-    EXPECT_FALSE(tabs.tabs[1].hasUnread);
+    EXPECT_FALSE(list.At(1).hasUnread);
     EXPECT_EQ(owner.timers, std::vector<Timer>{kDeferredScroll}) << "switching to unread text";
     owner.timers.clear();
     ASSERT_TRUE(tabs.SwitchToTab(0));
     EXPECT_TRUE(owner.timers.empty()) << "switching to a read tab";
     EXPECT_FALSE(tabs.SwitchToTab(2));
-    EXPECT_EQ(tabs.currentIndex, 0u);
+    EXPECT_EQ(list.CurrentIndex(), 0u);
 }
 
 // One strip repaint, one unread mark, one scroll timer start for a batch,
@@ -116,15 +116,15 @@ TEST_F(TabSetTest, BatchMarksHiddenTabsAndStartsTheScrollTimerOnce) {
     tabs.SwitchToTab(0);
     owner.timers.clear();
     tabs.AppendToTab("#new", FormatInfoLine("new"));
-    EXPECT_FALSE(tabs.tabs[1].hasUnread) << "marked when the batch ends";
+    EXPECT_FALSE(list.At(1).hasUnread) << "marked when the batch ends";
     EXPECT_TRUE(owner.timers.empty());
     tabs.EndBatch();
     QCoreApplication::processEvents();
 
     EXPECT_EQ(tabs.BatchNumber(), 0u);
-    EXPECT_TRUE(tabs.tabs[1].hasUnread);
-    EXPECT_FALSE(tabs.tabs[2].hasUnread) << "no line, no mark";
-    EXPECT_TRUE(tabs.tabs[3].hasUnread);
+    EXPECT_TRUE(list.At(1).hasUnread);
+    EXPECT_FALSE(list.At(2).hasUnread) << "no line, no mark";
+    EXPECT_TRUE(list.At(3).hasUnread);
     EXPECT_EQ(counter.paints, 1);
     EXPECT_EQ(owner.timers, std::vector<Timer>{kDeferredScroll});
     EXPECT_TRUE(TextOf(tabs.TabViewAt(1)).ends_with("|a998|a999|"));
@@ -166,7 +166,7 @@ TEST_F(TabSetTest, OneViewShownAtATime) {
     CreateShownLater({"#a", "bob"});
     const auto shown = [&] {
         std::vector<bool> visible;
-        for (std::uint32_t i = 0; i < tabs.tabCount; ++i)
+        for (std::uint32_t i = 0; i < list.Count(); ++i)
             visible.push_back(tabs.TabViewAt(i)->isVisibleTo(&owner));
         return visible;
     };
@@ -175,10 +175,10 @@ TEST_F(TabSetTest, OneViewShownAtATime) {
     tabs.AppendToTab("bob", FormatMessageLine("bob", "hi"));
     EXPECT_TRUE(tabs.ActivateTab("BOB"));
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(tabs.currentIndex, 2u);
+    EXPECT_EQ(list.CurrentIndex(), 2u);
     EXPECT_EQ(tabs.CurrentTabName(), "bob");
     EXPECT_EQ(tabs.CurrentTabView(), tabs.TabViewAt(2));
-    EXPECT_FALSE(tabs.tabs[2].hasUnread);
+    EXPECT_FALSE(list.At(2).hasUnread);
     EXPECT_TRUE(owner.timers.empty()) << "activating never starts the scroll timer";
 
     tabs.ActivateTab("#nowhere");
@@ -189,12 +189,12 @@ TEST_F(TabSetTest, OneViewShownAtATime) {
 TEST_F(TabSetTest, NextAndPreviousStopAtTheEnds) {
     CreateShownLater({"#a", "#b"});
     tabs.PreviousTab();
-    EXPECT_EQ(tabs.currentIndex, 0u);
+    EXPECT_EQ(list.CurrentIndex(), 0u);
     tabs.NextTab();
     tabs.NextTab();
-    EXPECT_EQ(tabs.currentIndex, 2u);
+    EXPECT_EQ(list.CurrentIndex(), 2u);
     tabs.NextTab();
-    EXPECT_EQ(tabs.currentIndex, 2u);
+    EXPECT_EQ(list.CurrentIndex(), 2u);
     EXPECT_EQ(tabs.CurrentTabName(), "#b");
     tabs.PreviousTab();
     EXPECT_EQ(tabs.CurrentTabName(), "#a");
@@ -210,25 +210,26 @@ TEST_F(TabSetTest, ClosingMovesLaterTabsDownWithAllTheirState) {
 
     EXPECT_FALSE(tabs.CloseTab("#gone"));
     ASSERT_TRUE(tabs.CloseTab("#B"));
-    EXPECT_EQ(tabs.tabCount, 4u);
+    EXPECT_EQ(list.Count(), 4u);
     EXPECT_TRUE(closedView.isNull());
-    const ConversationTab& c = tabs.tabs[2];
+    const ConversationTab& c = list.At(2);
+    const TabPane& cPane = tabs.PaneAt(2);
     EXPECT_EQ(c.name, "#c");
     EXPECT_TRUE(c.hasUnread);
     EXPECT_TRUE(c.wasKicked);
-    EXPECT_EQ(c.view.window, viewC);
-    EXPECT_EQ(c.view.linesSinceReset, 1u);
-    EXPECT_EQ(c.view.recentLines, QStringList{FormatInfoLine("c-line")});
-    EXPECT_EQ(tabs.tabs[3].name, "#d");
-    EXPECT_EQ(tabs.tabs[3].view.window, viewD);
-    EXPECT_TRUE(tabs.tabs[4].name.isEmpty());
-    EXPECT_TRUE(tabs.tabs[4].view.recentLines.isEmpty());
+    EXPECT_EQ(cPane.view.window, viewC);
+    EXPECT_EQ(cPane.view.linesSinceReset, 1u);
+    EXPECT_EQ(cPane.view.recentLines, QStringList{FormatInfoLine("c-line")});
+    EXPECT_EQ(list.At(3).name, "#d");
+    EXPECT_EQ(tabs.PaneAt(3).view.window, viewD);
+    EXPECT_TRUE(list.At(4).name.isEmpty());
+    EXPECT_TRUE(tabs.PaneAt(4).view.recentLines.isEmpty());
     EXPECT_TRUE(tabs.IsTabKicked("#c"));
     EXPECT_FALSE(tabs.IsTabKicked("#d"));
     EXPECT_FALSE(tabs.IsTabKicked("#gone"));
 
     ASSERT_TRUE(tabs.CreateTab("#c-again"));
-    EXPECT_FALSE(tabs.tabs[4].wasKicked) << "a new tab in a slot starts unkicked";
+    EXPECT_FALSE(list.At(4).wasKicked) << "a new tab in a slot starts unkicked";
 }
 
 TEST_F(TabSetTest, DeferredScrollAddsAnEmptyLineAndScrollsWhenAutoScrollIsOn) {
@@ -244,14 +245,14 @@ TEST_F(TabSetTest, DeferredScrollAddsAnEmptyLineAndScrollsWhenAutoScrollIsOn) {
     tabs.DeferredScroll();
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->value(), 0);
-    EXPECT_EQ(tabs.tabs[0].view.linesSinceReset, 61u);
-    EXPECT_EQ(tabs.tabs[0].view.recentLines.back(), "<span></span>");
+    EXPECT_EQ(tabs.PaneAt(0).view.linesSinceReset, 61u);
+    EXPECT_EQ(tabs.PaneAt(0).view.recentLines.back(), "<span></span>");
 
     owner.autoScroll = true;
     tabs.DeferredScroll();
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->value(), bar->maximum());
-    EXPECT_EQ(tabs.tabs[0].view.linesSinceReset, 62u);
+    EXPECT_EQ(tabs.PaneAt(0).view.linesSinceReset, 62u);
 }
 
 TEST_F(TabSetTest, ClearCurrentTabLeavesOnlyTheNotice) {
@@ -261,8 +262,8 @@ TEST_F(TabSetTest, ClearCurrentTabLeavesOnlyTheNotice) {
     owner.timers.clear();
     tabs.ClearCurrentTab();
     EXPECT_EQ(TextOf(tabs.TabViewAt(0)), "Current tab has been cleared.|");
-    EXPECT_EQ(tabs.tabs[0].view.linesSinceReset, 1u);
-    EXPECT_EQ(tabs.tabs[0].view.recentLines.back(), FormatSysLine("Current tab has been cleared."));
+    EXPECT_EQ(tabs.PaneAt(0).view.linesSinceReset, 1u);
+    EXPECT_EQ(tabs.PaneAt(0).view.recentLines.back(), FormatSysLine("Current tab has been cleared."));
     EXPECT_EQ(owner.timers, std::vector<Timer>{kDeferredScroll});
     EXPECT_EQ(TextOf(tabs.TabViewAt(1)), "kept|");
 }
@@ -281,9 +282,9 @@ TEST_F(TabSetTest, DestroyAllTabsRemovesEveryView) {
     CreateShownLater({"#a"});
     QPointer<HtmlView> a = tabs.TabViewAt(1);
     tabs.DestroyAllTabs();
-    EXPECT_EQ(tabs.tabCount, 0u);
+    EXPECT_EQ(list.Count(), 0u);
     EXPECT_TRUE(a.isNull());
-    EXPECT_EQ(tabs.tabs[1].view.linesSinceReset, 0u);
+    EXPECT_EQ(tabs.PaneAt(1).view.linesSinceReset, 0u);
 }
 
 struct ItemState {

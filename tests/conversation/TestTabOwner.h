@@ -35,7 +35,8 @@ protected:
     }
 
     TestTabOwner owner;
-    TabSet tabs{owner};
+    TabList list;
+    TabSet tabs{owner, list};
 };
 
 } // namespace orvex

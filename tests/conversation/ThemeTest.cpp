@@ -77,7 +77,7 @@ TEST_F(StripTheme, ADarkPaletteGivesADarkStripWithLightCaptions) {
     const QImage image = tabs.strip->grab().toImage();
     EXPECT_EQ(image.pixelColor(239, 10), DarkPalette().color(QPalette::Window)) << "background";
     EXPECT_EQ(image.pixelColor(4, 18), DarkPalette().color(QPalette::Base)) << "shown cell";
-    const int shownRight = 2 + tabs.tabs[0].captionWidth;
+    const int shownRight = 2 + tabs.PaneAt(0).captionWidth;
     int light = 0;
     int red = 0;
     for (int y = 0; y < image.height(); ++y) {

@@ -95,12 +95,12 @@ protected:
     // The tab's recent fragments, oldest first, with times made equal.
     QStringList RecentOf(const QString& tab) const {
         const int index = context.tabs.FindTab(tab);
-        return index < 0 ? QStringList() : Untimed(context.tabs.tabs[index].view.recentLines);
+        return index < 0 ? QStringList() : Untimed(context.tabs.PaneAt(index).view.recentLines);
     }
 
     std::uint32_t LinesOf(const QString& tab) const {
         const int index = context.tabs.FindTab(tab);
-        return index < 0 ? 0 : context.tabs.tabs[index].view.linesSinceReset;
+        return index < 0 ? 0 : context.tabs.PaneAt(index).view.linesSinceReset;
     }
 
     // What the client wrote since. The connection writes in order, so a

@@ -36,7 +36,7 @@ protected:
     bool ServeUntilShown(const QString& tab, const QString& text) {
         return ServeUntil([&] {
             const int index = context.tabs.FindTab(tab);
-            const HtmlView* view = index < 0 ? nullptr : context.tabs.tabs[index].view.window.data();
+            const HtmlView* view = index < 0 ? nullptr : context.tabs.PaneAt(index).view.window.data();
             return view != nullptr && view->toPlainText().contains(text);
         });
     }
@@ -124,7 +124,7 @@ TEST_F(RegistrationTest, InspircdGrantsTheCapabilitiesAndNamesFollowItsCaseMappi
     peer.Send("JOIN #oRvEx");
     peer.Send("PRIVMSG #orVEX :seen in the one tab");
     ASSERT_TRUE(ServeUntilShown("#Orvex", "seen in the one tab"));
-    EXPECT_EQ(context.tabs.tabCount, 2u);
+    EXPECT_EQ(context.tabList.Count(), 2u);
     // extended-join and multi-prefix reach the member list as plain nicks.
     EXPECT_EQ(context.members.NicksIn("#orvex"), QByteArrayList({"me", "peer"}));
     EXPECT_EQ(context.members.PrefixesOf("me", "#orvex"), "@")
@@ -172,7 +172,7 @@ TEST_F(RegistrationTest, AnAccountLoginWorksOrSaysWhyNotAndRegistrationGoesOn) {
         EXPECT_TRUE(Registered());
         EXPECT_TRUE(ServeUntil([&] { return scripted.IsRegistered(); }));
         EXPECT_EQ(scripted.HasReceived("AUTHENTICATE PLAIN"), row.triesPlain);
-        const HtmlView* system = context.tabs.tabs[0].view.window.data();
+        const HtmlView* system = context.tabs.PaneAt(0).view.window.data();
         EXPECT_FALSE(system->toPlainText().contains(row.password));
     }
 }

@@ -176,7 +176,7 @@ protected:
         const int index = window->tabs.FindTab(tab);
         if (index < 0)
             return {};
-        const HtmlView* view = window->tabs.tabs[static_cast<std::size_t>(index)].view.window;
+        const HtmlView* view = window->tabs.PaneAt(static_cast<std::size_t>(index)).view.window;
         return view ? view->toPlainText() : QString();
     }
 

@@ -44,7 +44,7 @@ using WindowTest = WindowFixture;
 TEST_F(WindowTest, CreationLeavesSystemShownWithTheWelcomeAndTenEmptyHistoryEntries) {
     Build();
     EXPECT_EQ(window->windowTitle(), "Orvex");
-    ASSERT_EQ(window->tabs.tabCount, 1u);
+    ASSERT_EQ(window->tabList.Count(), 1u);
     EXPECT_EQ(window->tabs.CurrentTabName(), "System");
     EXPECT_EQ(TextOf("System").trimmed(), "Welcome to Orvex!");
     EXPECT_EQ(window->history, QStringList(10, QString()));
@@ -69,7 +69,7 @@ TEST_F(WindowTest, ANewPaletteRecoloursTheLinesAlreadyShown) {
     Build();
     window->tabs.AppendToTab("System", FormatSysLine("an old line"));
     const QString shown = TextOf("System");
-    HtmlView* view = window->tabs.tabs[0].view.window;
+    HtmlView* view = window->tabs.PaneAt(0).view.window;
     const auto colourOf = [&](const QString& text) {
         QTextCursor cursor(view->document());
         cursor.setPosition(static_cast<int>(view->document()->toPlainText().indexOf(text)) + 1);
@@ -220,7 +220,7 @@ TEST_F(WindowTest, SmartphoneBackKeyDeletesACharacterAndEnterSubmits) {
 TEST_F(WindowTest, CloseCurrentTabWhileDisconnectedClosesAnyTabButSystem) {
     Build();
     window->RunCommand(CommandId::CloseCurrentTab);
-    EXPECT_EQ(window->tabs.tabCount, 1u) << "System stays";
+    EXPECT_EQ(window->tabList.Count(), 1u) << "System stays";
     for (const char* name : {"#chan", "bob"}) {
         window->tabs.CreateTab(name);
         window->tabs.ActivateTab(name);

@@ -57,7 +57,8 @@ public:
     ConnectionFlags flags;
     QStringList history = QStringList(10, QString());
     TestTabOwner owner;
-    TabSet tabs{owner};
+    TabList tabList;
+    TabSet tabs{owner, tabList};
     IrcConnection connection;
     MemberList members;
     std::vector<TimerStart> started;

@@ -106,7 +106,7 @@ TEST_F(TextCommandTest, GrammarOnAChannelTab) {
         else
             EXPECT_NE(gained.find(row.shown), std::string::npos) << row.what << ": " << gained;
     }
-    EXPECT_EQ(tabs.tabCount, 2u) << "no command of the table opened or closed a tab";
+    EXPECT_EQ(tabs.List().Count(), 2u) << "no command of the table opened or closed a tab";
 }
 
 TEST_F(TextCommandTest, PlainTextGoesToTheShownTabAndIsShownThere) {
@@ -168,7 +168,7 @@ TEST_F(TextCommandTest, TenTabsRefuseJoinAndQueryAndKeepTheLine) {
     EXPECT_EQ(window.input.text(), "/query bob");
     EXPECT_EQ(beeps, 0);
     EXPECT_EQ(Sent(), std::vector<std::string>{});
-    EXPECT_EQ(tabs.tabCount, 10u);
+    EXPECT_EQ(tabs.List().Count(), 10u);
 }
 
 TEST_F(TextCommandTest, OutgoingTextUsesTheCodePageOfTheSettings) {

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "conversation/TabList.h"
+
+#include "conversation/ConversationLog.h"
+
+#include <utility>
+
+namespace orvex {
+namespace {
+
+constexpr qsizetype kSpeakersKept = 20;
+
+} // namespace
+
+TabList::TabList(QObject* parent) : QObject(parent) {}
+
+bool TabList::Open(const QString& name) {
+    if (Find(name) >= 0)
+        return false;
+    if (IsFull()) {
+        qCInfo(lcConversation).noquote() << "no tab for" << name << "- all" << MaxTabs << "in use";
+        return false;
+    }
+    const std::uint32_t index = count_;
+    tabs_[index] = ConversationTab{};
+    tabs_[index].name = name;
+    tabs_[index].isCurrent = true;
+    count_ += 1;
+    emit tabOpened(index);
+    return true;
+}
+
+bool TabList::Close(const QString& name) {
+    const int found = Find(name);
+    if (found < 0)
+        return false;
+    const auto index = static_cast<std::uint32_t>(found);
+    for (std::uint32_t i = index; i + 1 < count_; ++i)
+        tabs_[i] = std::move(tabs_[i + 1]);
+    tabs_[count_ - 1] = ConversationTab{};
+    count_ -= 1;
+    emit tabClosed(index);
+    return true;
+}
+
+// The last first, so that no tab moves while the others go.
+void TabList::CloseAll() {
+    while (count_ > 0) {
+        count_ -= 1;
+        tabs_[count_] = ConversationTab{};
+        emit tabClosed(count_);
+    }
+}
+
+void TabList::Activate(const QString& name) {
+    for (std::uint32_t i = 0; i < count_; ++i) {
+        const bool match = SameName(tabs_[i].name, name);
+        tabs_[i].isCurrent = match;
+        if (match) {
+            currentIndex_ = i;
+            Show(i);
+        }
+    }
+    emit currentChanged();
+}
+
+bool TabList::SwitchTo(std::uint32_t index) {
+    if (index >= count_)
+        return false;
+    for (std::uint32_t i = 0; i < count_; ++i)
+        tabs_[i].isCurrent = i == index;
+    currentIndex_ = index;
+    Show(index);
+    emit currentChanged();
+    return true;
+}
+
+std::optional<std::uint32_t> TabList::NextIndex() const {
+    for (std::uint32_t i = 0; i + 1 < count_; ++i)
+        if (tabs_[i].isCurrent)
+            return i + 1;
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> TabList::PreviousIndex() const {
+    for (std::uint32_t i = 1; i < count_; ++i)
+        if (tabs_[i].isCurrent)
+            return i - 1;
+    return std::nullopt;
+}
+
+bool TabList::SameName(const QString& a, const QString& b) const {
+    return sameName_ ? sameName_(a, b) : a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int TabList::Find(const QString& name) const {
+    for (std::uint32_t i = 0; i < count_; ++i)
+        if (SameName(tabs_[i].name, name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+QString TabList::CurrentName() const {
+    for (std::uint32_t i = 0; i < count_; ++i)
+        if (tabs_[i].isCurrent)
+            return tabs_[i].name;
+    return QString();
+}
+
+QString TabList::NameAt(std::uint32_t index) const {
+    return index < count_ ? tabs_[index].name : QString();
+}
+
+const ConversationTab& TabList::At(std::uint32_t index) const {
+    static const ConversationTab kNoTab;
+    return index < MaxTabs ? tabs_[index] : kNoTab;
+}
+
+void TabList::MarkUnread(std::uint32_t index) {
+    if (index < count_)
+        SetMark(index, &ConversationTab::hasUnread, true);
+}
+
+void TabList::MarkHighlighted(const QString& name) {
+    const int found = Find(name);
+    if (found >= 0 && !tabs_[static_cast<std::uint32_t>(found)].isCurrent)
+        SetMark(static_cast<std::uint32_t>(found), &ConversationTab::hasHighlight, true);
+}
+
+void TabList::MarkKicked(const QString& name, bool kicked) {
+    if (const int found = Find(name); found >= 0)
+        SetMark(static_cast<std::uint32_t>(found), &ConversationTab::wasKicked, kicked);
+}
+
+bool TabList::IsKicked(const QString& name) const {
+    const ConversationTab* tab = Named(name);
+    return tab && tab->wasKicked;
+}
+
+void TabList::SetTopic(const QString& name, const QString& topic) {
+    const int found = Find(name);
+    if (found < 0)
+        return;
+    const auto index = static_cast<std::uint32_t>(found);
+    if (std::exchange(tabs_[index].topic, topic) != topic)
+        emit topicChanged(index);
+}
+
+QString TabList::TopicOf(const QString& name) const {
+    const ConversationTab* tab = Named(name);
+    return tab ? tab->topic : QString();
+}
+
+void TabList::NoteSpeaker(const QString& name, const QString& nick) {
+    ConversationTab* tab = Named(name);
+    if (!tab)
+        return;
+    tab->speakers.removeAll(nick);
+    tab->speakers.prepend(nick);
+    if (tab->speakers.size() > kSpeakersKept)
+        tab->speakers.removeLast();
+}
+
+QStringList TabList::RecentSpeakers(const QString& name) const {
+    const ConversationTab* tab = Named(name);
+    return tab ? tab->speakers : QStringList();
+}
+
+QStringList TabList::RejoinNames() const {
+    QStringList names;
+    for (std::uint32_t i = 1; i < count_; ++i)
+        names.append(tabs_[i].name);
+    return names;
+}
+
+ConversationTab* TabList::Named(const QString& name) {
+    return const_cast<ConversationTab*>(std::as_const(*this).Named(name));
+}
+
+const ConversationTab* TabList::Named(const QString& name) const {
+    const int found = Find(name);
+    return found < 0 ? nullptr : &tabs_[static_cast<std::uint32_t>(found)];
+}
+
+// Showing a tab reads it: its marks go.
+void TabList::Show(std::uint32_t index) {
+    SetMark(index, &ConversationTab::hasUnread, false);
+    SetMark(index, &ConversationTab::hasHighlight, false);
+}
+
+void TabList::SetMark(std::uint32_t index, bool ConversationTab::* mark, bool on) {
+    if (std::exchange(tabs_[index].*mark, on) != on)
+        emit marksChanged(index);
+}
+
+} // namespace orvex

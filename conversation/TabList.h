@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace orvex {
+
+inline constexpr std::uint32_t MaxTabs = 10;
+inline constexpr QStringView StatusTabName = u"System";
+
+// What the program knows of one tab, apart from how it is shown.
+struct ConversationTab {
+    // "System", a channel (it begins with "#") or the nick of a private talk.
+    QString name;
+    bool isCurrent = false;
+    bool hasUnread = false;
+    // A line named the user while the tab was hidden; cleared when shown.
+    bool hasHighlight = false;
+    // Who spoke here lately, the last one first.
+    QStringList speakers;
+    bool wasKicked = false;
+    QString topic; // a channel's, as the server last said it
+};
+
+// Whether two tab names are one name, as the server compares them.
+using SameNameRule = std::function<bool(const QString& a, const QString& b)>;
+
+// The up to ten tabs in their order, the status tab first once it is opened,
+// without any widget: the views and the strip follow it through its signals.
+// Names are unique by the same-name rule.
+class TabList : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TabList(QObject* parent = nullptr);
+
+    // The new tab is marked current, beside the one shown so far, which
+    // stays current (and first by `CurrentName`) until a tab is activated
+    // or switched to.
+    bool Open(const QString& name);
+    // Neither moves the current index nor picks a new current tab: the
+    // caller switches after it.
+    bool Close(const QString& name);
+    void CloseAll();
+
+    // Makes the tab of that name the only current one, clearing its marks;
+    // with no such tab, none is current.
+    void Activate(const QString& name);
+    bool SwitchTo(std::uint32_t index);
+    // The tab after the first current one, and the one before the first
+    // current tab past slot 0 (a new tab is current beside the shown one).
+    // None at the ends.
+    std::optional<std::uint32_t> NextIndex() const;
+    std::optional<std::uint32_t> PreviousIndex() const;
+
+    // Empty: letters compare without regard to case, the rule until a server
+    // says its own.
+    void SetSameNameRule(SameNameRule rule) { sameName_ = std::move(rule); }
+    bool SameName(const QString& a, const QString& b) const;
+    int Find(const QString& name) const;
+
+    std::uint32_t Count() const { return count_; }
+    bool IsFull() const { return count_ >= MaxTabs; }
+    // The last index activated or switched to; closing tabs leaves it as it was.
+    std::uint32_t CurrentIndex() const { return currentIndex_; }
+    // The first tab marked current; empty when none is.
+    QString CurrentName() const;
+    QString NameAt(std::uint32_t index) const;
+    // Any slot below MaxTabs; those from Count() on are empty.
+    const ConversationTab& At(std::uint32_t index) const;
+
+    // Lines came to a hidden tab.
+    void MarkUnread(std::uint32_t index);
+    // A line that named the user went to the tab; nothing when it is current.
+    void MarkHighlighted(const QString& name);
+    void MarkKicked(const QString& name, bool kicked);
+    bool IsKicked(const QString& name) const;
+    // Nothing for a name without a tab.
+    void SetTopic(const QString& name, const QString& topic);
+    QString TopicOf(const QString& name) const;
+    // `nick` spoke in the tab; the last few speakers are kept, last first.
+    void NoteSpeaker(const QString& name, const QString& nick);
+    QStringList RecentSpeakers(const QString& name) const;
+
+    // What to JOIN again after a reconnect: every tab but the status tab,
+    // private talks included, in tab order.
+    QStringList RejoinNames() const;
+
+signals:
+    void tabOpened(std::uint32_t index);
+    // Sent after the later tabs moved down into the freed slot.
+    void tabClosed(std::uint32_t index);
+    // Which tabs are current changed (marks cleared by showing a tab come
+    // with marksChanged as well).
+    void currentChanged();
+    // Unread, highlight or kicked.
+    void marksChanged(std::uint32_t index);
+    void topicChanged(std::uint32_t index);
+
+private:
+    ConversationTab* Named(const QString& name);
+    const ConversationTab* Named(const QString& name) const;
+    void Show(std::uint32_t index);
+    void SetMark(std::uint32_t index, bool ConversationTab::* mark, bool on);
+
+    std::array<ConversationTab, MaxTabs> tabs_;
+    std::uint32_t count_ = 0;
+    std::uint32_t currentIndex_ = 0;
+    SameNameRule sameName_;
+};
+
+} // namespace orvex
