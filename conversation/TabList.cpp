@@ -100,11 +100,16 @@ int TabList::Find(const QString& name) const {
     return -1;
 }
 
-QString TabList::CurrentName() const {
+std::optional<std::uint32_t> TabList::FirstCurrent() const {
     for (std::uint32_t i = 0; i < count_; ++i)
         if (tabs_[i].isCurrent)
-            return tabs_[i].name;
-    return QString();
+            return i;
+    return std::nullopt;
+}
+
+QString TabList::CurrentName() const {
+    const std::optional<std::uint32_t> current = FirstCurrent();
+    return current ? tabs_[*current].name : QString();
 }
 
 QString TabList::NameAt(std::uint32_t index) const {

@@ -70,7 +70,8 @@ public:
     bool IsFull() const { return count_ >= MaxTabs; }
     // The last index activated or switched to; closing tabs leaves it as it was.
     std::uint32_t CurrentIndex() const { return currentIndex_; }
-    // The first tab marked current; empty when none is.
+    // The first tab marked current; none (empty) when none is.
+    std::optional<std::uint32_t> FirstCurrent() const;
     QString CurrentName() const;
     QString NameAt(std::uint32_t index) const;
     // Any slot below MaxTabs; those from Count() on are empty.

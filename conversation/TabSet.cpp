@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversation/TabSet.h"
-#include "conversation/ConversationLog.h"
 
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabBar.h"
@@ -79,7 +78,8 @@ void TabSet::ShowCurrentPane() {
         if (panes_[i].view.window)
             panes_[i].view.window->setVisible(list_.At(i).isCurrent);
     InvalidateStrip();
-    if (FirstCurrentTab())
+    // With no tab shown the menus keep what they said of the last one.
+    if (list_.FirstCurrent())
         RefreshMenuState();
     owner_.ShownTabChanged();
 }
@@ -223,7 +223,7 @@ std::chrono::milliseconds TabSet::UntilNextWrite() const {
 
 void TabSet::DeferredScroll() {
     ShowWaitingLines();
-    const std::optional<std::uint32_t> current = FirstCurrentTab();
+    const std::optional<std::uint32_t> current = list_.FirstCurrent();
     if (!current)
         return;
     AppendHtml(panes_[*current].view, kEmptyLine);
@@ -272,13 +272,6 @@ QRect TabSet::ViewGeometry() const {
     const QSize client = owner_.ClientSize();
     return QRect(0, StripHeight, client.width(),
                  client.height() - owner_.InputLineHeight() - StripHeight);
-}
-
-std::optional<std::uint32_t> TabSet::FirstCurrentTab() const {
-    for (std::uint32_t i = 0; i < list_.Count(); ++i)
-        if (list_.At(i).isCurrent)
-            return i;
-    return std::nullopt;
 }
 
 } // namespace orvex

@@ -134,8 +134,6 @@ private:
     void InvalidateStrip();
     void ScrollToEnd(const TabPane& pane);
     int CaptionWidthOf(const QString& name) const;
-    // The first tab the list marks current, or none.
-    std::optional<std::uint32_t> FirstCurrentTab() const;
 
     void HoldViews();
     std::chrono::milliseconds UntilNextWrite() const;
