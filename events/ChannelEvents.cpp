@@ -66,7 +66,7 @@ void Forget(ClientContext& context, const ReceivedMessage& message, const QByteA
 }
 
 qsizetype LongestNick(ClientContext& context) {
-    const qsizetype announced = context.Flags().server.nickLength;
+    const qsizetype announced = context.Session().Facts().server.nickLength;
     return announced > 0 ? announced : kLongestNick;
 }
 
@@ -156,7 +156,7 @@ void Names(ClientContext& context, const ReceivedMessage& message) {
         return;
     const QByteArray channel = message.message().param(channelIndex);
     MemberList& members = context.Members();
-    const orvex::ServerOptions& server = context.Flags().server;
+    const orvex::ServerOptions& server = context.Session().Facts().server;
     for (const QByteArray& entry : message.message().params.last().split(' ')) {
         const NamesEntry named = ParseNamesEntry(server, entry);
         if (named.nick.isEmpty())

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "irc/ServerOptions.h"
-#include "events/CtcpRateLimit.h"
+#include "events/ClientSession.h"
 #include "resources/TimerId.h"
 
-#include <QByteArrayList>
-#include <QMap>
 #include <QString>
-#include <QStringList>
-#include <cstdint>
 
 class QLineEdit;
 
@@ -19,41 +14,6 @@ class TabSet;
 class IrcConnection;
 class MemberList;
 class ClientSettings;
-
-// How far the registration of this connection has come.
-struct RegistrationState {
-    bool registered = false;              // the welcome (001) came
-    QMap<QByteArray, QByteArray> offered; // capabilities the server offers
-    QByteArrayList enabled;               // those it acknowledged
-    int unanswered = 0;                   // requests without ACK or NAK yet
-    QByteArray saslMechanism;             // the login under way; empty: none
-    bool loginSettled = false;            // logged in, refused or said to be missing
-    int refusedNicks = 0;                 // nicks refused before the welcome
-};
-
-// The connection state the main window keeps for the handlers and commands.
-struct ConnectionFlags {
-    bool isConnected = false;
-    bool isConnecting = false;
-    // ConnectionEnded events since start; never reset, so the number of
-    // automatic retries over the whole run stays bounded.
-    std::uint32_t failedAttempts = 0;
-    // The nick the server knows us by in this session. It may differ from
-    // the stored nick, which is the user's choice: a server may cut it or
-    // change it, and that holds for the session only.
-    QString ownNick;
-    // A nick the user asked for in this session; the stored nick takes it
-    // when the server confirms the change.
-    QString requestedNick;
-    // "user@host" as the server shows us to others, from the welcome or a
-    // WHOIS of ourselves; empty until it has said.
-    QString ownUserHost;
-    // What the server said of itself (005); the defaults until it does.
-    ServerOptions server;
-    // When CTCP requests may be answered; kept for the whole run.
-    CtcpRateLimit ctcpAnswers;
-    RegistrationState registration;
-};
 
 // What the event handlers and the input line need of the main window. The
 // main window implements it; tests give a small one of their own with real
@@ -67,10 +27,10 @@ public:
     // Who is in which channel, as the received messages told; the intake keeps it.
     virtual MemberList& Members() = 0;
     virtual ClientSettings& Settings() = 0;
-    virtual ConnectionFlags& Flags() = 0;
+    // The link, the facts of the connection, the reconnect policy and the
+    // recent typed lines.
+    virtual ClientSession& Session() = 0;
     virtual QLineEdit& InputLine() = 0;
-    // The last-messages history: always 10 entries, oldest first.
-    virtual QStringList& History() = 0;
 
     // Starting a running timer restarts it with the new period.
     virtual void StartTimer(TimerId timer, int periodMs) = 0;

@@ -18,12 +18,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace orvex::handle {
 namespace {
 
-constexpr std::uint32_t kAutomaticAttempts = 5;
-constexpr int kReconnectDelayMs = 6000;
 constexpr int kKeepAlivePeriodMs = 60000;
 
 } // namespace
@@ -32,24 +31,17 @@ void StartAttempt(ClientContext& context) {
     const ConnectionParameters parameters = context.Settings().CurrentConnectionParameters();
     ShowInStatusTab(context, FormatSysLine(TextWith(TextId::ConnectingTo, {parameters.server})));
     context.Members().Clear();
-    ConnectionFlags& flags = context.Flags();
-    flags.ownNick = context.Settings().Nick;
-    flags.requestedNick.clear();
-    flags.ownUserHost.clear();
-    flags.server = orvex::ServerOptions();
-    flags.registration = RegistrationState();
+    context.Session().BeginAttempt(context.Settings().Nick);
     FollowCaseMapping(context);
     context.Connection().Open(parameters);
 }
 
 void Connected(ClientContext& context) {
-    context.Flags().isConnected = true;
-    context.Flags().isConnecting = false;
+    context.Session().SetLink(LinkState::Connected);
     ShowInStatusTab(context, FormatSysLine(TextWith(
                                  TextId::ConnectedTo,
                                  {context.Settings().CurrentConnectionParameters().server})));
     context.Beep();
-    context.Tabs().RefreshMenuState();
     context.StartTimer(TimerId::KeepAlive, kKeepAlivePeriodMs);
 }
 
@@ -58,14 +50,10 @@ void ConnectionEnded(ClientContext& context, const ConnectionFailure& failure) {
     ShowInStatusTab(context, FormatSysLine(FailureText(server, failure)));
     const TrafficCounters& traffic = context.Connection().Traffic();
     context.Settings().SaveTrafficTotals(traffic.totalSent, traffic.totalReceived);
-    ConnectionFlags& flags = context.Flags();
-    flags.isConnected = false;
-    flags.isConnecting = false;
+    context.Session().SetLink(LinkState::Offline);
     context.StopTimer(TimerId::KeepAlive);
-    context.Tabs().RefreshMenuState();
-    flags.failedAttempts += 1;
-    if (flags.failedAttempts < kAutomaticAttempts)
-        context.StartTimer(TimerId::Reconnect, kReconnectDelayMs);
+    if (const std::optional<int> delay = context.Session().Reconnect().ConnectionEnded())
+        context.StartTimer(TimerId::Reconnect, *delay);
     else
         ShowInStatusTab(context, FormatSysLine(TextWith(TextId::ConnectGivenUp, {})));
 }
@@ -112,7 +100,7 @@ void Welcome(ClientContext& context, const ReceivedMessage& message) {
     const QString lastWord = message.Trailing().section(u' ', -1);
     const qsizetype bang = lastWord.indexOf(u'!');
     if (bang > 0 && lastWord.indexOf(u'@') > bang + 1)
-        context.Flags().ownUserHost = lastWord.mid(bang + 1);
+        context.Session().Facts().ownUserHost = lastWord.mid(bang + 1);
     StatusText(context, message);
     IrcConnection& connection = context.Connection();
     context.Tabs().RejoinChannels(
@@ -122,12 +110,13 @@ void Welcome(ClientContext& context, const ReceivedMessage& message) {
 
 void HostChange(ClientContext& context, const ReceivedMessage& message) {
     if (message.ParamCount() >= 2 && IsOwnNick(context, message.Sender()))
-        context.Flags().ownUserHost = message.Param(0) + u'@' + message.Param(1);
+        context.Session().Facts().ownUserHost = message.Param(0) + u'@' + message.Param(1);
 }
 
 void ServerOptions(ClientContext& context, const ReceivedMessage& message) {
     const IrcMessage& options = message.message();
-    ApplyServerOptions(context.Flags().server, ServerOptionTokens(options.params, options.trailing));
+    ApplyServerOptions(context.Session().Facts().server,
+                       ServerOptionTokens(options.params, options.trailing));
     FollowCaseMapping(context);
     StatusText(context, message);
 }

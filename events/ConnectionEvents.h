@@ -10,8 +10,9 @@ struct ConnectionFailure;
 // The connection's own events and the status lines of the server.
 namespace handle {
 
-// One attempt: says so in "System", forgets the member list of the last
-// connection and opens the connection with the settings of this moment.
+// One attempt: says so in "System", forgets the member list and the facts of
+// the last connection, counts as connecting and opens the connection with the
+// settings of this moment.
 void StartAttempt(ClientContext& context);
 void Connected(ClientContext& context);
 // Says why, once, then the retry policy: after fewer than five endings in

@@ -67,7 +67,7 @@ void HandleCtcpRequest(ClientContext& context, const ReceivedMessage& message) {
     ShowInStatusTab(context, FormatInfoLine(TextWith(
                                  TextId::AskedFor, {sender, QString::fromLatin1(request.word)})));
     const std::optional<QByteArray> answer = AnswerTo(context, request);
-    if (!answer || !context.Flags().ctcpAnswers.Allow(sender))
+    if (!answer || !context.Session().CtcpAnswers().Allow(sender))
         return;
     const QByteArray text = answer->isEmpty() ? request.word : request.word + ' ' + *answer;
     // To the sender's name as the server sent it, byte for byte.

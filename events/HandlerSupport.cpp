@@ -22,7 +22,7 @@ void ShowInStatusTab(ClientContext& context, const QString& fragment) {
 namespace {
 
 QString NickInUse(ClientContext& context) {
-    const QString& own = context.Flags().ownNick;
+    const QString& own = context.Session().Facts().ownNick;
     return own.isEmpty() ? context.Settings().Nick : own;
 }
 
@@ -55,17 +55,17 @@ bool IsOwnNick(ClientContext& context, const QString& nick) {
 bool NamesTheUser(ClientContext& context, const QString& text) {
     return IsHighlight(text, NickInUse(context),
                        HighlightWordsOf(context.Settings().HighlightWords),
-                       context.Flags().server.caseMapping);
+                       context.Session().Facts().server.caseMapping);
 }
 
 // The stored nick is the user's choice: a change the server makes on its
 // own holds for this session only.
 void TakeOwnNick(ClientContext& context, const QString& newNick) {
-    ConnectionFlags& flags = context.Flags();
-    flags.ownNick = newNick;
-    if (!IsSameName(context, newNick, flags.requestedNick))
+    ConnectionFacts& facts = context.Session().Facts();
+    facts.ownNick = newNick;
+    if (!IsSameName(context, newNick, facts.requestedNick))
         return;
-    flags.requestedNick.clear();
+    facts.requestedNick.clear();
     {
         const auto lock = context.Settings().LockConnectionFields();
         context.Settings().Nick = newNick;
@@ -74,7 +74,7 @@ void TakeOwnNick(ClientContext& context, const QString& newNick) {
 }
 
 bool IsSameName(ClientContext& context, const QString& a, const QString& b) {
-    return SameUnder(context.Flags().server.caseMapping, a, b);
+    return SameUnder(context.Session().Facts().server.caseMapping, a, b);
 }
 
 bool IsChannel(ClientContext& context, const QString& name) {
@@ -82,11 +82,11 @@ bool IsChannel(ClientContext& context, const QString& name) {
 }
 
 bool IsChannel(ClientContext& context, const QByteArray& name) {
-    return IsChannelName(name, context.Flags().server.channelTypes);
+    return IsChannelName(name, context.Session().Facts().server.channelTypes);
 }
 
 void FollowCaseMapping(ClientContext& context) {
-    const CaseMapping mapping = context.Flags().server.caseMapping;
+    const CaseMapping mapping = context.Session().Facts().server.caseMapping;
     context.Members().SetCaseMapping(mapping);
     context.Tabs().SetSameNameRule(
         [mapping](const QString& a, const QString& b) { return SameUnder(mapping, a, b); });

@@ -88,7 +88,7 @@ void WhoisUser(ClientContext& context, const ReceivedMessage& message) {
     if (message.ParamCount() < 4)
         return;
     if (IsOwnNick(context, message.Param(1)))
-        context.Flags().ownUserHost = message.Param(2) + u'@' + message.Param(3);
+        context.Session().Facts().ownUserHost = message.Param(2) + u'@' + message.Param(3);
     ShowInfo(context,
              TextWith(TextId::WhoisUser, {message.Param(1), message.Param(2),
                                           MiddleFrom(message, 3), TrailingOrBlank(message)}));

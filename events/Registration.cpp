@@ -20,7 +20,7 @@ namespace {
 constexpr QByteArrayView kSasl = "sasl";
 
 RegistrationState& StateOf(ClientContext& context) {
-    return context.Flags().registration;
+    return context.Session().Facts().registration;
 }
 
 // EXTERNAL when the slot has a client certificate and the link is TLS (the
@@ -180,10 +180,10 @@ void NickRefused(ClientContext& context, const ReceivedMessage& message) {
         ShowInStatusTab(context, FormatSysLine(TextWith(TextId::EveryNickRefused, {})));
         return;
     }
-    ConnectionFlags& flags = context.Flags();
-    flags.ownNick =
-        FallbackNick(context.Settings().Nick, state.refusedNicks, flags.server.nickLength);
-    context.Connection().SendNick(Bytes(ConvertToWire(context, flags.ownNick)));
+    ConnectionFacts& facts = context.Session().Facts();
+    facts.ownNick =
+        FallbackNick(context.Settings().Nick, state.refusedNicks, facts.server.nickLength);
+    context.Connection().SendNick(Bytes(ConvertToWire(context, facts.ownNick)));
 }
 
 } // namespace orvex::handle

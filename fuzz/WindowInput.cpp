@@ -59,9 +59,8 @@ struct Environment {
             tabs.CloseTab(tabs.TabNameAt(tabs.List().Count() - 1));
         tabs.SwitchToTab(0);
         window->Members().Clear();
-        window->flags = ConnectionFlags{};
-        window->flags.isConnected = true;
-        window->flags.ownNick = storedNick;
+        window->session.BeginAttempt(storedNick);
+        window->session.SetLink(LinkState::Connected);
     }
 
     bool KeepsItsPromises() const {

@@ -72,7 +72,7 @@ struct CommandTable {
         {CommandId::NextTab, [](ClientWindow& w) { w.tabs.NextTab(); }},
         {CommandId::PreviousTab, [](ClientWindow& w) { w.tabs.PreviousTab(); }},
         {CommandId::Preferences, [](ClientWindow& w) { w.PreferencesSequence(); }},
-        {CommandId::Connect, [](ClientWindow& w) { w.ConnectCommand(); }},
+        {CommandId::Connect, [](ClientWindow& w) { w.BeginAttempt(); }},
         {CommandId::Disconnect, [](ClientWindow& w) { w.DisconnectSequence(); }},
         {CommandId::CloseCurrentTab, [](ClientWindow& w) { w.CloseTabSequence(); }},
         {CommandId::UsersList, [](ClientWindow& w) { w.UsersListCommand(); }},
@@ -124,7 +124,7 @@ void ClientWindow::RunCommand(CommandId command) {
         row->run(*this);
     else
         RunInputLineCommand(*this, command);
-    FollowConnectionState();
+    FollowEachStep();
 }
 
 bool ClientWindow::TranslateAccelerator(int key, Qt::KeyboardModifiers modifiers) {

@@ -59,7 +59,7 @@ void ClientWindow::RunTimer(TimerId timer) {
     const int index = TimerTable::IndexOf(timer);
     if (index >= 0)
         (this->*TimerTable::kRows[index].run)();
-    FollowConnectionState();
+    FollowEachStep();
 }
 
 void ClientWindow::StartTimer(TimerId timer, int periodMs) {
@@ -83,7 +83,6 @@ int ClientWindow::TimerInterval(TimerId timer) const {
 }
 
 void ClientWindow::ReconnectTimer() {
-    flags.isConnecting = true;
     StopTimer(TimerId::Reconnect);
     BeginAttempt();
 }
@@ -94,7 +93,7 @@ void ClientWindow::DeferredScrollTimer() {
 }
 
 void ClientWindow::KeepAliveTimer() {
-    if (!flags.isConnected)
+    if (!session.IsConnected())
         return;
     // Unsigned, so that the tick's wrap after 49.7 days does no harm.
     const std::uint32_t silence = TickCount() - Connection().LastReceivedTick();

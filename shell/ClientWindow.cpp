@@ -109,10 +109,10 @@ bool ClientWindow::Create() {
     CreateInputLine();
     CreateStatusTab();
     LoadSettingsIntoWindow();
-    history = QStringList(kHistorySize, QString());
     tabs.RefreshMenuState();
     tabs.RefreshLastMessagesMenu();
     inputLine->setFocus();
+    FollowSession();
     WireConnection();
     if (desktop_) {
         desktop_->WireTabStrip();
@@ -226,16 +226,16 @@ void ClientWindow::WireConnection() {
     IrcConnection& connection = Connection();
     connect(&connection, &IrcConnection::connected, this, [this] {
         handle::Connected(*this);
-        FollowConnectionState();
+        FollowEachStep();
     });
     connect(&connection, &IrcConnection::messagesReceived, this,
             [this](const QList<IrcMessage>& batch) {
                 HandleMessages(*this, batch);
-                FollowConnectionState();
+                FollowEachStep();
             });
     connect(&connection, &IrcConnection::ended, this, [this](const ConnectionFailure& failure) {
         HandleEnding(failure);
-        FollowConnectionState();
+        FollowEachStep();
     });
 }
 
@@ -254,7 +254,7 @@ void ClientWindow::DestroyWindow() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    FollowConnectionState();
+    FollowKeepAwake();
     if (desktop_)
         desktop_->SavePlacement();
     tabs.DestroyAllTabs();
@@ -277,19 +277,30 @@ void ClientWindow::HandleEnding(const ConnectionFailure& failure) {
         OfferTrust(failure);
 }
 
-// Called after every event, command and timer, the only ways the connection
-// or the option can change; the inhibitor asks the bus only on a change, and
-// the Server menu is set again only when the connection state moved, however
-// it moved (an automatic retry, a failed attempt, a lost link). The desktop's
-// title, topic line and nick list follow here too.
-void ClientWindow::FollowConnectionState() {
-    keepAwake_->SetHeld(!destroyed_ && flags.isConnected && Settings().PreventSuspend != 0);
-    const std::pair state{flags.isConnected, flags.isConnecting};
-    if (!destroyed_ && state != menuConnectionState_) {
-        menuConnectionState_ = state;
-        tabs.RefreshMenuState();
-    }
+// The Server menu (or the soft keys) and the sleep inhibitor follow the link
+// however it moved (a command, an automatic retry, a failed attempt, a lost
+// link); the Last Messages menu follows the typed lines.
+void ClientWindow::FollowSession() {
+    connect(&session, &ClientSession::linkStateChanged, this, [this] {
+        if (!destroyed_)
+            tabs.RefreshMenuState();
+        FollowKeepAwake();
+    });
+    connect(&session, &ClientSession::recentLinesChanged, this,
+            [this] { tabs.RefreshLastMessagesMenu(); });
+}
+
+// After every event, command and timer, the only ways the option can change
+// without the link moving; the desktop's title, topic line and nick list
+// follow here too.
+void ClientWindow::FollowEachStep() {
+    FollowKeepAwake();
     RefreshDesktop();
+}
+
+// The inhibitor asks the bus only on a change.
+void ClientWindow::FollowKeepAwake() {
+    keepAwake_->SetHeld(!destroyed_ && session.IsConnected() && Settings().PreventSuspend != 0);
 }
 
 // Logs go by the network's name once the server said it, else by the host.
@@ -298,7 +309,7 @@ void ClientWindow::FollowConnectionState() {
 void ClientWindow::LogLine(const QString& tab, const QString& fragment) {
     if (destroyed_ || Settings().ChatLogs == 0)
         return;
-    const QByteArray network = flags.server.network;
+    const QByteArray network = session.Facts().server.network;
     const QString folder = network.isEmpty() ? Settings().CurrentConnectionParameters().server
                                              : BytesToWide(network, Settings().CodePage);
     const QString failure = chatLog_.Append(folder, tab, fragment);

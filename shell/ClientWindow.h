@@ -84,9 +84,8 @@ public:
     IrcConnection& Connection() override;
     MemberList& Members() override;
     ClientSettings& Settings() override;
-    ConnectionFlags& Flags() override { return flags; }
+    ClientSession& Session() override { return session; }
     QLineEdit& InputLine() override { return *inputLine; }
-    QStringList& History() override { return history; }
     void StartTimer(TimerId timer, int periodMs) override;
     void StopTimer(TimerId timer) override;
     void Beep() override;
@@ -97,13 +96,12 @@ public:
     bool ConfirmSendLines(qsizetype lines, const QString& target) override;
 
     // Fields other parts of the program reach into.
+    ClientSession session;
     TabHost tabHost{*this};
     TabList tabList;
     TabSet tabs{tabHost, tabList};
     QFont inputFont;
     bool autoScroll = true;
-    QStringList history;
-    ConnectionFlags flags;
     QLineEdit* inputLine = nullptr;
     MacroListDialog macroDialog;
 
@@ -129,7 +127,9 @@ private:
     void LoadSettingsIntoWindow();
     void WireConnection();
     void ShowStatusError(TextId text, const QString& reason);
-    void FollowConnectionState();
+    void FollowSession();
+    void FollowEachStep();
+    void FollowKeepAwake();
     // The chat options of the settings, taken by the tabs and the line formats.
     void ApplyChatSettings();
     void ShowSecretStoreNotice();
@@ -154,7 +154,6 @@ private:
     // An empty reason says the usual goodbye.
     void QuitSequence(const QString& reason = QString());
     void DisconnectSequence();
-    void ConnectCommand();
     void CloseTabSequence();
     void QuickHelpSequence();
     void PreferencesSequence();
@@ -185,8 +184,6 @@ private:
     bool quitting_ = false;
     bool translatingKey_ = false;
     std::uint64_t soundBatch_ = 0; // the batch that last rang
-    // The connection state the Server menu last showed: connected, connecting.
-    std::pair<bool, bool> menuConnectionState_{false, false};
 };
 
 } // namespace orvex

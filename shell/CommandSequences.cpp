@@ -48,23 +48,15 @@ void ClientWindow::BeginAttempt() {
     handle::StartAttempt(*this);
 }
 
-void ClientWindow::ConnectCommand() {
-    flags.isConnecting = true;
-    BeginAttempt();
-    tabs.RefreshMenuState();
-}
-
 void ClientWindow::DisconnectSequence() {
-    if (flags.isConnected || flags.isConnecting) {
+    if (session.Link() != LinkState::Offline) {
         Connection().Close();
         SaveTrafficTotals();
-        flags.isConnected = false;
-        flags.isConnecting = false;
+        session.SetLink(LinkState::Offline);
     }
-    // A reconnect pending after a lost connection (both flags already clear)
+    // A reconnect pending after a lost connection (the link already offline)
     // must not bring back what the user has just turned off.
     StopTimer(TimerId::Reconnect);
-    tabs.RefreshMenuState();
     ShowInStatusTab(*this, FormatSysLine(LoadText(TextId::Disconnected)));
 }
 
@@ -74,13 +66,10 @@ void ClientWindow::DisconnectSequence() {
 void ClientWindow::OfferTrust(const ConnectionFailure& failure) {
     const bool retryPending = IsTimerActive(TimerId::Reconnect);
     StopTimer(TimerId::Reconnect);
-    if (UserTrustsCertificate(failure)) {
-        flags.isConnecting = true;
+    if (UserTrustsCertificate(failure))
         BeginAttempt();
-        tabs.RefreshMenuState();
-    } else if (retryPending) {
+    else if (retryPending)
         StartTimer(TimerId::Reconnect, TimerInterval(TimerId::Reconnect));
-    }
 }
 
 // The fingerprint is stored only for the server the question named: the
@@ -101,7 +90,7 @@ void ClientWindow::CloseTabSequence() {
     const QString name = tabs.CurrentTabName();
     if (name.isEmpty() || name == StatusTabName)
         return;
-    if (flags.isConnected && IsChannel(*this, name) && !tabs.IsTabKicked(name)) {
+    if (session.IsConnected() && IsChannel(*this, name) && !tabs.IsTabKicked(name)) {
         // The tab goes when the server confirms the PART.
         Connection().SendPart(Bytes(ConvertToWire(*this, name)));
         return;
@@ -117,14 +106,14 @@ void ClientWindow::PreferencesSequence() {
     dialog.exec();
     ShowSecretStoreNotice();
     ApplyChatSettings();
-    if (flags.isConnected && settings.Nick != nickBefore) {
+    if (session.IsConnected() && settings.Nick != nickBefore) {
         // The nick in use changes when the server confirms it.
         const QString wanted = settings.Nick;
         {
             const auto lock = settings.LockConnectionFields();
             settings.Nick = nickBefore;
         }
-        flags.requestedNick = wanted;
+        session.Facts().requestedNick = wanted;
         Connection().SendNick(Bytes(ConvertToWire(*this, wanted)));
     }
 }

@@ -44,7 +44,7 @@ void ClientWindow::OpenChatLink(const QUrl& url) {
     if (destroyed_ || !IsOpenableLink(url))
         return;
     const QString channel = ChannelOnServer(url, Settings().CurrentConnectionParameters().server);
-    if (!channel.isEmpty() && flags.isConnected)
+    if (!channel.isEmpty() && session.IsConnected())
         JoinChannels({channel});
     else
         openLink_(url);

@@ -194,7 +194,7 @@ void DesktopFrame::Refresh() {
 
 bool DesktopFrame::WeAreOperatorIn(const QString& channel) const {
     const QByteArray prefixes = window_.Members().PrefixesOf(
-        ConvertToWire(window_, window_.flags.ownNick), ConvertToWire(window_, channel));
+        ConvertToWire(window_, window_.session.Facts().ownNick), ConvertToWire(window_, channel));
     return RankOf(prefixes) <= static_cast<int>(kStatusPrefixes.indexOf('@'));
 }
 
@@ -271,10 +271,10 @@ void DesktopFrame::OpenTabMenu(int index, QPoint globalPos) {
 void DesktopFrame::RunDesktopCommand(CommandId command) {
     switch (command) {
     case CommandId::HistoryOlder:
-        history_.Older(*window_.inputLine, window_.history);
+        history_.Older(*window_.inputLine, window_.session.RecentLines());
         break;
     case CommandId::HistoryNewer:
-        history_.Newer(*window_.inputLine, window_.history);
+        history_.Newer(*window_.inputLine, window_.session.RecentLines());
         break;
     case CommandId::PartTab:
         if (!ShownChannel().isEmpty())

@@ -31,7 +31,7 @@ void ClientWindow::OpenServerAddress(const QString& url) {
 }
 
 void ClientWindow::OpenCommandLineServer(const CommandLineServer& server) {
-    const bool active = flags.isConnected || flags.isConnecting;
+    const bool active = session.Link() != LinkState::Offline;
     if (active && SameServer(Settings().CurrentConnectionParameters(), server)) {
         JoinChannels(server.channels);
         return;
@@ -43,7 +43,7 @@ void ClientWindow::OpenCommandLineServer(const CommandLineServer& server) {
         Settings().UseSessionServer({server.host, server.port, server.tls, server.nick});
     }
     JoinChannels(server.channels);
-    ConnectCommand();
+    BeginAttempt();
 }
 
 // A channel tab made before the connection is joined by the welcome, as the
@@ -53,7 +53,7 @@ void ClientWindow::JoinChannels(const QStringList& channels) {
     for (const QString& channel : channels) {
         if (tabs.FindTab(channel) >= 0)
             tabs.ActivateTab(channel);
-        else if (flags.isConnected)
+        else if (session.IsConnected())
             Connection().SendJoin(Bytes(ConvertToWire(*this, channel)));
         else
             tabs.CreateTab(channel);

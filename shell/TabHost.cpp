@@ -29,11 +29,11 @@ bool TabHost::AutoScroll() const {
 }
 
 bool TabHost::IsConnected() const {
-    return window_.flags.isConnected;
+    return window_.session.IsConnected();
 }
 
 bool TabHost::IsConnecting() const {
-    return window_.flags.isConnecting;
+    return window_.session.IsConnecting();
 }
 
 void TabHost::StartTimer(TimerId timer, int periodMs) {
@@ -58,7 +58,7 @@ void TabHost::ShownTabChanged() {
 }
 
 QStringList TabHost::History() const {
-    return window_.history;
+    return window_.session.RecentLines();
 }
 
 void TabHost::LineShown(const QString& tab, const QString& fragment) {

@@ -19,7 +19,6 @@ class ClientContext;
 // Room for a pasted text of several lines; a line longer than the server
 // takes is sent in parts.
 inline constexpr int kInputLineMaxLength = 16384;
-inline constexpr qsizetype kHistorySize = 10;
 // A pasted text of more lines than this asks before it is sent.
 inline constexpr qsizetype kLinesSentUnasked = 5;
 inline constexpr qsizetype kMacroTextLength = 254;

@@ -78,7 +78,7 @@ void MoveCaretOrTab(ClientContext& context, CommandId command) {
 }
 
 void RecallHistoryEntry(ClientContext& context, qsizetype entry) {
-    const QStringList& history = context.History();
+    const QStringList& history = context.Session().RecentLines();
     context.InputLine().setText(entry < history.size() ? history[entry] : QString());
 }
 

@@ -21,10 +21,10 @@ void RejectLine(ClientContext& context) {
 }
 
 bool ConnectedOrReported(ClientContext& context) {
-    // The flag follows the registration; the socket may have gone before the
-    // event that clears the flag is handled. Either one missing means the
-    // senders would write nothing.
-    if (context.Flags().isConnected && context.Connection().IsConnected())
+    // The link state follows the connection's events; the socket may have
+    // gone before the event that ends the link is handled. Either one
+    // missing means the senders would write nothing.
+    if (context.Session().IsConnected() && context.Connection().IsConnected())
         return true;
     AppendSysLine(context, LoadText(TextId::NotConnected));
     ClearInputLine(context);

@@ -29,11 +29,11 @@ constexpr std::string_view kCtcpEnd = "\x01";
 
 // ":nick!user@host " as the others receive it.
 qsizetype PrefixSize(ClientContext& context) {
-    const ConnectionFlags& flags = context.Flags();
-    const qsizetype userHost = flags.ownUserHost.isEmpty()
+    const ConnectionFacts& facts = context.Session().Facts();
+    const qsizetype userHost = facts.ownUserHost.isEmpty()
                                    ? kUserHostAllowance
-                                   : ConvertToWire(context, flags.ownUserHost).size();
-    const QString& nick = flags.ownNick.isEmpty() ? context.Settings().Nick : flags.ownNick;
+                                   : ConvertToWire(context, facts.ownUserHost).size();
+    const QString& nick = facts.ownNick.isEmpty() ? context.Settings().Nick : facts.ownNick;
     return 1 + ConvertToWire(context, nick).size() + 1 + userHost + 1;
 }
 

@@ -13,14 +13,6 @@
 namespace orvex {
 namespace {
 
-void RecordInHistory(ClientContext& context, const QString& line) {
-    QStringList& history = context.History();
-    while (history.size() >= kHistorySize)
-        history.removeFirst();
-    history.append(line);
-    context.Tabs().RefreshLastMessagesMenu();
-}
-
 bool IsTextCommand(const QString& line) {
     const QChar first = line[0];
     return first == u'/' || first == u',' || first == u'.';
@@ -79,7 +71,7 @@ void SubmitInputLine(ClientContext& context) {
     if (text.isEmpty() || currentTab.isEmpty())
         return;
     // Every line that gets this far is kept, also one that is refused below.
-    RecordInHistory(context, text);
+    context.Session().RecordLine(text);
     const QStringList lines = LinesOf(text);
     if (lines.size() > 1) {
         SendPastedLines(context, lines, currentTab);

@@ -117,7 +117,7 @@ void RunNick(const TypedCommand& command) {
     if (!ArgumentGiven(command) || !ConnectedOrReported(command.context))
         return;
     // Stored once the server confirms it, like a nick set in Preferences.
-    command.context.Flags().requestedNick = command.argument;
+    command.context.Session().Facts().requestedNick = command.argument;
     Connection(command).SendNick(Bytes(Wire(command, command.argument)));
     ClearInputLine(command.context);
 }

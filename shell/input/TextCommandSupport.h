@@ -37,8 +37,9 @@ inline bool OnStatusTab(const TypedCommand& command) {
 // does, "#" and "&"). What else makes a valid name is the server's to judge:
 // "/join #a,#b" is two channels.
 inline bool IsChannelName(const TypedCommand& command, const QString& name) {
+    const QByteArray& channelTypes = command.context.Session().Facts().server.channelTypes;
     return !name.isEmpty() && name.front().unicode() < 0x80 &&
-           command.context.Flags().server.channelTypes.contains(name.front().toLatin1());
+           channelTypes.contains(name.front().toLatin1());
 }
 
 // "/join orvex" means "#orvex", the type every server has.

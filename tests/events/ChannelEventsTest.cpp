@@ -240,13 +240,13 @@ TEST_F(ChannelEventsTest, TheTopicIsKeptWithItsTabAndClearedWithIt) {
 TEST_F(ChannelEventsTest, OwnNickChangeIsStoredOnlyWhenTheUserAskedForIt) {
     Feed({":me!u@h JOIN #chan"});
     Feed({":me!u@h NICK :forced"});
-    EXPECT_EQ(context.flags.ownNick, "forced");
+    EXPECT_EQ(context.session.Facts().ownNick, "forced");
     EXPECT_EQ(context.settings.Nick, "me") << "the server's choice holds for the session";
     EXPECT_EQ(context.saved, 0);
     Feed({":forced!u@h JOIN #three"});
     EXPECT_EQ(context.tabs.CurrentTabName(), "#three") << "the session's nick is ours";
 
-    context.flags.requestedNick = "myself";
+    context.session.Facts().requestedNick = "myself";
     Feed({":forced!u@h NICK :myself"});
     EXPECT_EQ(context.settings.Nick, "myself");
     EXPECT_EQ(context.saved, 1);
@@ -302,7 +302,7 @@ TEST_F(ChannelEventsTest, NoServerLineClosesOpensOrRenamesWhatItShouldNot) {
          }) {
         Feed({line});
         EXPECT_EQ(tabState(), before) << line;
-        EXPECT_EQ(context.flags.ownNick, "") << line;
+        EXPECT_EQ(context.session.Facts().ownNick, "") << line;
         EXPECT_EQ(context.settings.Nick, "me") << line;
     }
     EXPECT_EQ(context.saved, 0);
@@ -312,7 +312,7 @@ TEST_F(ChannelEventsTest, NoServerLineClosesOpensOrRenamesWhatItShouldNot) {
     EXPECT_EQ(context.members.ChannelsOf("bob"), QByteArrayList{"#chan"});
     EXPECT_EQ(context.members.EntryCount(), 2) << "names of channels we are not in are not kept";
     Feed({":me!u@h NICK :sixteen_chars_xx"});
-    EXPECT_EQ(context.flags.ownNick, "sixteen_chars_xx") << "NICKLEN itself is allowed";
+    EXPECT_EQ(context.session.Facts().ownNick, "sixteen_chars_xx") << "NICKLEN itself is allowed";
 }
 
 } // namespace

@@ -23,12 +23,12 @@ TEST_F(ConnectionEventsTest, ConnectedSaysSoBeepsAndStartsKeepAliveButJoinsNothi
     for (const char* name : {"#chan", "bob"})
         ASSERT_TRUE(context.tabs.CreateTab(name));
     context.tabs.SwitchToTab(0);
-    context.flags.isConnecting = true;
+    context.session.SetLink(LinkState::Connecting);
 
     const std::uint32_t before = LinesOf("System");
     ConnectToServer();
-    EXPECT_TRUE(context.flags.isConnected);
-    EXPECT_FALSE(context.flags.isConnecting);
+    EXPECT_TRUE(context.session.IsConnected());
+    EXPECT_FALSE(context.session.IsConnecting());
     EXPECT_EQ(LinesOf("System"), before + 1);
     EXPECT_EQ(RecentOf("System").last(), FormatSysLine("* Connected to irc.orvex.test."));
     EXPECT_EQ(context.beeps, 1);
@@ -65,7 +65,7 @@ TEST_F(ConnectionEventsTest, OurUserAndHostFollowWhatTheServerSays) {
     };
     for (const auto& row : rows) {
         Feed({row.line});
-        EXPECT_EQ(context.flags.ownUserHost, row.userHost) << row.line;
+        EXPECT_EQ(context.session.Facts().ownUserHost, row.userHost) << row.line;
     }
 }
 
@@ -78,13 +78,14 @@ TEST_F(ConnectionEventsTest, EndingsAreRetriedFourTimesThenGivenUp) {
             ConnectToServer();
         context.started.clear();
         context.stopped.clear();
-        context.flags.isConnected = context.flags.isConnecting = true;
+        context.session.SetLink(LinkState::Connected);
         const std::uint32_t before = LinesOf("System");
 
         handle::ConnectionEnded(context,
                                 Failure(ConnectionFailure::Stage::Connect, false, "refused"));
-        EXPECT_FALSE(context.flags.isConnected || context.flags.isConnecting) << ending;
-        EXPECT_EQ(context.flags.failedAttempts, static_cast<std::uint32_t>(ending));
+        EXPECT_EQ(context.session.Link(), LinkState::Offline) << ending;
+        EXPECT_EQ(context.session.Reconnect().EndedConnections(),
+                  static_cast<std::uint32_t>(ending));
         EXPECT_EQ(context.stopped, std::vector<TimerId>{TimerId::KeepAlive}) << ending;
         EXPECT_EQ(RecentOf("System").at(RecentOf("System").size() - (ending < 5 ? 1 : 2)),
                   FormatSysLine("* Could not connect to irc.orvex.test: refused"))
@@ -133,14 +134,14 @@ TEST_F(ConnectionEventsTest, AnAttemptSaysSoAndAFailureSaysWhy) {
     context.settings.Server = "127.0.0.1";
     context.settings.Port = refusing.port();
     context.members.Add("old", "#gone");
-    context.flags.isConnecting = true;
+    context.session.SetLink(LinkState::Connecting);
     handle::StartAttempt(context);
     EXPECT_EQ(RecentOf("System").last(), FormatSysLine("* Connecting to 127.0.0.1 ..."));
     EXPECT_EQ(context.members.EntryCount(), 0) << "the last connection's members are gone";
-    ASSERT_TRUE(ServeUntil([&] { return context.flags.failedAttempts == 1; }));
+    ASSERT_TRUE(ServeUntil([&] { return context.session.Reconnect().EndedConnections() == 1; }));
     EXPECT_TRUE(RecentOf("System").last().contains("* Could not connect to 127.0.0.1: "));
     EXPECT_EQ(context.started, (std::vector<TimerStart>{{TimerId::Reconnect, 6000}}));
-    EXPECT_FALSE(context.flags.isConnecting);
+    EXPECT_FALSE(context.session.IsConnecting());
 }
 
 TEST_F(ConnectionEventsTest, StatusTextIsTheTrailingTextOfAnUnhandledReply) {

@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(context.tabs.CreateTab("#chan"));
         ConnectToServer();
         Feed({":irc.orvex.test 001 me :Welcome me!u@h"});
-        context.flags.isConnected = true;
+        context.session.SetLink(LinkState::Connected);
         Written(); // the JOIN that follows the welcome
         ASSERT_TRUE(AddIgnoredMask(context.settings, "troll!*@*"));
         ASSERT_TRUE(AddIgnoredMask(context.settings, "*!*@*.spam.example"));

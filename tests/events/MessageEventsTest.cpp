@@ -101,7 +101,7 @@ TEST_F(MessageEventsTest, WithTenTabsANewTalkGoesToSystem) {
 
 TEST_F(MessageEventsTest, LinesNamingTheUserStandOutAndPrivateOnesAlwaysReachTheDesktop) {
     context.settings.HighlightWords = "release, deploy";
-    context.flags.ownNick = "Me[1]";
+    context.session.Facts().ownNick = "Me[1]";
     context.members.SetCaseMapping(CaseMapping::Rfc1459);
     context.tabs.CreateTab("Me{1}-fan");
     context.tabs.SwitchToTab(0);
@@ -171,7 +171,7 @@ TEST_F(MessageEventsTest, CtcpRequestsAreSaidAndAnswered) {
     ConnectToServer();
     Written();
     CtcpRateLimit::Clock::time_point now{};
-    context.flags.ctcpAnswers.SetClock([&now] { return now; });
+    context.session.CtcpAnswers().SetClock([&now] { return now; });
     const struct {
         std::string line;
         const char* said;
@@ -212,7 +212,7 @@ TEST_F(MessageEventsTest, CtcpAnswersAreRateLimited) {
     ConnectToServer();
     Written();
     CtcpRateLimit::Clock::time_point now{};
-    context.flags.ctcpAnswers.SetClock([&now] { return now; });
+    context.session.CtcpAnswers().SetClock([&now] { return now; });
     const auto answersTo = [&](int count, bool oneSender) {
         for (int i = 0; i < count; ++i) {
             const std::string nick = oneSender ? "flood" : "f" + std::to_string(i);

@@ -29,7 +29,7 @@ protected:
         handle::StartAttempt(context);
     }
     bool Registered() {
-        return ServeUntil([&] { return context.flags.registration.registered; });
+        return ServeUntil([&] { return context.session.Facts().registration.registered; });
     }
     // Anywhere in the tab's view: a burst after it may push a line out of
     // the few that the tab's record keeps.
@@ -53,7 +53,7 @@ TEST_F(RegistrationTest, ANickInUseFallsBackAndTheFallbackIsUsedEverywhere) {
     ASSERT_TRUE(second.Register(ngircd.port(), "me_"));
     StartAttempt(ngircd.port());
     ASSERT_TRUE(Registered());
-    EXPECT_EQ(context.flags.ownNick, "me__");
+    EXPECT_EQ(context.session.Facts().ownNick, "me__");
     EXPECT_EQ(context.settings.Nick, "me") << "the stored nick stays the user's";
     EXPECT_EQ(context.connection.OwnNick(), "me__");
 
@@ -76,13 +76,13 @@ TEST_F(RegistrationTest, WhenEveryNickIsTakenTheUserChoosesAnother) {
         ASSERT_TRUE(holders[i].Register(ngircd.port(), nicks[i]));
     StartAttempt(ngircd.port());
     ASSERT_TRUE(ServeUntilShown("System", "Every nick tried was taken"));
-    EXPECT_FALSE(context.flags.registration.registered);
-    EXPECT_EQ(context.flags.registration.refusedNicks, 4);
+    EXPECT_FALSE(context.session.Facts().registration.registered);
+    EXPECT_EQ(context.session.Facts().registration.refusedNicks, 4);
 
-    context.flags.requestedNick = "chosen";
+    context.session.Facts().requestedNick = "chosen";
     context.connection.SendNick("chosen");
     ASSERT_TRUE(Registered());
-    EXPECT_EQ(context.flags.ownNick, "chosen");
+    EXPECT_EQ(context.session.Facts().ownNick, "chosen");
     EXPECT_EQ(context.settings.Nick, "chosen");
 }
 
@@ -96,7 +96,7 @@ TEST_F(RegistrationTest, AServerThatOffersLittleStillRegistersAndSaysTheLoginIsM
     StartAttempt(ngircd.port());
     EXPECT_TRUE(ServeUntilShown("System", "offers no account login"));
     ASSERT_TRUE(Registered());
-    for (const QByteArray& granted : context.flags.registration.enabled)
+    for (const QByteArray& granted : context.session.Facts().registration.enabled)
         EXPECT_TRUE(kWantedCapabilities.contains(granted)) << granted.toStdString();
 }
 
@@ -108,12 +108,12 @@ TEST_F(RegistrationTest, InspircdGrantsTheCapabilitiesAndNamesFollowItsCaseMappi
     ASSERT_TRUE(inspircd.IsRunning()) << inspircd.Log();
     StartAttempt(inspircd.port());
     ASSERT_TRUE(Registered()) << RecentOf("System").join(u"\n").toStdString();
-    QByteArrayList granted = context.flags.registration.enabled;
+    QByteArrayList granted = context.session.Facts().registration.enabled;
     std::sort(granted.begin(), granted.end());
     QByteArrayList wanted = kWantedCapabilities;
     std::sort(wanted.begin(), wanted.end());
     EXPECT_EQ(granted, wanted);
-    EXPECT_EQ(context.flags.server.network, InspircdServer::kNetwork);
+    EXPECT_EQ(context.session.Facts().server.network, InspircdServer::kNetwork);
 
     context.connection.SendJoin("#Orvex");
     ASSERT_TRUE(ServeUntil([&] { return context.tabs.FindTab("#Orvex") > 0; }));
@@ -131,9 +131,9 @@ TEST_F(RegistrationTest, InspircdGrantsTheCapabilitiesAndNamesFollowItsCaseMappi
         << RecentOf("#Orvex").join(u'\n').toStdString();
 
     // Our nick in other letters is still ours.
-    context.flags.requestedNick = "ME";
+    context.session.Facts().requestedNick = "ME";
     context.connection.SendNick("ME");
-    ASSERT_TRUE(ServeUntil([&] { return context.flags.ownNick == "ME"; }));
+    ASSERT_TRUE(ServeUntil([&] { return context.session.Facts().ownNick == "ME"; }));
     peer.Send("PRIVMSG ME :private");
     ASSERT_TRUE(ServeUntil([&] { return context.tabs.FindTab("peer") > 0; }));
 }

@@ -21,7 +21,7 @@ TEST_F(ServerOptionsEvents, NamesThatTheCaseMappingCountsAsOneAreOne) {
 
     // The server says our nick in another case: still ours, and the tab stays.
     Feed({":mE!u@h NICK Me_", ":me_!u@h PART #ORVEX[1]"});
-    EXPECT_EQ(context.flags.ownNick, "Me_");
+    EXPECT_EQ(context.session.Facts().ownNick, "Me_");
     EXPECT_EQ(context.tabList.Count(), 1u);
     EXPECT_TRUE(context.members.NicksIn("#orvex{1}").isEmpty());
 }
@@ -30,7 +30,7 @@ TEST_F(ServerOptionsEvents, AsciiKeepsBracketsApartAndChannelTypesComeFromTheSer
     Feed({":irc.orvex.test 005 me CASEMAPPING=ascii CHANTYPES=&+ NICKLEN=9 :are supported",
           ":me!u@h JOIN &a[b]", ":me!u@h JOIN &A{B}", ":me!u@h JOIN +modeless",
           ":me!u@h JOIN #nochannel", ":bob!b@h PRIVMSG +MODELESS :hello"});
-    EXPECT_EQ(context.flags.server.nickLength, 9);
+    EXPECT_EQ(context.session.Facts().server.nickLength, 9);
     ASSERT_EQ(context.tabList.Count(), 4u);
     EXPECT_EQ(context.tabs.TabNameAt(1), "&a[b]");
     EXPECT_EQ(context.tabs.TabNameAt(2), "&A{B}");

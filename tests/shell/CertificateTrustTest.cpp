@@ -85,7 +85,7 @@ TEST_F(CertificateTrustTest, CancelStoresNothingAndDoesNotConnect) {
         << "no question came up: " << TextOf("System").toStdString();
     EXPECT_TRUE(TabShows("System", QString::fromLatin1(Fingerprint(files))))
         << "the refusal names the certificate: " << TextOf("System").toStdString();
-    EXPECT_FALSE(window->flags.isConnected);
+    EXPECT_FALSE(window->session.IsConnected());
     EXPECT_FALSE(TabShows("System", "* Connected to"));
     EXPECT_EQ(StoredFingerprint(), "");
     window->RunCommand(CommandId::Disconnect);

@@ -19,8 +19,8 @@ using ChatTest = ServerChatFixture;
 TEST_F(ChatTest, ChannelAndPrivateTalkFromConnectToTheServerGoingAway) {
     Start();
     ConnectAndJoinTest();
-    EXPECT_TRUE(window->flags.isConnected);
-    EXPECT_FALSE(window->flags.isConnecting);
+    EXPECT_TRUE(window->session.IsConnected());
+    EXPECT_FALSE(window->session.IsConnecting());
     EXPECT_TRUE(window->IsTimerActive(TimerId::KeepAlive));
     EXPECT_EQ(window->TimerInterval(TimerId::KeepAlive), 60000);
     EXPECT_EQ(window->tabs.CurrentTabName(), "#test");
@@ -79,8 +79,8 @@ TEST_F(ChatTest, ChannelAndPrivateTalkFromConnectToTheServerGoingAway) {
     EXPECT_EQ(window->tabs.CurrentTabName(), "System");
 
     server->Stop();
-    EXPECT_TRUE(ProcessEventsUntil([&] { return !window->flags.isConnected; }));
-    EXPECT_FALSE(window->flags.isConnecting);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !window->session.IsConnected(); }));
+    EXPECT_FALSE(window->session.IsConnecting());
     EXPECT_FALSE(window->IsTimerActive(TimerId::KeepAlive));
     EXPECT_TRUE(window->IsTimerActive(TimerId::Reconnect));
     EXPECT_EQ(window->TimerInterval(TimerId::Reconnect), 6000);

@@ -116,8 +116,7 @@ TEST_F(DesktopWindowTest, MenuBarItemsRunTheWindowsCommands) {
     autoScroll->trigger();
     EXPECT_FALSE(window->autoScroll);
     EXPECT_FALSE(autoScroll->isChecked());
-    window->history[9] = "typed before";
-    window->tabs.RefreshLastMessagesMenu();
+    window->session.RecordLine("typed before");
     MenuBarItem(CommandId::LastMessage0)->trigger();
     EXPECT_EQ(window->inputLine->text(), "typed before");
 }
@@ -238,7 +237,8 @@ TEST_F(DesktopWindowTest, MenuBarKeysRunTheirCommands) {
 
 TEST_F(DesktopWindowTest, UpAndDownRecallTypedLinesAndGiveBackTheDraft) {
     Build(DeviceKind::Desktop);
-    window->history = QStringList{"", "", "", "", "", "", "", "first", "second", "third"};
+    for (const char* line : {"first", "second", "third"})
+        window->session.RecordLine(line);
     QLineEdit* input = window->inputLine;
     input->setText("half typed");
     const std::pair<Qt::Key, const char*> steps[] = {
@@ -371,7 +371,7 @@ TEST_F(DesktopWindowTest, DoubleClickOnANickOpensItsPrivateTab) {
 
     // In the list the arrows move through the nicks, not through the history.
     window->tabs.ActivateTab("#orvex");
-    window->history[9] = "typed before";
+    window->session.RecordLine("typed before");
     list->setFocus();
     list->setCurrentRow(1);
     Press(list, Qt::Key_Up);

@@ -200,7 +200,7 @@ protected:
         Build(DeviceKind::PocketPC, stored);
         window->RunCommand(CommandId::Connect);
         ASSERT_TRUE(ProcessEventsUntil([&] { return server.IsRegistered(); }));
-        ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
         Type("/join #chan");
         ASSERT_TRUE(WaitForLine("#chan", "* Now talking in #chan"));
         server.SendLine(":bob!b@127.0.0.1 JOIN :#chan");

@@ -80,7 +80,7 @@ TEST_F(ServerLinksTest, ConnectsToTheLinkedServerJoinsMoreOnItAndStoresNoneOfIt)
 TEST_F(ServerLinksTest, ABadHandedOverAddressIsReportedAndChangesNothing) {
     window->OpenServerAddress(QStringLiteral("irc://127.0.0.1/%23a%0D%0AQUIT"));
     EXPECT_TRUE(WaitForLine("System", "is not a channel name"));
-    EXPECT_FALSE(window->flags.isConnecting || window->flags.isConnected);
+    EXPECT_EQ(window->session.Link(), LinkState::Offline);
     EXPECT_FALSE(window->Settings().CurrentSessionServer().has_value());
 }
 

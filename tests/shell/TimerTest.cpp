@@ -21,7 +21,7 @@ protected:
         std::optional<LineSocket> accepted = AcceptServing(listener);
         ASSERT_TRUE(accepted);
         server = std::move(*accepted);
-        ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
         ASSERT_TRUE(server.WaitForLine("USER"));
     }
 
@@ -51,11 +51,11 @@ TEST_F(TimerTest, KeepAlivePingsAfterTwoMinutesOfSilenceAndDropsTheLinkAfterThre
     testTick = kStart + 180000;
     window->RunTimer(TimerId::KeepAlive);
     EXPECT_EQ(server.ReadLine(), "PING 127.0.0.1") << "three minutes are not yet past";
-    EXPECT_TRUE(window->flags.isConnected);
+    EXPECT_TRUE(window->session.IsConnected());
 
     testTick = kStart + 180001;
     window->RunTimer(TimerId::KeepAlive);
-    EXPECT_FALSE(window->flags.isConnected);
+    EXPECT_FALSE(window->session.IsConnected());
     EXPECT_TRUE(
         TabShows("System", "* Connection to 127.0.0.1 lost: nothing received for 3 minutes"));
     std::vector<std::string> rest;
@@ -64,7 +64,7 @@ TEST_F(TimerTest, KeepAlivePingsAfterTwoMinutesOfSilenceAndDropsTheLinkAfterThre
     EXPECT_TRUE(server.PeerClosed());
     EXPECT_THAT(rest, testing::Not(testing::Contains(testing::StartsWith("PING"))))
         << "one PING per step and none at two minutes";
-    EXPECT_EQ(window->flags.failedAttempts, 1u);
+    EXPECT_EQ(window->session.Reconnect().EndedConnections(), 1u);
     EXPECT_TRUE(window->IsTimerActive(TimerId::Reconnect));
     EXPECT_FALSE(window->IsTimerActive(TimerId::KeepAlive));
 }
@@ -76,15 +76,16 @@ TEST_F(TimerTest, FiveEndingsGiveFourRetriesThenTheGiveUpLine) {
     Build(DeviceKind::PocketPC, stored);
     window->RunCommand(CommandId::Connect);
     for (std::uint32_t ending = 1; ending <= 5; ++ending) {
-        ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.failedAttempts == ending; }))
-            << ending;
+        ASSERT_TRUE(ProcessEventsUntil([&] {
+            return window->session.Reconnect().EndedConnections() == ending;
+        })) << ending;
         if (ending == 5)
             break;
         EXPECT_TRUE(window->IsTimerActive(TimerId::Reconnect)) << ending;
         EXPECT_EQ(window->TimerInterval(TimerId::Reconnect), 6000);
         window->RunTimer(TimerId::Reconnect);
         EXPECT_FALSE(window->IsTimerActive(TimerId::Reconnect)) << "one-shot";
-        EXPECT_TRUE(window->flags.isConnecting);
+        EXPECT_TRUE(window->session.IsConnecting());
     }
     EXPECT_TRUE(TabShows("System", "* Unable to connect to server, given up trying"));
     EXPECT_FALSE(window->IsTimerActive(TimerId::Reconnect));
@@ -96,7 +97,8 @@ TEST_F(TimerTest, DisconnectStopsAPendingReconnect) {
     stored.port = refusing.port();
     Build(DeviceKind::PocketPC, stored);
     window->RunCommand(CommandId::Connect);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.failedAttempts == 1; }));
+    ASSERT_TRUE(
+        ProcessEventsUntil([&] { return window->session.Reconnect().EndedConnections() == 1; }));
     ASSERT_TRUE(window->IsTimerActive(TimerId::Reconnect));
     window->RunCommand(CommandId::Disconnect);
     EXPECT_FALSE(window->IsTimerActive(TimerId::Reconnect));
@@ -122,7 +124,7 @@ TEST_F(TimerTest, SleepIsHeldOffWhileConnectedWithTheOptionOnAndGivenBackWhenThe
         window->RunCommand(CommandId::ClearCurrentTab);
         ASSERT_TRUE(keepAwake.held);
         again->Close();
-        EXPECT_TRUE(ProcessEventsUntil([&] { return !window->flags.isConnected; }));
+        EXPECT_TRUE(ProcessEventsUntil([&] { return !window->session.IsConnected(); }));
         EXPECT_FALSE(keepAwake.held) << "the server closed the link";
         EXPECT_EQ(keepAwake.changes, 6);
     }
@@ -134,7 +136,7 @@ TEST_F(TimerTest, SleepIsHeldOffWhileConnectedWithTheOptionOnAndGivenBackWhenThe
     Build(DeviceKind::PocketPC, optionOff);
     window->RunCommand(CommandId::Connect);
     ASSERT_TRUE(AcceptServing(listener));
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
     EXPECT_EQ(keepAwake.changes, 0);
 }
 
@@ -222,7 +224,7 @@ TEST_F(TimerTest, QuitWaitsForWhatIsQueuedButNoLongerThanItsLimit) {
         window->RunCommand(CommandId::Connect);
         std::optional<LineSocket> peer = AcceptServing(own);
         ASSERT_TRUE(peer);
-        ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
         constexpr int kBacklogLines = 40000;
         const std::string text(400, 'x');
         for (int i = 0; i < kBacklogLines; ++i)

@@ -205,7 +205,7 @@ TEST_F(TypedLinesTest, ABurstOfCtcpRequestsGetsFewAnswers) {
     }
     EXPECT_GE(answers, 1);
     EXPECT_LE(answers, 4);
-    EXPECT_TRUE(window->flags.isConnected);
+    EXPECT_TRUE(window->session.IsConnected());
     EXPECT_TRUE(TabShows("System", "* alice asked for your PING"));
 }
 

@@ -47,7 +47,7 @@ TEST_F(WindowTest, CreationLeavesSystemShownWithTheWelcomeAndTenEmptyHistoryEntr
     ASSERT_EQ(window->tabList.Count(), 1u);
     EXPECT_EQ(window->tabs.CurrentTabName(), "System");
     EXPECT_EQ(TextOf("System").trimmed(), "Welcome to Orvex!");
-    EXPECT_EQ(window->history, QStringList(10, QString()));
+    EXPECT_EQ(window->session.RecentLines(), QStringList(10, QString()));
     for (CommandId command :
          {CommandId::LastMessage0, CommandId::LastMessage4, CommandId::LastMessage9}) {
         const QAction* item = SoftKeyBar::Of(window.get())->FindAction(command);
@@ -129,7 +129,7 @@ TEST_F(WindowTest, BothLayoutsPlaceStripViewAndInputLine) {
 TEST_F(WindowTest, LastMessagesPutsTheChosenHistoryEntryIntoTheInputLine) {
     Build();
     for (int i = 0; i < 10; ++i)
-        window->history[i] = QStringLiteral("line %1").arg(i);
+        window->session.RecordLine(QStringLiteral("line %1").arg(i));
     const std::pair<CommandId, const char*> cases[] = {
         {CommandId::LastMessage0, "line 9"}, {CommandId::LastMessage1, "line 8"},
         {CommandId::LastMessage4, "line 5"}, {CommandId::LastMessage5, "line 4"},
@@ -206,7 +206,7 @@ TEST_F(WindowTest, SmartphoneBackKeyDeletesACharacterAndEnterSubmits) {
     press(Qt::Key_Escape);
     EXPECT_EQ(window->inputLine->text(), "hell");
     press(Qt::Key_Return);
-    EXPECT_EQ(window->history.last(), "hell");
+    EXPECT_EQ(window->session.RecentLines().last(), "hell");
     EXPECT_TRUE(window->inputLine->text().isEmpty());
     EXPECT_FALSE(window->IsDestroyed()) << "Escape closes nothing";
 
@@ -214,7 +214,7 @@ TEST_F(WindowTest, SmartphoneBackKeyDeletesACharacterAndEnterSubmits) {
     window->inputLine->setText("again");
     QKeyEvent keypadEnter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
     QApplication::sendEvent(window->inputLine, &keypadEnter);
-    EXPECT_EQ(window->history.last(), "again");
+    EXPECT_EQ(window->session.RecentLines().last(), "again");
 }
 
 TEST_F(WindowTest, CloseCurrentTabWhileDisconnectedClosesAnyTabButSystem) {
@@ -238,7 +238,7 @@ TEST_F(WindowTest, CloseCurrentTabWhileConnectedPartsChannelsAndClosesTheRest) {
     window->RunCommand(CommandId::Connect);
     std::optional<LineSocket> server = AcceptServing(listener);
     ASSERT_TRUE(server);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
     for (const char* name : {"#chan", "&local", "#kicked", "bob"}) {
         window->tabs.CreateTab(name);
     }
@@ -289,7 +289,7 @@ TEST_F(WindowTest, TheServerMenuFollowsEveryChangeOfTheConnectionWithoutASwitchO
 
     window->RunTimer(TimerId::Reconnect);
     EXPECT_TRUE(menuSays(false)) << "while the automatic retry runs";
-    ASSERT_TRUE(ProcessEventsUntil([&] { return !window->flags.isConnecting; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !window->session.IsConnecting(); }));
     EXPECT_TRUE(menuSays(true)) << "after the retry failed";
 }
 
@@ -437,7 +437,7 @@ TEST_F(WindowTest, LinksOpenOnTheDesktopAndAnIrcLinkToTheServerInUseJoins) {
     window->RunCommand(CommandId::Connect);
     std::optional<LineSocket> server = AcceptServing(listener);
     ASSERT_TRUE(server);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
     HtmlView* view = window->tabs.CurrentTabView();
     window->tabs.AppendToTab("System", FormatMessageLine("alice", "see www.example.org/a?b=1&c, "
                                                                   "irc://127.0.0.1/room and "
@@ -491,7 +491,7 @@ TEST_F(WindowTest, PreferencesNickChangeWhileConnectedGoesToTheServer) {
     window->RunCommand(CommandId::Connect);
     std::optional<LineSocket> server = AcceptServing(listener);
     ASSERT_TRUE(server);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
     ASSERT_TRUE(server->WaitForLine("USER"));
 
     QTimer::singleShot(0, [] {
@@ -528,7 +528,7 @@ TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
     window->RunCommand(CommandId::Connect);
     std::optional<LineSocket> server = AcceptServing(listener);
     ASSERT_TRUE(server);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->flags.isConnected; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
     ASSERT_TRUE(server->WaitForLine("USER"));
     server->SendLine(":me!u@h JOIN :#chan");
     server->SendLine(":srv 353 me = #chan :me @alice +Bob");

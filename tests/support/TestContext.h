@@ -26,18 +26,21 @@ struct TimerStart {
 // record of timers, beeps, sounds and saves.
 class TestContext : public ClientContext {
 public:
+    // The menus follow the session as the window's do.
     TestContext() {
-        owner.flags = &flags;
-        owner.historySource = &history;
+        owner.session = &session;
+        QObject::connect(&session, &ClientSession::linkStateChanged, &owner,
+                         [this] { tabs.RefreshMenuState(); });
+        QObject::connect(&session, &ClientSession::recentLinesChanged, &owner,
+                         [this] { tabs.RefreshLastMessagesMenu(); });
     }
 
     TabSet& Tabs() override { return tabs; }
     IrcConnection& Connection() override { return connection; }
     MemberList& Members() override { return members; }
     ClientSettings& Settings() override { return settings; }
-    ConnectionFlags& Flags() override { return flags; }
+    ClientSession& Session() override { return session; }
     QLineEdit& InputLine() override { return owner.input; }
-    QStringList& History() override { return history; }
     void StartTimer(TimerId timer, int periodMs) override { started.push_back({timer, periodMs}); }
     void StopTimer(TimerId timer) override { stopped.push_back(timer); }
     void Beep() override { ++beeps; }
@@ -54,8 +57,7 @@ public:
 
     TemporaryStore store;
     ClientSettings settings;
-    ConnectionFlags flags;
-    QStringList history = QStringList(10, QString());
+    ClientSession session;
     TestTabOwner owner;
     TabList tabList;
     TabSet tabs{owner, tabList};

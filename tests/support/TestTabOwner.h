@@ -18,9 +18,8 @@ namespace orvex::test {
 
 // Stands in for the main window as the tabs see it: a 240x320 client area, a
 // 24-pixel input line, the real menu 101 and a record of the timers started
-// on it. A test that keeps the connection flags or the history elsewhere
-// points `flags` or `historySource` at them; otherwise the owner's own fields
-// answer.
+// on it. A test with a session points `session` at it; otherwise the owner's
+// own fields answer.
 class TestTabOwner : public QWidget, public TabSetOwner {
 public:
     TestTabOwner() {
@@ -33,15 +32,15 @@ public:
     QLineEdit* InputLine() override { return &input; }
     int InputLineHeight() const override { return 24; }
     bool AutoScroll() const override { return autoScroll; }
-    bool IsConnected() const override { return flags ? flags->isConnected : connected; }
-    bool IsConnecting() const override { return flags ? flags->isConnecting : connecting; }
+    bool IsConnected() const override { return session ? session->IsConnected() : connected; }
+    bool IsConnecting() const override { return session ? session->IsConnecting() : connecting; }
     void StartTimer(TimerId timer, int periodMs) override { timers.emplace_back(timer, periodMs); }
     QAction* FindMenuItem(CommandId command) override {
         if (QAction* item = FindCommandAction(commands.get(), command))
             return item;
         return FindCommandAction(menu.get(), command);
     }
-    QStringList History() const override { return historySource ? *historySource : history; }
+    QStringList History() const override { return session ? session->RecentLines() : history; }
 
     QLineEdit input{this};
     std::unique_ptr<QMenu> commands = BuildPopupMenu({MenuId::MainWindow, 0}, this);
@@ -51,8 +50,7 @@ public:
     bool connecting = false;
     std::vector<std::pair<TimerId, int>> timers;
     QStringList history = QStringList(10, QString());
-    const ConnectionFlags* flags = nullptr;
-    const QStringList* historySource = nullptr;
+    const ClientSession* session = nullptr;
 };
 
 } // namespace orvex::test

@@ -161,7 +161,7 @@ TEST_F(AddedCommandTest, ChannelCommandsInSystemNeedAChannel) {
 // A server that names "+" and "!" as channel types: typed names of those types
 // are channels, and a plain word still means a "#" channel.
 TEST_F(AddedCommandTest, ChannelsAreKnownByTheServersTypes) {
-    flags.server.channelTypes = "#+!";
+    session.Facts().server.channelTypes = "#+!";
     Submit("/join +local");
     Submit("/join plain");
     Submit("/topic !abcde news");
@@ -188,7 +188,7 @@ TEST_F(AddedCommandTest, QuitAndCloseGoToTheWindow) {
 
 // Kept in the settings and saved at each change; no connection needed.
 TEST_F(AddedCommandTest, IgnoreAddsListsAndUnignoreRemoves) {
-    flags.isConnected = false;
+    session.SetLink(LinkState::Offline);
     const struct {
         const char* line;
         const char* said; // the line "System" gains

@@ -19,8 +19,8 @@ namespace {
 using InputLineEditTest = InputLineFixture;
 
 TEST_F(InputLineEditTest, LastMessagesPutTheirHistoryEntryIntoTheLine) {
-    for (qsizetype i = 0; i < kHistorySize; ++i)
-        history[i] = QString("entry %1").arg(i);
+    for (qsizetype i = 0; i < ClientSession::kRecentLineCount; ++i)
+        session.RecordLine(QString("entry %1").arg(i));
     const std::pair<CommandId, const char*> rows[] = {{CommandId::LastMessage0, "entry 9"},
                                                       {CommandId::LastMessage4, "entry 5"},
                                                       {CommandId::LastMessage5, "entry 4"},

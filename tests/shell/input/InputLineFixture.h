@@ -48,7 +48,7 @@ protected:
         ASSERT_EQ(server.ReadLine(), "CAP LS 302");
         ASSERT_EQ(server.ReadLine(), "NICK me");
         ASSERT_EQ(server.ReadLine(), "USER user * 0 :Real");
-        flags.isConnected = true;
+        session.SetLink(LinkState::Connected);
     }
 
     void Submit(const QString& text) {
@@ -93,8 +93,8 @@ protected:
     test::TestTabOwner& window = context.owner;
     TabSet& tabs = context.tabs;
     ClientSettings& settings = context.settings;
-    ConnectionFlags& flags = context.flags;
-    QStringList& history = context.history;
+    ClientSession& session = context.session;
+    const QStringList& history = context.session.RecentLines();
     IrcConnection& connection = context.connection;
     const int& beeps = context.beeps;
     test::LoopbackListener listener;

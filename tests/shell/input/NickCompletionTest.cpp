@@ -59,7 +59,7 @@ TEST(NickCompletion, RecentSpeakersComeFirstThenTheChannelByNameWithoutTheOwnNic
     test::TestContext context;
     context.settings.Nick = "me";
     context.settings.CodePage = 65001;
-    context.flags.ownNick = "amy";
+    context.session.Facts().ownNick = "amy";
     ASSERT_TRUE(context.tabs.CreateTab("System"));
     ASSERT_TRUE(context.tabs.CreateTab("#chan"));
     context.tabs.ActivateTab("#chan");

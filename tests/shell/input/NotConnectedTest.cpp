@@ -13,7 +13,7 @@ constexpr const char* kNotConnected = "* Not connected to a server|";
 // through would show up on the wire).
 TEST_F(NotConnectedTest, NothingMeantForTheServerLooksSent) {
     Show("#chan");
-    flags.isConnected = false;
+    session.SetLink(LinkState::Offline);
     const char* lines[] = {"hello",      "/me waves",  "/notice bob hi", "/version bob",
                            "/topic",     "/topic new", "/join x",        "/part #chan",
                            "/away gone", "/mode +i",   "/nick other",    "/whois bob",
@@ -32,7 +32,7 @@ TEST_F(NotConnectedTest, NothingMeantForTheServerLooksSent) {
 }
 
 TEST_F(NotConnectedTest, LocalCommandsAndCorrectionsWorkAsUsual) {
-    flags.isConnected = false;
+    session.SetLink(LinkState::Offline);
     Submit("/query bob");
     EXPECT_EQ(tabs.CurrentTabName(), "bob");
     Submit("/part bob");

@@ -73,11 +73,11 @@ TEST_F(PastedLinesTest, NoLinesGoToSystemOrWithoutAConnection) {
     EXPECT_EQ(window.input.text(), "a\nb");
 
     Show("#chan");
-    flags.isConnected = false;
+    session.SetLink(LinkState::Offline);
     Submit(QString("a\nb\nc\nd\ne\nf"));
     EXPECT_TRUE(context.questions.isEmpty()) << "nothing to ask while nothing can go out";
     EXPECT_NE(TextOf("System").find("Not connected"), std::string::npos) << TextOf("System");
-    flags.isConnected = true;
+    session.SetLink(LinkState::Connected);
     EXPECT_EQ(Sent(), std::vector<std::string>{});
 }
 

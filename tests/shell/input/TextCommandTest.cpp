@@ -220,7 +220,7 @@ TEST_F(TextCommandTest, ALongLineGoesInPartsThatFitWithThePrefix) {
             << "each part is shown as sent";
     }
 
-    flags.ownUserHost = "u@h";
+    session.Facts().ownUserHost = "u@h";
     Submit(QString(480, u'y'));
     EXPECT_EQ(Sent(), std::vector<std::string>{frame + std::string(480, 'y')})
         << "a known prefix leaves more room";

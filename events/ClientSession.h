@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "events/CtcpRateLimit.h"
+#include "events/ReconnectPolicy.h"
+#include "irc/ServerOptions.h"
+
+#include <QByteArrayList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace orvex {
+
+// Whether we have a link to the server: "connected" and "connecting" are
+// known here and nowhere else.
+enum class LinkState { Offline, Connecting, Connected };
+
+// How far the registration of this connection has come.
+struct RegistrationState {
+    bool registered = false;              // the welcome (001) came
+    QMap<QByteArray, QByteArray> offered; // capabilities the server offers
+    QByteArrayList enabled;               // those it acknowledged
+    int unanswered = 0;                   // requests without ACK or NAK yet
+    QByteArray saslMechanism;             // the login under way; empty: none
+    bool loginSettled = false;            // logged in, refused or said to be missing
+    int refusedNicks = 0;                 // nicks refused before the welcome
+
+    bool operator==(const RegistrationState&) const = default;
+};
+
+// What one connection has learnt of itself; an attempt starts from scratch.
+struct ConnectionFacts {
+    // The nick the server knows us by in this session. It may differ from
+    // the stored nick, which is the user's choice: a server may cut it or
+    // change it, and that holds for the session only.
+    QString ownNick;
+    // A nick the user asked for in this session; the stored nick takes it
+    // when the server confirms the change.
+    QString requestedNick;
+    // "user@host" as the server shows us to others, from the welcome or a
+    // WHOIS of ourselves; empty until it has said.
+    QString ownUserHost;
+    // What the server said of itself (005); the defaults until it does.
+    ServerOptions server;
+    RegistrationState registration;
+
+    bool operator==(const ConnectionFacts&) const = default;
+};
+
+// The client's state apart from any widget: the link, the facts of the
+// connection, the reconnect policy and the recent typed lines. The handlers
+// and the commands change it; the window's menus and services follow its
+// signals, so a test drives it without a window.
+class ClientSession : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype kRecentLineCount = 10;
+
+    ClientSession() = default;
+
+    LinkState Link() const { return link_; }
+    bool IsConnected() const { return link_ == LinkState::Connected; }
+    bool IsConnecting() const { return link_ == LinkState::Connecting; }
+    // Signals only when the state differs from the one before.
+    void SetLink(LinkState link);
+
+    // An attempt starts: connecting, as `nick`, knowing nothing yet of the
+    // server.
+    void BeginAttempt(const QString& nick);
+    ConnectionFacts& Facts() { return facts_; }
+    const ConnectionFacts& Facts() const { return facts_; }
+
+    // When CTCP requests may be answered. Kept for the whole run, across
+    // attempts, so that reconnecting does not lift the limit.
+    CtcpRateLimit& CtcpAnswers() { return ctcpAnswers_; }
+    ReconnectPolicy& Reconnect() { return reconnect_; }
+
+    // The typed lines for Last Messages: always kRecentLineCount entries,
+    // oldest first, empty where fewer were typed.
+    const QStringList& RecentLines() const { return recentLines_; }
+    void RecordLine(const QString& line);
+
+signals:
+    void linkStateChanged(orvex::LinkState link);
+    void recentLinesChanged();
+
+private:
+    LinkState link_ = LinkState::Offline;
+    ConnectionFacts facts_;
+    CtcpRateLimit ctcpAnswers_;
+    ReconnectPolicy reconnect_;
+    QStringList recentLines_ = QStringList(kRecentLineCount, QString());
+};
+
+} // namespace orvex
