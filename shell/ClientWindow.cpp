@@ -261,7 +261,6 @@ void ClientWindow::DestroyWindow() {
     Connection().Close();
     SaveTrafficTotals();
     hide();
-    QCoreApplication::exit(0);
 }
 
 void ClientWindow::closeEvent(QCloseEvent* event) {

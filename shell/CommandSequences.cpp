@@ -18,6 +18,7 @@
 #include "shell/NetworkSide.h"
 #include "shell/input/InputLine.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -41,6 +42,11 @@ void ClientWindow::QuitSequence(const QString& reason) {
     Connection().CloseWhenWritten(quitWaitLimit_);
     network_->dataLink.ReleaseDataConnection();
     DestroyWindow();
+    // Only a quit ends the event loop. A window destroyed by its owner, after
+    // the loop or in a test, must leave the loops that still run alone: an
+    // exit without a running loop holds back every later nested one (menus,
+    // dialogs) in the thread.
+    QCoreApplication::exit(0);
 }
 
 void ClientWindow::BeginAttempt() {

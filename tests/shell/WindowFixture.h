@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,18 @@ inline void WriteStore(const StoredSettings& stored) {
 class WindowFixture : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(InitializeHtmlViewClass()); }
-    void TearDown() override { SetTickSource(nullptr); }
+    void TearDown() override {
+        SetTickSource(nullptr);
+        TakeQuitRequest();
+    }
+
+    // A test that quits asks the application's loop to end while none runs;
+    // the request would stay and end every later nested loop (menus,
+    // dialogs) of the same process at once. One turn of the loop takes it.
+    static void TakeQuitRequest() {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
 
     void Build(DeviceKind kind = DeviceKind::PocketPC, StoredSettings stored = {},
                ClientServices services = {}) {
