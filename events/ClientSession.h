@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "conversation/TabList.h"
 #include "events/CtcpRateLimit.h"
 #include "events/ReconnectPolicy.h"
 #include "irc/ServerOptions.h"
@@ -50,8 +51,9 @@ struct ConnectionFacts {
 };
 
 // The client's state apart from any widget: the link, the facts of the
-// connection, the reconnect policy and the recent typed lines. The handlers
-// and the commands change it; the window's menus and services follow its
+// connection, the tabs' names and marks (with the rejoin list), the
+// reconnect policy and the recent typed lines. The handlers and the commands
+// change it; the window's views, strip, menus and services follow its
 // signals, so a test drives it without a window.
 class ClientSession : public QObject {
     Q_OBJECT
@@ -78,6 +80,10 @@ public:
     CtcpRateLimit& CtcpAnswers() { return ctcpAnswers_; }
     ReconnectPolicy& Reconnect() { return reconnect_; }
 
+    // The tabs as names and marks; the chat views and the strip follow it.
+    TabList& Tabs() { return tabs_; }
+    const TabList& Tabs() const { return tabs_; }
+
     // The typed lines for Last Messages: always kRecentLineCount entries,
     // oldest first, empty where fewer were typed.
     const QStringList& RecentLines() const { return recentLines_; }
@@ -92,6 +98,7 @@ private:
     ConnectionFacts facts_;
     CtcpRateLimit ctcpAnswers_;
     ReconnectPolicy reconnect_;
+    TabList tabs_;
     QStringList recentLines_ = QStringList(kRecentLineCount, QString());
 };
 

@@ -64,7 +64,7 @@ struct Environment {
     }
 
     bool KeepsItsPromises() const {
-        const TabList& tabs = window->tabList;
+        const TabList& tabs = window->session.Tabs();
         if (tabs.Count() < 1 || tabs.Count() > MaxTabs || tabs.NameAt(0) != StatusTabName ||
             tabs.CurrentIndex() >= tabs.Count() || window->Settings().Nick != storedNick)
             return false;

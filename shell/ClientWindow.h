@@ -98,8 +98,7 @@ public:
     // Fields other parts of the program reach into.
     ClientSession session;
     TabHost tabHost{*this};
-    TabList tabList;
-    TabSet tabs{tabHost, tabList};
+    TabSet tabs{tabHost, session.Tabs()};
     QFont inputFont;
     bool autoScroll = true;
     QLineEdit* inputLine = nullptr;

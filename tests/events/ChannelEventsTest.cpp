@@ -15,7 +15,7 @@ protected:
     }
 
     void FillTabsUpTo(std::uint32_t count) {
-        for (std::uint32_t i = context.tabList.Count(); i < count; ++i)
+        for (std::uint32_t i = context.session.Tabs().Count(); i < count; ++i)
             ASSERT_TRUE(context.tabs.CreateTab(QString("#fill%1").arg(i)));
         context.tabs.SwitchToTab(0);
     }
@@ -65,7 +65,7 @@ TEST_F(ShownTable, JoinForAChannelWithoutTabShowsNothing) {
     const std::uint32_t before = LinesOf("System") + LinesOf("#chan") + LinesOf("#two");
     Feed({":alice!a@h JOIN :#closed"});
     EXPECT_EQ(LinesOf("System") + LinesOf("#chan") + LinesOf("#two"), before);
-    EXPECT_EQ(context.tabList.Count(), 3u);
+    EXPECT_EQ(context.session.Tabs().Count(), 3u);
 }
 
 TEST_F(ShownTable, KicksAndTopics) {
@@ -129,7 +129,7 @@ TEST_F(ChannelEventsTest, OwnJoinCreatesAndShowsTheTabOrFindsTheOpenOne) {
 
     // A reconnect's rejoin: the open tab is shown again, no second one.
     Feed({":me!u@h JOIN #CHAN"});
-    EXPECT_EQ(context.tabList.Count(), 4u);
+    EXPECT_EQ(context.session.Tabs().Count(), 4u);
     EXPECT_EQ(context.tabs.CurrentTabName(), "#chan");
     EXPECT_EQ(RecentOf("#chan").last(), FormatInfoLine("* Now talking in #CHAN"));
 }
@@ -139,7 +139,7 @@ TEST_F(ChannelEventsTest, OwnJoinWithTenTabsPartsAgainButKeepsOpenTabs) {
     Written();
     FillTabsUpTo(9);
     Feed({":me!u@h JOIN :#tenth"});
-    EXPECT_EQ(context.tabList.Count(), 10u);
+    EXPECT_EQ(context.session.Tabs().Count(), 10u);
     EXPECT_EQ(context.tabs.CurrentTabName(), "#tenth");
 
     context.tabs.SwitchToTab(0);
@@ -161,7 +161,7 @@ TEST_F(ChannelEventsTest, OwnPartClosesTheTabAndShowsSystemWithoutALine) {
     EXPECT_EQ(context.tabs.FindTab("#chan"), -1);
     EXPECT_EQ(context.tabs.TabNameAt(1), "#two");
     EXPECT_EQ(context.tabs.CurrentTabName(), "System");
-    EXPECT_EQ(context.tabList.CurrentIndex(), 0u);
+    EXPECT_EQ(context.session.Tabs().CurrentIndex(), 0u);
     EXPECT_EQ(LinesOf("System"), systemLines);
     EXPECT_TRUE(RecentOf("#two").isEmpty());
 }
@@ -265,8 +265,8 @@ TEST_F(ChannelEventsTest, NoServerLineClosesOpensOrRenamesWhatItShouldNot) {
           ":bob!b@h JOIN #chan"});
     const auto tabState = [this] {
         QStringList state{context.tabs.CurrentTabName()};
-        for (std::uint32_t i = 0; i < context.tabList.Count(); ++i)
-            state << context.tabList.At(i).name + (context.tabList.At(i).wasKicked ? "!" : "");
+        for (std::uint32_t i = 0; i < context.session.Tabs().Count(); ++i)
+            state << context.session.Tabs().At(i).name + (context.session.Tabs().At(i).wasKicked ? "!" : "");
         return state;
     };
     ASSERT_TRUE(context.tabs.ActivateTab("#two"));

@@ -63,7 +63,7 @@ TEST_F(IgnoreListTest, AnIgnoredSenderIsNeitherShownNorAnswered) {
             EXPECT_EQ(LinesOf("System") + LinesOf("#chan"), before) << sender << line;
         }
     }
-    EXPECT_EQ(context.tabList.Count(), 2u) << "no private tab opened";
+    EXPECT_EQ(context.session.Tabs().Count(), 2u) << "no private tab opened";
     EXPECT_EQ(context.sounds, 0);
     EXPECT_EQ(Written(), std::vector<std::string>{}) << "no CTCP answer";
 

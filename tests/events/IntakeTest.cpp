@@ -63,7 +63,7 @@ TEST_F(IntakeTest, CommandsWithoutALineChangeNothing) {
         const std::uint32_t before = LinesOf("System") + LinesOf("#chan");
         Feed({line});
         EXPECT_EQ(LinesOf("System") + LinesOf("#chan"), before) << line;
-        EXPECT_EQ(context.tabList.Count(), 2u) << line;
+        EXPECT_EQ(context.session.Tabs().Count(), 2u) << line;
     }
     EXPECT_EQ(context.sounds + context.beeps + context.saved, 0);
     EXPECT_TRUE(context.started.empty() && context.stopped.empty());

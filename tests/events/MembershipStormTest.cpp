@@ -127,10 +127,10 @@ TEST_F(MembershipStormTest, OneBatchOfJoinsPartsNicksKicksAndQuitsLeavesEveryTab
 
     HandleMessages(context, storm.Batch());
     const QDeadlineTimer limit(30000);
-    while (!context.tabList.At(1).hasUnread && !limit.hasExpired())
+    while (!context.session.Tabs().At(1).hasUnread && !limit.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
-    ASSERT_EQ(context.tabList.Count(), 4u) << "#four is closed";
+    ASSERT_EQ(context.session.Tabs().Count(), 4u) << "#four is closed";
     EXPECT_EQ(context.tabs.CurrentTabName(), "System") << "shown again when #four closed";
     for (const char* channel : {"#chan", "#two", "#three"}) {
         const int index = context.tabs.FindTab(channel);
@@ -139,7 +139,7 @@ TEST_F(MembershipStormTest, OneBatchOfJoinsPartsNicksKicksAndQuitsLeavesEveryTab
             << channel;
         const QStringList shown = storm.Shown(channel);
         EXPECT_EQ(RecentOf(channel), Untimed(shown.mid(shown.size() - 10))) << channel;
-        EXPECT_TRUE(context.tabList.At(index).hasUnread) << channel;
+        EXPECT_TRUE(context.session.Tabs().At(index).hasUnread) << channel;
     }
     EXPECT_TRUE(context.members.NicksIn("#three").isEmpty()) << "we were kicked";
     EXPECT_TRUE(context.tabs.IsTabKicked("#three"));

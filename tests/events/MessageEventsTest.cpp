@@ -21,7 +21,7 @@ protected:
 
     std::uint32_t AllLines() const {
         std::uint32_t lines = 0;
-        for (std::uint32_t i = 0; i < context.tabList.Count(); ++i)
+        for (std::uint32_t i = 0; i < context.session.Tabs().Count(); ++i)
             lines += context.tabs.PaneAt(i).view.linesSinceReset;
         return lines;
     }
@@ -71,7 +71,7 @@ TEST_F(MessageEventsTest, MessagesAreRoutedByTarget) {
         EXPECT_EQ(AllLines(), before + expected.size()) << row.description << ": other tabs";
         EXPECT_EQ(context.sounds, ++sounds) << row.description;
     }
-    EXPECT_EQ(context.tabList.Count(), 3u);
+    EXPECT_EQ(context.session.Tabs().Count(), 3u);
     EXPECT_EQ(context.tabs.CurrentTabName(), "System");
 }
 
@@ -85,7 +85,7 @@ TEST_F(MessageEventsTest, FirstPrivateMessageOpensAndShowsTheSendersTab) {
     context.tabs.SwitchToTab(0);
     EXPECT_EQ(ShownBy("carol", {":CAROL!c@h PRIVMSG me :again"}),
               QStringList{Untimed(FormatMessageLine("CAROL", "again"))});
-    EXPECT_EQ(context.tabList.Count(), 4u);
+    EXPECT_EQ(context.session.Tabs().Count(), 4u);
     EXPECT_EQ(context.tabs.CurrentTabName(), "System") << "a known talk is not brought up";
 }
 
@@ -138,7 +138,7 @@ TEST_F(MessageEventsTest, LinesNamingTheUserStandOutAndPrivateOnesAlwaysReachThe
         EXPECT_EQ(context.notified, notified) << row.description;
     }
     const auto highlighted = [&](const char* tab) {
-        return context.tabList.At(static_cast<std::size_t>(context.tabs.FindTab(tab))).hasHighlight;
+        return context.session.Tabs().At(static_cast<std::size_t>(context.tabs.FindTab(tab))).hasHighlight;
     };
     EXPECT_TRUE(highlighted("#chan"));
     EXPECT_FALSE(highlighted("bob"));
@@ -162,7 +162,7 @@ TEST_F(MessageEventsTest, PrivateVersionRequestIsAnsweredWithOneNoticeAndOneSyst
     EXPECT_EQ(AllLines(), before + 1);
     EXPECT_TRUE(RecentOf("System").last().contains(" asked for your VERSION"));
     EXPECT_EQ(context.sounds, 0);
-    EXPECT_EQ(context.tabList.Count(), 3u);
+    EXPECT_EQ(context.session.Tabs().Count(), 3u);
 }
 
 // Each request is said in "System", to us or to a channel; what is known is
@@ -257,7 +257,7 @@ TEST_F(MessageEventsTest, NoticesGoToSystemAndVersionAnswersReadAsASentence) {
         EXPECT_EQ(AllLines(), before + expected.size()) << row.description << ": other tabs";
     }
     EXPECT_EQ(context.sounds, 0);
-    EXPECT_EQ(context.tabList.Count(), 3u);
+    EXPECT_EQ(context.session.Tabs().Count(), 3u);
 }
 
 } // namespace

@@ -124,7 +124,7 @@ TEST_F(RegistrationTest, InspircdGrantsTheCapabilitiesAndNamesFollowItsCaseMappi
     peer.Send("JOIN #oRvEx");
     peer.Send("PRIVMSG #orVEX :seen in the one tab");
     ASSERT_TRUE(ServeUntilShown("#Orvex", "seen in the one tab"));
-    EXPECT_EQ(context.tabList.Count(), 2u);
+    EXPECT_EQ(context.session.Tabs().Count(), 2u);
     // extended-join and multi-prefix reach the member list as plain nicks.
     EXPECT_EQ(context.members.NicksIn("#orvex"), QByteArrayList({"me", "peer"}));
     EXPECT_EQ(context.members.PrefixesOf("me", "#orvex"), "@")

@@ -14,7 +14,7 @@ TEST_F(ServerOptionsEvents, NamesThatTheCaseMappingCountsAsOneAreOne) {
           ":me!u@h JOIN #Orvex[1]", ":ME!u@h JOIN #orvex{1}",
           ":irc.orvex.test 353 me = #ORVEX{1} :@Me +Bob!b@h carol",
           ":bob!b@h PRIVMSG #oRvEx[1] :one tab"});
-    EXPECT_EQ(context.tabList.Count(), 2u);
+    EXPECT_EQ(context.session.Tabs().Count(), 2u);
     EXPECT_EQ(context.tabs.TabNameAt(1), "#Orvex[1]");
     EXPECT_EQ(RecentOf("#Orvex[1]").last(), Untimed(FormatMessageLine("bob", "one tab")));
     EXPECT_EQ(context.members.NicksIn("#orvex{1}"), QByteArrayList({"me", "Bob", "carol"}));
@@ -22,7 +22,7 @@ TEST_F(ServerOptionsEvents, NamesThatTheCaseMappingCountsAsOneAreOne) {
     // The server says our nick in another case: still ours, and the tab stays.
     Feed({":mE!u@h NICK Me_", ":me_!u@h PART #ORVEX[1]"});
     EXPECT_EQ(context.session.Facts().ownNick, "Me_");
-    EXPECT_EQ(context.tabList.Count(), 1u);
+    EXPECT_EQ(context.session.Tabs().Count(), 1u);
     EXPECT_TRUE(context.members.NicksIn("#orvex{1}").isEmpty());
 }
 
@@ -31,7 +31,7 @@ TEST_F(ServerOptionsEvents, AsciiKeepsBracketsApartAndChannelTypesComeFromTheSer
           ":me!u@h JOIN &a[b]", ":me!u@h JOIN &A{B}", ":me!u@h JOIN +modeless",
           ":me!u@h JOIN #nochannel", ":bob!b@h PRIVMSG +MODELESS :hello"});
     EXPECT_EQ(context.session.Facts().server.nickLength, 9);
-    ASSERT_EQ(context.tabList.Count(), 4u);
+    ASSERT_EQ(context.session.Tabs().Count(), 4u);
     EXPECT_EQ(context.tabs.TabNameAt(1), "&a[b]");
     EXPECT_EQ(context.tabs.TabNameAt(2), "&A{B}");
     EXPECT_EQ(context.tabs.TabNameAt(3), "+modeless");

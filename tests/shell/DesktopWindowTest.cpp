@@ -147,7 +147,7 @@ TEST_F(DesktopWindowTest, TabStripClosesByItsButtonAndMiddleClickAndShowsByCapti
     };
     click(2, false, Qt::LeftButton);
     EXPECT_EQ(window->tabs.CurrentTabName(), "#b");
-    EXPECT_EQ(window->tabList.Count(), 4u);
+    EXPECT_EQ(window->session.Tabs().Count(), 4u);
     click(1, true, Qt::LeftButton);
     EXPECT_EQ(window->tabs.FindTab("#a"), -1) << "its close button";
     click(2, false, Qt::MiddleButton);
@@ -155,7 +155,7 @@ TEST_F(DesktopWindowTest, TabStripClosesByItsButtonAndMiddleClickAndShowsByCapti
     EXPECT_EQ(StripX(window->tabs, 0, true), -1) << "System has no close button";
     click(0, false, Qt::MiddleButton);
     EXPECT_EQ(window->tabs.FindTab("System"), 0) << "System stays";
-    EXPECT_EQ(window->tabList.Count(), 2u);
+    EXPECT_EQ(window->session.Tabs().Count(), 2u);
 }
 
 // Right-clicks a tab's caption and reads its menu: the items shown, each

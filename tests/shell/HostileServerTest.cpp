@@ -212,8 +212,8 @@ protected:
 
     ClientState State() const {
         ClientState state;
-        for (std::uint32_t index = 0; index < window->tabList.Count(); ++index) {
-            const ConversationTab& tab = window->tabList.At(index);
+        for (std::uint32_t index = 0; index < window->session.Tabs().Count(); ++index) {
+            const ConversationTab& tab = window->session.Tabs().At(index);
             state.tabs.push_back({tab.name, tab.wasKicked});
         }
         state.current = window->tabs.CurrentTabName();

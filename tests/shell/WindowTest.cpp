@@ -44,7 +44,7 @@ using WindowTest = WindowFixture;
 TEST_F(WindowTest, CreationLeavesSystemShownWithTheWelcomeAndTenEmptyHistoryEntries) {
     Build();
     EXPECT_EQ(window->windowTitle(), "Orvex");
-    ASSERT_EQ(window->tabList.Count(), 1u);
+    ASSERT_EQ(window->session.Tabs().Count(), 1u);
     EXPECT_EQ(window->tabs.CurrentTabName(), "System");
     EXPECT_EQ(TextOf("System").trimmed(), "Welcome to Orvex!");
     EXPECT_EQ(window->session.RecentLines(), QStringList(10, QString()));
@@ -220,7 +220,7 @@ TEST_F(WindowTest, SmartphoneBackKeyDeletesACharacterAndEnterSubmits) {
 TEST_F(WindowTest, CloseCurrentTabWhileDisconnectedClosesAnyTabButSystem) {
     Build();
     window->RunCommand(CommandId::CloseCurrentTab);
-    EXPECT_EQ(window->tabList.Count(), 1u) << "System stays";
+    EXPECT_EQ(window->session.Tabs().Count(), 1u) << "System stays";
     for (const char* name : {"#chan", "bob"}) {
         window->tabs.CreateTab(name);
         window->tabs.ActivateTab(name);

@@ -59,8 +59,7 @@ public:
     ClientSettings settings;
     ClientSession session;
     TestTabOwner owner;
-    TabList tabList;
-    TabSet tabs{owner, tabList};
+    TabSet tabs{owner, session.Tabs()};
     IrcConnection connection;
     MemberList members;
     std::vector<TimerStart> started;
