@@ -3,49 +3,42 @@
 // the settings. Neither needs a connection.
 #include "events/IgnoreList.h"
 #include "resources/TextId.h"
-#include "shell/input/LineOutcome.h"
 #include "shell/input/TextCommandSupport.h"
 
 namespace orvex {
 namespace {
 
-void ListIgnored(const TypedCommand& command) {
-    const QStringList masks = IgnoredMasks(command.context.Settings());
-    AppendSysLine(command.context, masks.isEmpty()
-                                       ? LoadText(TextId::NobodyIgnored)
-                                       : TextWith(TextId::IgnoredList, {masks.join(u", ")}));
+LineStep ListIgnored(const LineFacts& facts) {
+    const QStringList& masks = facts.ignoredMasks;
+    return ShowInSystem(masks.isEmpty() ? LoadText(TextId::NobodyIgnored)
+                                        : TextWith(TextId::IgnoredList, {masks.join(u", ")}));
+}
+
+// Letter case does not tell masks apart, as in the setting itself.
+bool IsListed(const LineFacts& facts, const QString& mask) {
+    return facts.ignoredMasks.contains(mask, Qt::CaseInsensitive);
 }
 
 } // namespace
 
 // "/ignore" alone lists; "/ignore troll" or "/ignore *!*@bad.host" adds.
-void RunIgnore(const TypedCommand& command) {
+LinePlan PlanIgnore(const TypedCommand& command) {
     const QString typed = SplitFirstWord(command.argument).first;
-    if (typed.isEmpty()) {
-        ListIgnored(command);
-    } else {
-        const QString mask = FullMask(typed);
-        if (AddIgnoredMask(command.context.Settings(), mask))
-            command.context.SaveSettings();
-        AppendSysLine(command.context, TextWith(TextId::Ignoring, {mask}));
-    }
-    ClearInputLine(command.context);
+    if (typed.isEmpty())
+        return {{ListIgnored(command.facts)}, LineEnd::Cleared};
+    const QString mask = FullMask(typed);
+    return {{IgnoreMask{mask}, ShowInSystem(TextWith(TextId::Ignoring, {mask}))}, LineEnd::Cleared};
 }
 
-void RunUnignore(const TypedCommand& command) {
+LinePlan PlanUnignore(const TypedCommand& command) {
     const QString typed = SplitFirstWord(command.argument).first;
-    if (typed.isEmpty()) {
-        RejectLine(command.context);
-        return;
-    }
+    if (typed.isEmpty())
+        return Rejected();
     const QString mask = FullMask(typed);
-    if (RemoveIgnoredMask(command.context.Settings(), mask)) {
-        command.context.SaveSettings();
-        AppendSysLine(command.context, TextWith(TextId::NoLongerIgnoring, {mask}));
-    } else {
-        AppendSysLine(command.context, TextWith(TextId::NotIgnored, {mask}));
-    }
-    ClearInputLine(command.context);
+    if (!IsListed(command.facts, mask))
+        return {{ShowInSystem(TextWith(TextId::NotIgnored, {mask}))}, LineEnd::Cleared};
+    return {{UnignoreMask{mask}, ShowInSystem(TextWith(TextId::NoLongerIgnoring, {mask}))},
+            LineEnd::Cleared};
 }
 
 } // namespace orvex

@@ -19,8 +19,6 @@ class ClientContext;
 // Room for a pasted text of several lines; a line longer than the server
 // takes is sent in parts.
 inline constexpr int kInputLineMaxLength = 16384;
-// A pasted text of more lines than this asks before it is sent.
-inline constexpr qsizetype kLinesSentUnasked = 5;
 inline constexpr qsizetype kMacroTextLength = 254;
 
 // Enter: records the line in the history, then sends it to the shown tab or

@@ -1,79 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text commands that send messages and raw lines, and the two that act on
 // the window: /quit and /close.
-#include "conversation/ChatLineFormat.h"
-#include "platform/shell/CommandChannel.h"
 #include "resources/TextId.h"
-#include "shell/input/LineOutcome.h"
-#include "shell/input/OutgoingMessage.h"
 #include "shell/input/TextCommandSupport.h"
-
-#include <QLineEdit>
 
 namespace orvex {
 namespace {
 
-// The tab a message to `target` is shown in: its own when it is open; a new
-// private tab for a nick while there is room; none (then "System") else.
-QString TabForSent(const TypedCommand& command, const QString& target) {
-    TabSet& tabs = Tabs(command);
-    if (tabs.FindTab(target) >= 0)
-        return target;
-    if (IsChannelName(command, target) || !tabs.CreateTab(target))
-        return QString();
-    tabs.ActivateTab(target);
-    return target;
+using Verb = SendCommand::Verb;
+
+// A message to `target` is shown in its own tab when it is open; in a new
+// private tab for a nick while there is room; in "System" else.
+LinePlan PlanMessageTo(const LineFacts& facts, const QString& target, const QString& text) {
+    if (HasTab(facts, target))
+        return WhenConnected(facts, {SendText{MessageKind::Message, target, text, target}});
+    if (IsChannelName(facts, target) || !RoomForAnotherTab(facts))
+        return WhenConnected(facts, {SendText{MessageKind::Message, target, text, QString()}});
+    return WhenConnected(facts,
+                         {OpenTab{target}, SendText{MessageKind::Message, target, text, target}});
 }
 
 } // namespace
 
-void RunMessage(const TypedCommand& command) {
+LinePlan PlanMessage(const TypedCommand& command) {
     const auto [target, text] = SplitFirstWord(command.argument);
-    if (target.isEmpty() || text.isEmpty()) {
-        RejectLine(command.context);
-        return;
-    }
-    if (!ConnectedOrReported(command.context))
-        return;
-    SendMessage(command.context, target, text, TabForSent(command, target));
-    ClearInputLine(command.context);
+    if (target.isEmpty() || text.isEmpty())
+        return Rejected();
+    return PlanMessageTo(command.facts, target, text);
 }
 
-void RunCtcp(const TypedCommand& command) {
+LinePlan PlanCtcp(const TypedCommand& command) {
     const auto [nick, request] = SplitFirstWord(command.argument);
-    auto [what, rest] = SplitFirstWord(request);
-    if (nick.isEmpty() || what.isEmpty()) {
-        RejectLine(command.context);
-        return;
-    }
-    if (!ConnectedOrReported(command.context))
-        return;
-    what = what.toUpper();
+    const auto [typedWhat, rest] = SplitFirstWord(request);
+    if (nick.isEmpty() || typedWhat.isEmpty())
+        return Rejected();
+    const QString what = typedWhat.toUpper();
     const QString body = rest.isEmpty() ? what : what + u' ' + rest;
-    Tabs(command).AppendToTab(command.currentTab,
-                              FormatInfoLine(TextWith(TextId::CtcpSent, {what, nick})));
-    Connection(command).SendPrivmsg(Bytes(Wire(command, nick)),
-                                    Bytes(CtcpRequest(Wire(command, body))));
-    ClearInputLine(command.context);
+    return WhenConnected(
+        command.facts, {ShowInfo(command.facts.shownTab, TextWith(TextId::CtcpSent, {what, nick})),
+                        Send(Verb::Ctcp, {nick, body})});
 }
 
 // The line goes out as typed; the connection still ends it at a CR, LF or NUL.
-void RunQuote(const TypedCommand& command) {
-    if (!ArgumentGiven(command) || !ConnectedOrReported(command.context))
-        return;
-    Connection(command).SendRaw(Bytes(Wire(command, command.argument)));
-    ClearInputLine(command.context);
+LinePlan PlanQuote(const TypedCommand& command) {
+    if (command.argument.isEmpty())
+        return Rejected();
+    return WhenConnected(command.facts, {Send(Verb::Raw, {command.argument})});
 }
 
-// The window may be gone when the quit returns: the line is cleared first.
-void RunQuit(const TypedCommand& command) {
-    ClearInputLine(command.context);
-    command.context.Quit(command.argument);
+LinePlan PlanQuit(const TypedCommand& command) {
+    return {{QuitProgram{command.argument}}, LineEnd::Cleared};
 }
 
-void RunClose(const TypedCommand& command) {
-    ClearInputLine(command.context);
-    CommandChannel::Of(command.context.InputLine().window())->Send(CommandId::CloseCurrentTab);
+LinePlan PlanClose(const TypedCommand&) {
+    return {{CloseShownTab{}}, LineEnd::Cleared};
 }
 
 } // namespace orvex

@@ -4,11 +4,11 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabSet.h"
 #include "events/ClientContext.h"
+#include "events/HandlerSupport.h"
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
-#include "shell/input/LineOutcome.h"
 #include "shell/input/MessageSplit.h"
 
 #include <string_view>
@@ -61,8 +61,6 @@ void SendPart(IrcConnection& connection, MessageKind kind, const QByteArray& tar
     }
 }
 
-} // namespace
-
 QStringList SendInParts(ClientContext& context, MessageKind kind, const QString& target,
                         const QString& text) {
     const QByteArray wireTarget = ConvertToWire(context, target);
@@ -74,13 +72,32 @@ QStringList SendInParts(ClientContext& context, MessageKind kind, const QString&
     return parts;
 }
 
-void SendMessage(ClientContext& context, const QString& target, const QString& text,
-                 const QString& shownIn) {
-    for (const QString& part : SendInParts(context, MessageKind::Message, target, text)) {
-        if (shownIn.isEmpty())
-            AppendSysLine(context, TextWith(TextId::SentElsewhere, {target, part}));
+// A part as it reads once sent; a message to a target without a tab of its
+// own is said in "System" with the target named.
+QString SentLine(ClientContext& context, const SendText& send, const QString& part) {
+    const QString& nick = context.Settings().Nick;
+    switch (send.kind) {
+    case MessageKind::Message:
+        if (send.shownIn.isEmpty())
+            return FormatSysLine(TextWith(TextId::SentElsewhere, {send.target, part}));
+        return FormatMessageLine(nick, part);
+    case MessageKind::Action:
+        return FormatActionLine(nick, QStringLiteral("* ") + part);
+    case MessageKind::Notice:
+        return FormatNoticeLine(send.target, part, true);
+    }
+    return QString();
+}
+
+} // namespace
+
+void SendAndShow(ClientContext& context, const SendText& send) {
+    for (const QString& part : SendInParts(context, send.kind, send.target, send.text)) {
+        const QString line = SentLine(context, send, part);
+        if (send.shownIn.isEmpty())
+            ShowInStatusTab(context, line);
         else
-            context.Tabs().AppendToTab(shownIn, FormatMessageLine(context.Settings().Nick, part));
+            context.Tabs().AppendToTab(send.shownIn, line);
     }
 }
 

@@ -1,50 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversation/TabSet.h"
-#include "events/ClientContext.h"
-#include "events/WireText.h"
-#include "irc/IrcConnection.h"
-#include "shell/input/TextCommands.h"
+#include "conversation/TabList.h"
+#include "shell/input/LinePlan.h"
+#include "shell/input/TextCommandPlans.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <utility>
 
 namespace orvex {
 
-// What the text command actions share: the wire conversion, the parts of the
-// window they reach, and the split of an argument into words.
+// What the planning functions of the text commands share: the shape of a
+// plan, the facts they ask about, and the split of an argument into words.
 
-inline QByteArray Wire(const TypedCommand& command, const QString& text) {
-    return ConvertToWire(command.context, text);
+inline LinePlan Rejected() {
+    return {{}, LineEnd::Rejected};
 }
 
-inline IrcConnection& Connection(const TypedCommand& command) {
-    return command.context.Connection();
+inline LineStep Send(SendCommand::Verb verb, QStringList arguments) {
+    return SendCommand{verb, std::move(arguments)};
 }
 
-inline TabSet& Tabs(const TypedCommand& command) {
-    return command.context.Tabs();
+inline LineStep ShowInSystem(const QString& text) {
+    return ShowLine{StatusTabName.toString(), ShowLine::Look::System, text};
 }
+
+inline LineStep ShowInfo(const QString& tab, const QString& text) {
+    return ShowLine{tab, ShowLine::Look::Info, text};
+}
+
+// A line that was meant to go out must not look sent: without a link
+// "System" says so instead, and the line is cleared as it would have been.
+LinePlan WhenConnected(const LineFacts& facts, std::vector<LineStep> steps);
 
 inline bool OnStatusTab(const TypedCommand& command) {
-    return command.currentTab == StatusTabName;
+    return command.facts.shownTab == StatusTabName;
+}
+
+inline bool HasTab(const LineFacts& facts, const QString& name) {
+    return facts.findTab(name) >= 0;
 }
 
 // A typed name that starts with a channel type the server names (until it
 // does, "#" and "&"). What else makes a valid name is the server's to judge:
 // "/join #a,#b" is two channels.
-inline bool IsChannelName(const TypedCommand& command, const QString& name) {
-    const QByteArray& channelTypes = command.context.Session().Facts().server.channelTypes;
+inline bool IsChannelName(const LineFacts& facts, const QString& name) {
     return !name.isEmpty() && name.front().unicode() < 0x80 &&
-           channelTypes.contains(name.front().toLatin1());
+           facts.channelTypes.contains(name.front().toLatin1());
 }
 
 // "/join orvex" means "#orvex", the type every server has.
-inline QString AsChannel(const TypedCommand& command, const QString& name) {
-    return IsChannelName(command, name) ? name : u'#' + name;
+inline QString AsChannel(const LineFacts& facts, const QString& name) {
+    return IsChannelName(facts, name) ? name : u'#' + name;
 }
 
 // The text before the first space, and all after it, unchanged.
@@ -64,15 +72,14 @@ inline QString ReasonText(const QString& text) {
 // The channel a command works on when none is named: the shown tab, when it
 // is one; empty otherwise.
 inline QString ShownChannel(const TypedCommand& command) {
-    return IsChannelName(command, command.currentTab) ? command.currentTab : QString();
+    const QString& shown = command.facts.shownTab;
+    return IsChannelName(command.facts, shown) ? shown : QString();
 }
 
-// An empty argument beeps and leaves the line for correction.
-bool ArgumentGiven(const TypedCommand& command);
-
 // The tab limit comes before anything is sent; the line stays for later.
-bool RoomForAnotherTab(const TypedCommand& command, const QString& name);
-
-QByteArray CtcpRequest(const QByteArray& body);
+inline bool RoomForAnotherTab(const LineFacts& facts) {
+    return !facts.tabsFull;
+}
+LinePlan NoRoomFor(const QString& name);
 
 } // namespace orvex

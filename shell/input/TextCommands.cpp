@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/input/TextCommands.h"
-
 #include "resources/TextId.h"
-#include "shell/input/LineOutcome.h"
+#include "shell/input/TextCommandSupport.h"
 
 #include <array>
 
@@ -20,42 +18,42 @@ struct TextCommandRow {
     // "/op" does not take "/oper" to the server as a mode change.
     std::u16string_view rest;
     qsizetype argumentFrom; // the argument runs from here to the line's end
-    void (*run)(const TypedCommand&);
+    LinePlan (*plan)(const TypedCommand&);
 };
 
 // Rows of one letter are tried in order; the first whose rest matches wins.
 constexpr std::array kTextCommands{
-    TextCommandRow{u'a', u"way", 6, RunAway},
-    TextCommandRow{u'b', u"an", kAfterWord, RunMemberMode},
-    TextCommandRow{u'c', u"lose", kAfterWord, RunClose},
-    TextCommandRow{u'c', u"tcp", kAfterWord, RunCtcp},
-    TextCommandRow{u'd', u"eop", kAfterWord, RunMemberMode},
-    TextCommandRow{u'd', u"evoice", kAfterWord, RunMemberMode},
-    TextCommandRow{u'i', u"gnore", kAfterWord, RunIgnore},
-    TextCommandRow{u'i', u"nvite", kAfterWord, RunInvite},
-    TextCommandRow{u'j', u"oin ", 6, RunJoin},
-    TextCommandRow{u'k', u"ick", kAfterWord, RunKick},
-    TextCommandRow{u'm', u"ode ", 6, RunMode},
-    TextCommandRow{u'm', u"e ", 4, RunAction},
-    TextCommandRow{u'm', u"sg", kAfterWord, RunMessage},
-    TextCommandRow{u'n', u"otice ", 8, RunNotice},
-    TextCommandRow{u'n', u"ick ", 6, RunNick},
-    TextCommandRow{u'n', u"ames", kAfterWord, RunNames},
-    TextCommandRow{u'o', u"p", kAfterWord, RunMemberMode},
-    TextCommandRow{u'p', u"art ", 6, RunPart},
-    TextCommandRow{u'p', u"art", kAfterWord, RunPartShown},
-    TextCommandRow{u'q', u"uery ", 7, RunQuery},
-    TextCommandRow{u'q', u"uit", kAfterWord, RunQuit},
-    TextCommandRow{u'q', u"uote", kAfterWord, RunQuote},
-    TextCommandRow{u'r', u"aw", kAfterWord, RunQuote},
-    TextCommandRow{u't', u"opic ", 7, RunTopic},
-    TextCommandRow{u't', u"opic", kNoArgument, RunTopicQuery},
-    TextCommandRow{u'u', u"nban", kAfterWord, RunMemberMode},
-    TextCommandRow{u'u', u"nignore", kAfterWord, RunUnignore},
-    TextCommandRow{u'v', u"ersion ", 9, RunVersion},
-    TextCommandRow{u'v', u"er ", 5, RunVersion},
-    TextCommandRow{u'v', u"oice", kAfterWord, RunMemberMode},
-    TextCommandRow{u'w', u"hois ", 7, RunWhois},
+    TextCommandRow{u'a', u"way", 6, PlanAway},
+    TextCommandRow{u'b', u"an", kAfterWord, PlanMemberMode},
+    TextCommandRow{u'c', u"lose", kAfterWord, PlanClose},
+    TextCommandRow{u'c', u"tcp", kAfterWord, PlanCtcp},
+    TextCommandRow{u'd', u"eop", kAfterWord, PlanMemberMode},
+    TextCommandRow{u'd', u"evoice", kAfterWord, PlanMemberMode},
+    TextCommandRow{u'i', u"gnore", kAfterWord, PlanIgnore},
+    TextCommandRow{u'i', u"nvite", kAfterWord, PlanInvite},
+    TextCommandRow{u'j', u"oin ", 6, PlanJoin},
+    TextCommandRow{u'k', u"ick", kAfterWord, PlanKick},
+    TextCommandRow{u'm', u"ode ", 6, PlanMode},
+    TextCommandRow{u'm', u"e ", 4, PlanAction},
+    TextCommandRow{u'm', u"sg", kAfterWord, PlanMessage},
+    TextCommandRow{u'n', u"otice ", 8, PlanNotice},
+    TextCommandRow{u'n', u"ick ", 6, PlanNick},
+    TextCommandRow{u'n', u"ames", kAfterWord, PlanNames},
+    TextCommandRow{u'o', u"p", kAfterWord, PlanMemberMode},
+    TextCommandRow{u'p', u"art ", 6, PlanPart},
+    TextCommandRow{u'p', u"art", kAfterWord, PlanPartShown},
+    TextCommandRow{u'q', u"uery ", 7, PlanQuery},
+    TextCommandRow{u'q', u"uit", kAfterWord, PlanQuit},
+    TextCommandRow{u'q', u"uote", kAfterWord, PlanQuote},
+    TextCommandRow{u'r', u"aw", kAfterWord, PlanQuote},
+    TextCommandRow{u't', u"opic ", 7, PlanTopic},
+    TextCommandRow{u't', u"opic", kNoArgument, PlanTopicQuery},
+    TextCommandRow{u'u', u"nban", kAfterWord, PlanMemberMode},
+    TextCommandRow{u'u', u"nignore", kAfterWord, PlanUnignore},
+    TextCommandRow{u'v', u"ersion ", 9, PlanVersion},
+    TextCommandRow{u'v', u"er ", 5, PlanVersion},
+    TextCommandRow{u'v', u"oice", kAfterWord, PlanMemberMode},
+    TextCommandRow{u'w', u"hois ", 7, PlanWhois},
 };
 
 // Only the plain ASCII capital: no other character stands for a letter here.
@@ -88,14 +86,14 @@ bool StartsPrefixCommand(QChar c) {
     return false;
 }
 
-void ReportUnknown(ClientContext& context, const QString& line) {
-    AppendSysLine(context, TextWith(TextId::UnknownCommand, {line.section(u' ', 0, 0)}));
-    ClearInputLine(context);
+LinePlan ReportUnknown(const QString& line) {
+    return {{ShowInSystem(TextWith(TextId::UnknownCommand, {line.section(u' ', 0, 0)}))},
+            LineEnd::Cleared};
 }
 
 } // namespace
 
-void RunTextCommand(ClientContext& context, const QString& line, const QString& currentTab) {
+LinePlan PlanTextCommand(const QString& line, const LineFacts& facts) {
     const QChar second = line.size() > 1 ? line[1] : QChar();
     const QStringView fromThird = QStringView(line).mid(2);
     for (const TextCommandRow& row : kTextCommands) {
@@ -104,13 +102,11 @@ void RunTextCommand(ClientContext& context, const QString& line, const QString& 
         const qsizetype from = ArgumentStart(row);
         const QString argument =
             from == kNoArgument || from >= line.size() ? QString() : line.mid(from);
-        row.run({context, line, currentTab, argument});
-        return;
+        return row.plan({facts, line, argument});
     }
     if (StartsPrefixCommand(second))
-        ReportUnknown(context, line);
-    else
-        RunRaw({context, line, currentTab, QString()});
+        return ReportUnknown(line);
+    return PlanRaw({facts, line, QString()});
 }
 
 } // namespace orvex

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/input/RunLinePlan.h"
+
+#include "conversation/ChatLineFormat.h"
+#include "conversation/TabSet.h"
+#include "events/ClientContext.h"
+#include "events/ClientSession.h"
+#include "events/IgnoreList.h"
+#include "events/WireText.h"
+#include "irc/IrcConnection.h"
+#include "platform/shell/CommandChannel.h"
+#include "shell/input/OutgoingMessage.h"
+
+#include <QLineEdit>
+
+namespace orvex {
+namespace {
+
+constexpr char kCtcpDelimiter = '\x01';
+
+using Verb = SendCommand::Verb;
+using OneText = int (IrcConnection::*)(std::string_view);
+using TwoTexts = int (IrcConnection::*)(std::string_view, std::string_view);
+
+// The connection's formatter for each verb: of one argument or of two.
+struct Formatter {
+    Verb verb;
+    OneText one;
+    TwoTexts two;
+};
+
+constexpr Formatter kFormatters[] = {
+    {Verb::Away, &IrcConnection::SendAway, nullptr},
+    {Verb::Join, &IrcConnection::SendJoin, nullptr},
+    {Verb::Nick, &IrcConnection::SendNick, nullptr},
+    {Verb::Part, &IrcConnection::SendPart, nullptr},
+    {Verb::Topic, nullptr, &IrcConnection::SendTopic},
+    {Verb::QueryTopic, &IrcConnection::QueryTopic, nullptr},
+    {Verb::Whois, &IrcConnection::SendWhois, nullptr},
+    {Verb::Mode, nullptr, &IrcConnection::SendMode},
+    {Verb::UserMode, &IrcConnection::SendUserMode, nullptr},
+    {Verb::Ctcp, nullptr, &IrcConnection::SendPrivmsg},
+    {Verb::Raw, &IrcConnection::SendRaw, nullptr},
+};
+
+void SendToServer(ClientContext& context, const SendCommand& send) {
+    QByteArrayList wire;
+    for (const QString& argument : send.arguments)
+        wire.append(ConvertToWire(context, argument));
+    // A CTCP request is a message between two markers.
+    if (send.verb == Verb::Ctcp)
+        wire[1] = kCtcpDelimiter + wire[1] + kCtcpDelimiter;
+    IrcConnection& connection = context.Connection();
+    for (const Formatter& formatter : kFormatters) {
+        if (formatter.verb != send.verb)
+            continue;
+        if (formatter.one != nullptr)
+            (connection.*formatter.one)(Bytes(wire.at(0)));
+        else
+            (connection.*formatter.two)(Bytes(wire.at(0)), Bytes(wire.at(1)));
+        return;
+    }
+}
+
+struct StepRunner {
+    ClientContext& context;
+
+    void operator()(const RecordLine& step) const { context.Session().RecordLine(step.text); }
+    void operator()(const SendCommand& step) const { SendToServer(context, step); }
+    void operator()(const SendText& step) const { SendAndShow(context, step); }
+    void operator()(const ShowLine& step) const {
+        const bool info = step.look == ShowLine::Look::Info;
+        context.Tabs().AppendToTab(step.tab,
+                                   info ? FormatInfoLine(step.text) : FormatSysLine(step.text));
+    }
+    void operator()(const OpenTab& step) const {
+        context.Tabs().CreateTab(step.text);
+        context.Tabs().ActivateTab(step.text);
+    }
+    void operator()(const CloseTab& step) const {
+        context.Tabs().CloseTab(step.text);
+        context.Tabs().ActivateTab(StatusTabName.toString());
+    }
+    void operator()(const RequestNick& step) const {
+        context.Session().Facts().requestedNick = step.text;
+    }
+    void operator()(const IgnoreMask& step) const {
+        if (AddIgnoredMask(context.Settings(), step.text))
+            context.SaveSettings();
+    }
+    void operator()(const UnignoreMask& step) const {
+        if (RemoveIgnoredMask(context.Settings(), step.text))
+            context.SaveSettings();
+    }
+    void operator()(const AskToSendLines& step) const {
+        if (!context.ConfirmSendLines(step.lines.size(), step.target))
+            return;
+        // The question let the event loop run: the tab or the link may be gone.
+        RunLinePlan(context, PlanAnsweredPaste(step.lines, FactsOf(context, step.target)));
+    }
+    void operator()(const CloseShownTab&) const {
+        CommandChannel::Of(context.InputLine().window())->Send(CommandId::CloseCurrentTab);
+    }
+    void operator()(const QuitProgram& step) const { context.Quit(step.text); }
+};
+
+void EndLine(ClientContext& context, LineEnd end) {
+    switch (end) {
+    case LineEnd::Cleared:
+        context.InputLine().clear();
+        break;
+    case LineEnd::Rejected:
+        context.Beep();
+        break;
+    case LineEnd::Dropped:
+        break;
+    }
+}
+
+bool HandsOverTheWindow(const LineStep& step) {
+    return std::holds_alternative<CloseShownTab>(step) || std::holds_alternative<QuitProgram>(step);
+}
+
+} // namespace
+
+LineFacts FactsOf(ClientContext& context, const QString& shownTab) {
+    const TabList& tabs = context.Tabs().List();
+    const ClientSession& session = context.Session();
+    return {
+        .shownTab = shownTab,
+        .channelTypes = session.Facts().server.channelTypes,
+        // The link state follows the connection's events; the socket may have
+        // gone before the event that ends the link is handled. Either one
+        // missing means the senders would write nothing.
+        .connected = session.IsConnected() && context.Connection().IsConnected(),
+        .findTab = [&tabs](const QString& name) { return tabs.Find(name); },
+        .tabsFull = tabs.IsFull(),
+        .ignoredMasks = IgnoredMasks(context.Settings()),
+    };
+}
+
+void RunLinePlan(ClientContext& context, const LinePlan& plan) {
+    const StepRunner run{context};
+    for (const LineStep& step : plan.steps) {
+        // The window may be gone when these return: the line is ended first.
+        if (HandsOverTheWindow(step)) {
+            EndLine(context, plan.end);
+            std::visit(run, step);
+            return;
+        }
+        std::visit(run, step);
+    }
+    EndLine(context, plan.end);
+}
+
+} // namespace orvex
