@@ -124,8 +124,8 @@ bool HandsOverTheWindow(const LineStep& step) {
 } // namespace
 
 LineFacts FactsOf(ClientContext& context, const QString& shownTab) {
-    const TabList& tabs = context.Tabs().List();
     const ClientSession& session = context.Session();
+    const TabList& tabs = session.Tabs();
     return {
         .shownTab = shownTab,
         .channelTypes = session.Facts().server.channelTypes,
