@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What `cmake --install` puts where: the program, its help page, and the files
-# through which the desktop finds it (XDG menu entry and icons, AppStream
-# metainfo, man page), all under GNUInstallDirs' folders.
+# What `cmake --install` puts where: the program, its sound module, its help
+# page, and the files through which the desktop finds it (XDG menu entry and
+# icons, AppStream metainfo, man page), all under GNUInstallDirs' folders.
 
 set(ORVEX_APP_ID org.orvex.Orvex)
 set(ORVEX_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(media ${PROJECT_SOURCE_DIR}/resources/media)
 
 install(TARGETS orvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The sound module, where the program looks when it is not beside it.
+install(TARGETS orvex_sound_module LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orvex)
 # Quick Help looks for it here when it is not beside the program.
 install(FILES ${media}/orvex-help.htm DESTINATION ${CMAKE_INSTALL_DATADIR}/orvex)
 

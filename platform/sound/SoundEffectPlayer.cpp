@@ -4,76 +4,68 @@
 
 #include "resources/media/MediaResources.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
 
 namespace orvex {
 
-namespace {
-
-QUrl BuiltInSoundUrl() {
-    return QUrl(QStringLiteral("qrc") + BuiltInSoundPath());
+QStringList SoundModulePaths() {
+    const QString name = QStringLiteral(ORVEX_SOUND_MODULE_NAME);
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return {programFolder.filePath(name),
+            programFolder.filePath(QStringLiteral(ORVEX_SOUND_MODULE_FROM_BIN "/") + name)};
 }
 
-} // namespace
+SoundEffectPlayer::SoundEffectPlayer(QStringList modulePaths)
+    : modulePaths_(std::move(modulePaths)) {}
 
-SoundEffectPlayer::SoundEffectPlayer(QObject* parent) : QObject(parent) {
-    connect(&effect_, &QSoundEffect::statusChanged, this, &SoundEffectPlayer::OnStatusChanged);
+// The backend's code lives in the module, so it goes before the module could.
+// The module itself stays loaded: Qt Multimedia keeps threads and handlers
+// of its own that a dlclose would pull from under them.
+SoundEffectPlayer::~SoundEffectPlayer() {
+    backend_.reset();
 }
 
 void SoundEffectPlayer::PlayFile(const QString& path) {
-    if (path.isEmpty()) {
-        // An empty URL would only clear the effect, never fail; the user
-        // still asked for a sound.
-        PlayBuiltIn();
-        return;
-    }
-    Play(QUrl::fromLocalFile(path), true);
+    if (SoundBackend* backend = Backend())
+        backend->PlayFile(path);
 }
 
 void SoundEffectPlayer::PlayBuiltIn() {
-    Play(BuiltInSoundUrl(), false);
+    if (SoundBackend* backend = Backend())
+        backend->PlayBuiltIn();
 }
 
 QUrl SoundEffectPlayer::CurrentSource() const {
-    return effect_.source();
+    return backend_ ? backend_->CurrentSource() : QUrl();
 }
 
 bool SoundEffectPlayer::IsLoading() const {
-    return effect_.status() == QSoundEffect::Loading;
+    return backend_ && backend_->IsLoading();
 }
 
-void SoundEffectPlayer::Play(const QUrl& source, bool fallBackOnError) {
-    fallBackOnError_ = fallBackOnError;
-    effect_.stop();
-    // The effect keeps the output it was given, so a device that came or
-    // changed since the last request is picked up here.
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (effect_.audioDevice() != output) {
-        qCInfo(lcSound).noquote() << "sound output:"
-                                  << (output.isNull() ? QStringLiteral("none")
-                                                      : output.description());
-        effect_.setAudioDevice(output);
+SoundBackend* SoundEffectPlayer::Backend() {
+    if (triedLoading_)
+        return backend_.get();
+    triedLoading_ = true;
+    for (const QString& path : modulePaths_) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        module_.setFileName(path);
+        const auto make = reinterpret_cast<MakeSoundBackend>(module_.resolve(kMakeSoundBackendName));
+        if (make) {
+            backend_.reset(make(QUrl(QStringLiteral("qrc") + BuiltInSoundPath())));
+            return backend_.get();
+        }
+        qCWarning(lcSound).noquote() << "cannot load the sound module:" << module_.errorString();
+        return nullptr;
     }
-    if (effect_.source() != source) {
-        effect_.setSource(source);
-    }
-    // Without any output there is nothing to hear; the source is still
-    // loaded so that a bad file falls back the same way.
-    if (!output.isNull()) {
-        // Plays as soon as loading has finished when it has not yet.
-        effect_.play();
-    }
-}
-
-void SoundEffectPlayer::OnStatusChanged() {
-    if (effect_.status() != QSoundEffect::Error || !fallBackOnError_) {
-        return;
-    }
-    fallBackOnError_ = false;
-    qCWarning(lcSound).noquote() << "cannot play" << effect_.source().toDisplayString()
-                                 << "- playing the built-in sound instead";
-    Play(BuiltInSoundUrl(), false);
+    qCWarning(lcSound).noquote() << "no sound module in" << modulePaths_.join(QStringLiteral(", "))
+                                 << "- sounds stay off";
+    return nullptr;
 }
 
 } // namespace orvex

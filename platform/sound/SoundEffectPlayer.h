@@ -1,36 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/sound/SoundPlayer.h"
+#include "platform/sound/SoundBackend.h"
 
-#include <QObject>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QStringList>
+
+#include <memory>
 
 namespace orvex {
 
-// SoundPlayer on Qt Multimedia. One effect object plays every request, so a
-// new request cuts off the sound before it. Loading is asynchronous; a file
-// that turns out unplayable is replaced by the built-in chime when it fails.
-// Needs a running Qt event loop on the thread that owns it.
-class SoundEffectPlayer final : public QObject, public SoundPlayer {
+// The sound module beside the program (where the build puts it), then where
+// it is installed.
+QStringList SoundModulePaths();
+
+// SoundPlayer on the sound module (SoundEffectBackend, on Qt Multimedia),
+// which it loads with the first request. A module that is missing or does not
+// load is said once in the log, and every request then plays nothing.
+class SoundEffectPlayer final : public SoundPlayer {
 public:
-    explicit SoundEffectPlayer(QObject* parent = nullptr);
+    explicit SoundEffectPlayer(QStringList modulePaths = SoundModulePaths());
+    ~SoundEffectPlayer() override;
+    SoundEffectPlayer(const SoundEffectPlayer&) = delete;
+    SoundEffectPlayer& operator=(const SoundEffectPlayer&) = delete;
 
     void PlayFile(const QString& path) override;
     void PlayBuiltIn() override;
 
-    // What the last request ended up with: the file, or the built-in chime
-    // once a file has failed to load.
+    // The backend's, or nothing before the first request and without one.
     QUrl CurrentSource() const;
     bool IsLoading() const;
 
 private:
-    void Play(const QUrl& source, bool fallBackOnError);
-    void OnStatusChanged();
+    SoundBackend* Backend();
 
-    QSoundEffect effect_;
-    bool fallBackOnError_ = false;
+    const QStringList modulePaths_;
+    bool triedLoading_ = false;
+    QLibrary module_;
+    std::unique_ptr<SoundBackend> backend_;
 };
 
 } // namespace orvex

@@ -75,6 +75,7 @@ protected:
     QString PathOf(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
     QTemporaryDir dir_;
+    const QStringList module_{QStringLiteral(ORVEX_SOUND_MODULE)};
     const QUrl builtIn_ = QUrl(QStringLiteral("qrc") + BuiltInSoundPath());
 };
 
@@ -97,7 +98,7 @@ TEST_F(SoundEffectPlayerTest, PlaysWithoutAnAudioDeviceAndFallsBackOnlyForFiles)
         {"the built-in chime", [](SoundEffectPlayer& p) { p.PlayBuiltIn(); }, builtIn_},
     };
     for (const Case& c : cases) {
-        SoundEffectPlayer player;
+        SoundEffectPlayer player(module_);
         c.request(player);
         WaitUntilLoaded(player);
         EXPECT_FALSE(player.IsLoading()) << c.description;
@@ -106,7 +107,7 @@ TEST_F(SoundEffectPlayerTest, PlaysWithoutAnAudioDeviceAndFallsBackOnlyForFiles)
 }
 
 TEST_F(SoundEffectPlayerTest, NextRequestCutsOffTheOneBefore) {
-    SoundEffectPlayer player;
+    SoundEffectPlayer player(module_);
     player.PlayFile(PathOf("missing.wav"));
     player.PlayFile(PathOf("ding.wav"));
     WaitUntilLoaded(player);
@@ -118,6 +119,35 @@ TEST_F(SoundEffectPlayerTest, NextRequestCutsOffTheOneBefore) {
     player.PlayFile(PathOf("missing.wav"));
     WaitUntilLoaded(player);
     EXPECT_EQ(player.CurrentSource(), builtIn_) << "a repeated failing file falls back each time";
+}
+
+bool MapsQtMultimedia() {
+    return ReadAll(QStringLiteral("/proc/self/maps")).contains("libQt6Multimedia");
+}
+
+TEST_F(SoundEffectPlayerTest, LoadsQtMultimediaOnlyWithTheFirstSound) {
+    ASSERT_FALSE(MapsQtMultimedia()) << "the test program itself must not link it";
+    SoundEffectPlayer player(module_);
+    EXPECT_FALSE(MapsQtMultimedia()) << "made, nothing played yet";
+    player.PlayBuiltIn();
+    EXPECT_TRUE(MapsQtMultimedia());
+    WaitUntilLoaded(player);
+    EXPECT_EQ(player.CurrentSource(), builtIn_);
+}
+
+TEST_F(SoundEffectPlayerTest, WithoutAModuleEveryRequestPlaysNothing) {
+    const std::vector<QStringList> missing = {
+        {PathOf("missing.so")},
+        {PathOf("notes.wav")}, // a file, but no module
+    };
+    for (const QStringList& paths : missing) {
+        SoundEffectPlayer player(paths);
+        player.PlayFile(PathOf("ding.wav"));
+        player.PlayBuiltIn();
+        EXPECT_FALSE(player.IsLoading()) << paths.join(',').toStdString();
+        EXPECT_EQ(player.CurrentSource(), QUrl()) << paths.join(',').toStdString();
+    }
+    EXPECT_FALSE(MapsQtMultimedia());
 }
 
 } // namespace
