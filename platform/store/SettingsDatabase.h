@@ -3,6 +3,7 @@
 
 #include "platform/store/StoredValue.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,6 +11,8 @@
 struct sqlite3;
 
 namespace orvex {
+
+struct SqliteCalls;
 
 // One connection to the user's settings file. Reads are single statements;
 // writes go in as one transaction, so a crash or a second thread never sees
@@ -46,8 +49,10 @@ private:
     void Close();
     void Fail(const QString& what);
 
-    sqlite3* db_ = nullptr;
     QString problem_;
+    // Loaded for as long as this connection lives (SqliteLibrary.h).
+    std::shared_ptr<const SqliteCalls> sqlite_;
+    sqlite3* db_ = nullptr;
 };
 
 } // namespace orvex
