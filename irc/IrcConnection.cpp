@@ -18,7 +18,9 @@ namespace {
 
 // What the socket may hold of received data that is not yet handled; the
 // kernel holds the rest and the server slows down, so memory stays flat.
-constexpr qint64 kReadBufferBytes = 1024 * 1024;
+// Two chunks keep the next one always waiting; with 1 MiB the socket's
+// buffer filled during a long flood and the peak grew by about 1 MiB.
+constexpr qint64 kReadBufferBytes = 2 * IrcConnection::kChunkBytes;
 
 // "[2001:db8::1]" is how an IPv6 address is written beside a port; the
 // socket wants it bare.
