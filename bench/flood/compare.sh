@@ -5,13 +5,14 @@
 # (orvex_flood_bench) runs offscreen, where nothing reaches an X server, so it
 # cannot say what drawing costs the display; this one counts the X server too.
 #
-#   bench/flood/compare.sh [N [R [BUILD]]]    N lines (20000), R rounds (3),
-#                                             BUILD the build tree (build)
+#   bench/flood/compare.sh [N [R [BUILD [CLIENTS]]]]
+#       N lines (20000), R rounds (3), BUILD the build tree (build), CLIENTS
+#       the clients to run ("orvex hexchat"; "orvex" alone needs no hexchat)
 #
 # Per client and round it prints lines/s (N over pong - start, both stamped
 # by the flood server), the CPU seconds of the client and of Xvfb between the
 # flood's start and its pong, their sum per line, and the client's VmHWM; then
-# the medians of the R rounds. Needs Xvfb, hexchat and xwininfo
+# the medians of the R rounds. Needs Xvfb, xwininfo and, to run it, hexchat
 # (scripts/setup.sh --bench).
 set -eu
 
@@ -20,11 +21,17 @@ rounds=${2:-3}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${3:-$root/build}
+clients=${4:-orvex hexchat}
 orvex=$build/shell/orvex
 server=$here/flood_server.py
 ticks=$(getconf CLK_TCK)
 
-for tool in Xvfb hexchat xwininfo python3; do
+for name in $clients; do
+  case $name in orvex|hexchat) ;; *) echo "compare: no client $name (orvex, hexchat)" >&2; exit 1 ;; esac
+done
+tools="Xvfb xwininfo python3"
+case " $clients " in *" hexchat "*) tools="$tools hexchat" ;; esac
+for tool in $tools; do
   command -v "$tool" >/dev/null || { echo "compare: $tool is missing (scripts/setup.sh --bench)" >&2; exit 1; }
 done
 [ -x "$orvex" ] || { echo "compare: $orvex is not built" >&2; exit 1; }
@@ -170,7 +177,7 @@ median() {
 
 echo "N=$lines rounds=$rounds display=$DISPLAY $(uptime | sed 's/.*load/load/')"
 printf '%-8s %5s %10s %10s %9s %12s %9s\n' client round lines/s client-cpu xvfb-cpu us/line VmHWM-MiB
-for name in orvex hexchat; do
+for name in $clients; do
   : >"$work/$name.results"
   for round in $(seq "$rounds"); do
     result=$(run_once "$name" "$round")
@@ -180,13 +187,13 @@ for name in orvex hexchat; do
   done
 done
 echo "medians:"
-for name in orvex hexchat; do
+for name in $clients; do
   m=()
   for column in 1 2 3 4 5; do
     m+=("$(awk -v c="$column" '{ print $c }' "$work/$name.results" | median)")
   done
   printf '%-8s %5s %10s %9ss %8ss %12s %9s\n' "$name" - "${m[@]}"
 done
-for name in orvex hexchat; do
+for name in $clients; do
   echo "$name's window at the last pong: $(cat "$work/$name.window")"
 done
