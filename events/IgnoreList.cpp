@@ -15,14 +15,6 @@ void Store(ClientSettings& settings, const QStringList& masks) {
     settings.Ignore = masks.join(u' ');
 }
 
-qsizetype IndexOf(const QStringList& masks, const QString& mask) {
-    for (qsizetype i = 0; i < masks.size(); ++i) {
-        if (masks[i].compare(mask, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 QString FullMask(const QString& nickOrMask) {
@@ -61,9 +53,17 @@ QStringList IgnoredMasks(const ClientSettings& settings) {
     return settings.Ignore.split(u' ', Qt::SkipEmptyParts);
 }
 
+qsizetype FindMask(const QStringList& masks, const QString& mask) {
+    for (qsizetype i = 0; i < masks.size(); ++i) {
+        if (masks[i].compare(mask, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
 bool AddIgnoredMask(ClientSettings& settings, const QString& mask) {
     QStringList masks = IgnoredMasks(settings);
-    if (mask.isEmpty() || IndexOf(masks, mask) >= 0)
+    if (mask.isEmpty() || FindMask(masks, mask) >= 0)
         return false;
     masks.append(mask);
     Store(settings, masks);
@@ -72,7 +72,7 @@ bool AddIgnoredMask(ClientSettings& settings, const QString& mask) {
 
 bool RemoveIgnoredMask(ClientSettings& settings, const QString& mask) {
     QStringList masks = IgnoredMasks(settings);
-    const qsizetype index = IndexOf(masks, mask);
+    const qsizetype index = FindMask(masks, mask);
     if (index < 0)
         return false;
     masks.removeAt(index);

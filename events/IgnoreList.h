@@ -21,8 +21,11 @@ bool MaskMatches(QStringView mask, QStringView text);
 
 // The masks of the Ignore setting, in the order they were added.
 QStringList IgnoredMasks(const ClientSettings& settings);
-// Adds a mask not listed yet, or removes a listed one; false when there was
-// nothing to change. Letter case does not tell masks apart.
+// Where `mask` is among `masks`; -1 when it is not listed. Letter case does
+// not tell masks apart.
+qsizetype FindMask(const QStringList& masks, const QString& mask);
+// Adds a mask not listed yet, or removes a listed one, listed as FindMask
+// tells; false when there was nothing to change.
 bool AddIgnoredMask(ClientSettings& settings, const QString& mask);
 bool RemoveIgnoredMask(ClientSettings& settings, const QString& mask);
 

@@ -14,11 +14,6 @@ LineStep ListIgnored(const LineFacts& facts) {
                                         : TextWith(TextId::IgnoredList, {masks.join(u", ")}));
 }
 
-// Letter case does not tell masks apart, as in the setting itself.
-bool IsListed(const LineFacts& facts, const QString& mask) {
-    return facts.ignoredMasks.contains(mask, Qt::CaseInsensitive);
-}
-
 } // namespace
 
 // "/ignore" alone lists; "/ignore troll" or "/ignore *!*@bad.host" adds.
@@ -35,7 +30,7 @@ LinePlan PlanUnignore(const TypedCommand& command) {
     if (typed.isEmpty())
         return Rejected();
     const QString mask = FullMask(typed);
-    if (!IsListed(command.facts, mask))
+    if (FindMask(command.facts.ignoredMasks, mask) < 0)
         return {{ShowInSystem(TextWith(TextId::NotIgnored, {mask}))}, LineEnd::Cleared};
     return {{UnignoreMask{mask}, ShowInSystem(TextWith(TextId::NoLongerIgnoring, {mask}))},
             LineEnd::Cleared};
