@@ -228,7 +228,7 @@ TabBarHit TabBarHitAt(const TabSet& tabs, int x) {
 void DestroyTabBar(TabSet& tabs) {
     tabs.stripFont.reset();
     tabs.strip = nullptr;
-    tabs.DestroyAllTabs();
+    tabs.List().CloseAll();
 }
 
 } // namespace orvex

@@ -33,11 +33,11 @@ void ShowTextOrEmpty(QAction* item, const QString& text) {
 } // namespace
 
 void TabSet::RefreshMenuState() {
-    const bool onStatusTab = CurrentTabName() == StatusTabName;
+    const bool onStatusTab = list_.CurrentName() == StatusTabName;
     SetEnabled(owner_.FindMenuItem(CommandId::UsersList), owner_.IsConnected() && !onStatusTab);
     SetEnabled(owner_.FindMenuItem(CommandId::CloseCurrentTab), !onStatusTab);
     for (std::uint32_t i = 0; i < kSwitchToTabCommands.size(); ++i)
-        ShowTextOrEmpty(owner_.FindMenuItem(kSwitchToTabCommands[i]), TabNameAt(i));
+        ShowTextOrEmpty(owner_.FindMenuItem(kSwitchToTabCommands[i]), list_.NameAt(i));
 
     const bool linked = owner_.IsConnecting() || owner_.IsConnected();
     SetEnabled(owner_.FindMenuItem(CommandId::Connect), !linked);

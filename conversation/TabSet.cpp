@@ -4,7 +4,6 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabBar.h"
 #include "conversation/TabSetOwner.h"
-#include "platform/text/CodePage.h"
 #include "resources/TextId.h"
 
 #include <QApplication>
@@ -38,7 +37,7 @@ TabSet::TabSet(TabSetOwner& owner, TabList& list) : owner_(owner), list_(list) {
 }
 
 TabSet::~TabSet() {
-    DestroyAllTabs();
+    list_.CloseAll();
     delete strip.data();
 }
 
@@ -84,15 +83,6 @@ void TabSet::ShowCurrentPane() {
     owner_.ShownTabChanged();
 }
 
-bool TabSet::CreateTab(const QString& name) {
-    return list_.Open(name);
-}
-
-bool TabSet::ActivateTab(const QString& name) {
-    list_.Activate(name);
-    return true;
-}
-
 bool TabSet::SwitchToTab(std::uint32_t index) {
     // The deferred scroll brings the unread text into view once it is laid out.
     if (index < list_.Count() && list_.At(index).hasUnread)
@@ -110,14 +100,6 @@ void TabSet::PreviousTab() {
         SwitchToTab(*previous);
 }
 
-bool TabSet::CloseTab(const QString& name) {
-    return list_.Close(name);
-}
-
-void TabSet::DestroyAllTabs() {
-    list_.CloseAll();
-}
-
 HtmlView* TabSet::TabViewAt(std::uint32_t index) const {
     return index < list_.Count() ? panes_[index].view.window.data() : nullptr;
 }
@@ -128,7 +110,7 @@ HtmlView* TabSet::CurrentTabView() const {
 }
 
 bool TabSet::AppendToTab(const QString& name, const QString& fragment) {
-    const int found = FindTab(name);
+    const int found = list_.Find(name);
     if (found < 0)
         return false;
     if (batchDepth_ == 0)
@@ -242,11 +224,6 @@ void TabSet::SetLinesKept(std::uint32_t lines) {
     linesKept_ = lines;
     for (std::uint32_t i = 0; i < list_.Count(); ++i)
         panes_[i].view.linesKept = lines;
-}
-
-void TabSet::RejoinChannels(const JoinSender& sendJoin, std::uint32_t codePage) const {
-    for (const QString& name : list_.RejoinNames())
-        sendJoin(WideToBytes(name, codePage));
 }
 
 void TabSet::InvalidateStrip() {

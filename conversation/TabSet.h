@@ -4,20 +4,16 @@
 #include "conversation/ChatView.h"
 #include "conversation/TabList.h"
 
-#include <QByteArray>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
-#include <utility>
 
 namespace orvex {
 
@@ -35,13 +31,10 @@ struct TabPane {
     bool linesWaiting = false;
 };
 
-// Sends JOIN for one channel name, already converted to wire bytes.
-using JoinSender = std::function<void(const QByteArray& channel)>;
-
 // The views of the tabs of a TabList, and the strip that shows their names:
 // a tab opened, closed or shown in the list gets, loses or shows its view
-// here. Every line of text reaches the screen through AppendToTab. The
-// methods that change the tabs do it through the list.
+// here. Every line of text reaches the screen through AppendToTab. The tabs
+// themselves are opened, closed and marked in the list, never here.
 class TabSet {
 public:
     // The list outlives the set.
@@ -50,21 +43,12 @@ public:
     TabSet(const TabSet&) = delete;
     TabSet& operator=(const TabSet&) = delete;
 
-    // The new tab is marked current but stays hidden until the caller
-    // activates or switches to it.
-    bool CreateTab(const QString& name);
-    bool ActivateTab(const QString& name);
+    // As the list's SwitchTo, starting the deferred scroll when the tab has
+    // unread lines.
     bool SwitchToTab(std::uint32_t index);
     void NextTab();
     void PreviousTab();
-    // Neither repaints nor picks a new current tab; callers switch after it.
-    bool CloseTab(const QString& name);
-    void DestroyAllTabs();
 
-    int FindTab(const QString& name) const { return list_.Find(name); }
-    void SetSameNameRule(SameNameRule rule) { list_.SetSameNameRule(std::move(rule)); }
-    QString CurrentTabName() const { return list_.CurrentName(); }
-    QString TabNameAt(std::uint32_t index) const { return list_.NameAt(index); }
     TabList& List() { return list_; }
     const TabList& List() const { return list_; }
     // Any slot below MaxTabs, as the list's At.
@@ -100,21 +84,8 @@ public:
     // Every chat view takes the colours of the palette as it is now.
     void RestyleViews();
 
-    void NoteSpeaker(const QString& name, const QString& nick) { list_.NoteSpeaker(name, nick); }
-    QStringList RecentSpeakers(const QString& name) const { return list_.RecentSpeakers(name); }
-
     // The lines each view keeps before it starts over with its last ten.
     void SetLinesKept(std::uint32_t lines);
-    void SetTopic(const QString& name, const QString& topic) { list_.SetTopic(name, topic); }
-    QString TopicOf(const QString& name) const { return list_.TopicOf(name); }
-
-    // A hidden tab's caption shows it until the tab is shown.
-    void MarkHighlighted(const QString& name) { list_.MarkHighlighted(name); }
-
-    bool IsTabKicked(const QString& name) const { return list_.IsKicked(name); }
-    void MarkTabKicked(const QString& name, bool kicked) { list_.MarkKicked(name, kicked); }
-    // JOIN for every tab but the status tab, private talks included.
-    void RejoinChannels(const JoinSender& sendJoin, std::uint32_t codePage) const;
 
     void RefreshMenuState();
     void RefreshLastMessagesMenu();

@@ -26,32 +26,33 @@ namespace {
 // status tab and the private talks have tabs too, but are no channels.
 bool FollowsChannel(ClientContext& context, const ReceivedMessage& message, qsizetype index) {
     const QByteArray& channel = message.message().param(index);
-    return IsChannel(context, channel) && (context.Members().HasChannel(channel) ||
-                                           context.Tabs().FindTab(message.Param(index)) >= 0);
+    return IsChannel(context, channel) &&
+           (context.Members().HasChannel(channel) ||
+            context.Session().Tabs().Find(message.Param(index)) >= 0);
 }
 
 // "* Users on #chan: @me alice", in the channel's tab when it has one.
 void ShowNames(ClientContext& context, const QString& channel, const QString& names) {
     const QString line = FormatInfoLine(TextWith(TextId::UsersOn, {channel, names}));
-    if (context.Tabs().FindTab(channel) >= 0)
+    if (context.Session().Tabs().Find(channel) >= 0)
         ShowInTab(context, channel, line);
     else
         ShowInStatusTab(context, line);
 }
 
 void ShowOwnJoin(ClientContext& context, const QString& channel) {
-    TabSet& tabs = context.Tabs();
+    TabList& tabs = context.Session().Tabs();
     // After a reconnect the server confirms channels whose tabs are still
     // open; those are shown again even when the set is full.
-    const bool hasTab = tabs.FindTab(channel) >= 0;
-    if (!hasTab && tabs.List().IsFull()) {
+    const bool hasTab = tabs.Find(channel) >= 0;
+    if (!hasTab && tabs.IsFull()) {
         context.Connection().SendPart(Bytes(ConvertToWire(context, channel)));
         ShowInStatusTab(context, FormatSysLine(TextWith(TextId::TooManyChannels, {channel})));
         return;
     }
     if (!hasTab)
-        tabs.CreateTab(channel);
-    tabs.ActivateTab(channel);
+        tabs.Open(channel);
+    tabs.Activate(channel);
     ShowInTab(context, channel, FormatInfoLine(TextWith(TextId::NowTalkingIn, {channel})));
 }
 
@@ -94,7 +95,7 @@ void PartChannel(ClientContext& context, const ReceivedMessage& message) {
     const QString channel = message.Param(0);
     Forget(context, message, message.message().source.nick, message.message().param(0));
     if (IsOwnNick(context, message.Sender())) {
-        if (context.Tabs().CloseTab(channel))
+        if (context.Session().Tabs().Close(channel))
             context.Tabs().SwitchToTab(0);
         return;
     }
@@ -114,7 +115,7 @@ void Kick(ClientContext& context, const ReceivedMessage& message) {
         FormatSysLine(TextWith(TextId::Kicked, {message.Sender(), victim, message.Param(2)})));
     // The tab stays so the user can read why; closing it then sends no PART.
     if (IsOwnNick(context, victim))
-        context.Tabs().MarkTabKicked(channel, true);
+        context.Session().Tabs().MarkKicked(channel, true);
 }
 
 // Each line is shown while the entry still exists; it goes right after.
@@ -210,7 +211,7 @@ void Mode(ClientContext& context, const ReceivedMessage& message) {
 
 void Topic(ClientContext& context, const ReceivedMessage& message) {
     const QString topic = message.Param(1);
-    context.Tabs().SetTopic(message.Param(0), topic);
+    context.Session().Tabs().SetTopic(message.Param(0), topic);
     if (topic.isEmpty())
         return; // a cleared topic is not shown
     ShowInTab(context, message.Param(0),
@@ -224,7 +225,7 @@ void TopicReply(ClientContext& context, const ReceivedMessage& message) {
     const QString channel = message.Param(1);
     if (topic.isEmpty() || !IsChannel(context, channel))
         return;
-    context.Tabs().SetTopic(channel, topic);
+    context.Session().Tabs().SetTopic(channel, topic);
     ShowInTab(context, channel, FormatTopicLine(TextWith(TextId::CurrentTopic, {topic})));
 }
 

@@ -102,10 +102,8 @@ void Welcome(ClientContext& context, const ReceivedMessage& message) {
     if (bang > 0 && lastWord.indexOf(u'@') > bang + 1)
         context.Session().Facts().ownUserHost = lastWord.mid(bang + 1);
     StatusText(context, message);
-    IrcConnection& connection = context.Connection();
-    context.Tabs().RejoinChannels(
-        [&connection](const QByteArray& channel) { connection.SendJoin(Bytes(channel)); },
-        context.Settings().CodePage);
+    for (const QString& channel : context.Session().Tabs().RejoinNames())
+        context.Connection().SendJoin(Bytes(ConvertToWire(context, channel)));
 }
 
 void HostChange(ClientContext& context, const ReceivedMessage& message) {

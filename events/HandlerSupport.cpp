@@ -88,7 +88,7 @@ bool IsChannel(ClientContext& context, const QByteArray& name) {
 void FollowCaseMapping(ClientContext& context) {
     const CaseMapping mapping = context.Session().Facts().server.caseMapping;
     context.Members().SetCaseMapping(mapping);
-    context.Tabs().SetSameNameRule(
+    context.Session().Tabs().SetSameNameRule(
         [mapping](const QString& a, const QString& b) { return SameUnder(mapping, a, b); });
 }
 

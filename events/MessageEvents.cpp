@@ -3,7 +3,7 @@
 
 #include "conversation/ChatLineFormat.h"
 #include "conversation/IrcFormatting.h"
-#include "conversation/TabSet.h"
+#include "conversation/TabList.h"
 #include "events/ClientContext.h"
 #include "events/CtcpRequests.h"
 #include "events/HandlerSupport.h"
@@ -42,9 +42,10 @@ void ShowTalk(ClientContext& context, const QString& tab, const QString& sender,
         said = sender + u": "_s + text;
         ShowInTab(context, tab, FormatMessageLine(sender, text, look));
     }
-    context.Tabs().NoteSpeaker(tab, sender);
+    TabList& tabs = context.Session().Tabs();
+    tabs.NoteSpeaker(tab, sender);
     if (named)
-        context.Tabs().MarkHighlighted(tab);
+        tabs.MarkHighlighted(tab);
     if (named || isPrivate)
         context.NotifyUser(tab, StripIrcFormatting(said));
 }
@@ -52,13 +53,13 @@ void ShowTalk(ClientContext& context, const QString& tab, const QString& sender,
 // The sender's tab, created and shown on the first message while there is
 // room; "System" when the set is full.
 QString PrivateDestination(ClientContext& context, const QString& sender) {
-    TabSet& tabs = context.Tabs();
-    if (tabs.FindTab(sender) >= 0)
+    TabList& tabs = context.Session().Tabs();
+    if (tabs.Find(sender) >= 0)
         return sender;
-    if (tabs.List().IsFull())
+    if (tabs.IsFull())
         return StatusTabName.toString();
-    tabs.CreateTab(sender);
-    tabs.ActivateTab(sender);
+    tabs.Open(sender);
+    tabs.Activate(sender);
     ShowInTab(context, sender, FormatInfoLine(TextWith(TextId::NowTalkingWith, {sender})));
     return sender;
 }

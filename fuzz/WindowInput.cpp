@@ -54,10 +54,10 @@ struct Environment {
 
     // As after a successful connect, with only "System" open.
     void Reset() {
-        TabSet& tabs = window->tabs;
-        while (tabs.List().Count() > 1)
-            tabs.CloseTab(tabs.TabNameAt(tabs.List().Count() - 1));
-        tabs.SwitchToTab(0);
+        TabList& tabs = window->session.Tabs();
+        while (tabs.Count() > 1)
+            tabs.Close(tabs.NameAt(tabs.Count() - 1));
+        window->tabs.SwitchToTab(0);
         window->Members().Clear();
         window->session.BeginAttempt(storedNick);
         window->session.SetLink(LinkState::Connected);

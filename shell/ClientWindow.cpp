@@ -195,7 +195,7 @@ void ClientWindow::CreateInputLine() {
 
 void ClientWindow::CreateStatusTab() {
     CreateTabBar(tabs, this, ControlId::TabStrip);
-    tabs.CreateTab(StatusTabName.toString());
+    session.Tabs().Open(StatusTabName.toString());
     tabs.SwitchToTab(0);
     ShowInStatusTab(*this, FormatInfoLine(LoadText(TextId::Welcome)));
 }
@@ -257,7 +257,7 @@ void ClientWindow::DestroyWindow() {
     FollowKeepAwake();
     if (desktop_)
         desktop_->SavePlacement();
-    tabs.DestroyAllTabs();
+    session.Tabs().CloseAll();
     Connection().Close();
     SaveTrafficTotals();
     hide();
@@ -329,7 +329,7 @@ void ClientWindow::ShowNotifiedTab(const QString& tab) {
         showNormal();
     raise();
     activateWindow();
-    if (const int index = tabs.FindTab(tab); index >= 0)
+    if (const int index = session.Tabs().Find(tab); index >= 0)
         tabs.SwitchToTab(static_cast<std::uint32_t>(index));
 }
 

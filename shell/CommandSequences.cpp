@@ -93,15 +93,15 @@ bool ClientWindow::ConfirmSendLines(qsizetype lines, const QString& target) {
 }
 
 void ClientWindow::CloseTabSequence() {
-    const QString name = tabs.CurrentTabName();
+    const QString name = session.Tabs().CurrentName();
     if (name.isEmpty() || name == StatusTabName)
         return;
-    if (session.IsConnected() && IsChannel(*this, name) && !tabs.IsTabKicked(name)) {
+    if (session.IsConnected() && IsChannel(*this, name) && !session.Tabs().IsKicked(name)) {
         // The tab goes when the server confirms the PART.
         Connection().SendPart(Bytes(ConvertToWire(*this, name)));
         return;
     }
-    tabs.CloseTab(name);
+    session.Tabs().Close(name);
     tabs.SwitchToTab(0);
 }
 
@@ -125,7 +125,7 @@ void ClientWindow::PreferencesSequence() {
 }
 
 void ClientWindow::UsersListCommand() {
-    const QString channel = tabs.CurrentTabName();
+    const QString channel = session.Tabs().CurrentName();
     if (channel == StatusTabName)
         return;
     QStringList names;

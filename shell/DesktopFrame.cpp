@@ -159,7 +159,7 @@ void DesktopFrame::PlaceViews() {
 }
 
 QString DesktopFrame::ShownChannel() const {
-    const QString tab = window_.tabs.CurrentTabName();
+    const QString tab = window_.session.Tabs().CurrentName();
     // A channel's name begins with one of the server's channel types.
     return IsChannel(window_, tab) ? tab : QString();
 }
@@ -167,14 +167,14 @@ QString DesktopFrame::ShownChannel() const {
 void DesktopFrame::Refresh() {
     if (nickList_ == nullptr)
         return;
-    const QString tab = window_.tabs.CurrentTabName();
+    const QString tab = window_.session.Tabs().CurrentName();
     const QString channel = ShownChannel();
     // A search belongs to the chat it was opened on.
     if (search_->isVisibleTo(&window_) && tab != searchedTab_) {
         search_->Close();
         LayOut(window_.contentsRect());
     }
-    const QString topic = channel.isEmpty() ? QString() : window_.tabs.TopicOf(channel);
+    const QString topic = channel.isEmpty() ? QString() : window_.session.Tabs().TopicOf(channel);
     window_.setWindowTitle(TitleOf(tab, StripIrcFormatting(topic)));
     const bool showTopic = !channel.isEmpty();
     const QString topicHtml = IrcTextToHtml(topic, window_.Settings().ShowColours != 0);
@@ -233,7 +233,7 @@ void DesktopFrame::RunTextCommandKeepingInput(const QString& line) {
     QLineEdit* input = window_.inputLine;
     const QString typed = input->text();
     const int caret = input->cursorPosition();
-    RunTextCommand(window_, line, window_.tabs.CurrentTabName());
+    RunTextCommand(window_, line, window_.session.Tabs().CurrentName());
     input->setText(typed);
     input->setCursorPosition(caret);
 }
@@ -261,7 +261,8 @@ void DesktopFrame::OpenTabMenu(int index, QPoint globalPos) {
     const bool status = index == 0;
     GrayCommand(*menu, CommandId::CloseCurrentTab, status);
     if (QAction* part = FindCommandAction(menu.get(), CommandId::PartTab))
-        part->setVisible(!ShownChannel().isEmpty() && !window_.tabs.IsTabKicked(ShownChannel()));
+        part->setVisible(!ShownChannel().isEmpty() &&
+                         !window_.session.Tabs().IsKicked(ShownChannel()));
     const CommandId chosen = CommandOf(menu->exec(globalPos));
     menu.reset();
     if (chosen != CommandId::None)
@@ -281,7 +282,7 @@ void DesktopFrame::RunDesktopCommand(CommandId command) {
             RunTextCommandKeepingInput(QStringLiteral("/part"));
         break;
     case CommandId::FindInChat:
-        searchedTab_ = window_.tabs.CurrentTabName();
+        searchedTab_ = window_.session.Tabs().CurrentName();
         search_->Open();
         LayOut(window_.contentsRect());
         break;

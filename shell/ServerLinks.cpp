@@ -51,12 +51,12 @@ void ClientWindow::OpenCommandLineServer(const CommandLineServer& server) {
 // the JOIN makes it.
 void ClientWindow::JoinChannels(const QStringList& channels) {
     for (const QString& channel : channels) {
-        if (tabs.FindTab(channel) >= 0)
-            tabs.ActivateTab(channel);
+        if (session.Tabs().Find(channel) >= 0)
+            session.Tabs().Activate(channel);
         else if (session.IsConnected())
             Connection().SendJoin(Bytes(ConvertToWire(*this, channel)));
         else
-            tabs.CreateTab(channel);
+            session.Tabs().Open(channel);
     }
 }
 

@@ -203,7 +203,7 @@ void PrintResults(const Options& options, const FloodServer& server, Samples& sa
     for (const auto& [sent, kb] : samples.rss)
         std::printf("VmRSS after %lld lines sent: %.1f MiB\n", static_cast<long long>(sent),
                     kb / 1024.0);
-    std::printf("shown tab: %s\n", qPrintable(window.tabs.CurrentTabName()));
+    std::printf("shown tab: %s\n", qPrintable(window.session.Tabs().CurrentName()));
     if (options.names)
         std::printf("members of #flood: %lld\n",
                     static_cast<long long>(window.Members().NicksIn("#flood").size()));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/input/NickCompletion.h"
 
-#include "conversation/TabSet.h"
+#include "conversation/TabList.h"
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
 #include "events/WireText.h"
@@ -71,8 +71,8 @@ std::optional<NickCompletion> CompleteNick(const QString& text, qsizetype caret,
 }
 
 QStringList CompletionCandidates(ClientContext& context) {
-    TabSet& tabs = context.Tabs();
-    const QString tab = tabs.CurrentTabName();
+    const TabList& tabs = context.Session().Tabs();
+    const QString tab = tabs.CurrentName();
     if (tab.isEmpty() || tab == StatusTabName)
         return {};
     QStringList members;

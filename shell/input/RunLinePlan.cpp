@@ -74,12 +74,14 @@ struct StepRunner {
                                    info ? FormatInfoLine(step.text) : FormatSysLine(step.text));
     }
     void operator()(const OpenTab& step) const {
-        context.Tabs().CreateTab(step.text);
-        context.Tabs().ActivateTab(step.text);
+        TabList& tabs = context.Session().Tabs();
+        tabs.Open(step.text);
+        tabs.Activate(step.text);
     }
     void operator()(const CloseTab& step) const {
-        context.Tabs().CloseTab(step.text);
-        context.Tabs().ActivateTab(StatusTabName.toString());
+        TabList& tabs = context.Session().Tabs();
+        tabs.Close(step.text);
+        tabs.Activate(StatusTabName.toString());
     }
     void operator()(const RequestNick& step) const {
         context.Session().Facts().requestedNick = step.text;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/input/InputLine.h"
 
-#include "conversation/TabSet.h"
 #include "events/ClientContext.h"
 #include "shell/input/RunLinePlan.h"
 #include "shell/input/TextCommands.h"
@@ -11,7 +10,7 @@
 namespace orvex {
 
 void SubmitInputLine(ClientContext& context) {
-    const QString shownTab = context.Tabs().CurrentTabName();
+    const QString shownTab = context.Session().Tabs().CurrentName();
     RunLinePlan(context, PlanTypedLine(context.InputLine().text(), FactsOf(context, shownTab)));
 }
 

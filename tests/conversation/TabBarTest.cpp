@@ -99,12 +99,12 @@ TEST_F(TabBarTest, AHighlightedCaptionHasAColourOfItsOwnUntilShown) {
         return count;
     };
     tabs.AppendToTab("#a", FormatMessageLine("bob", "me: hi", {.highlight = true}));
-    tabs.MarkHighlighted("#a");
+    list.MarkHighlighted("#a");
     QImage image = Strip();
     EXPECT_GT(magenta(image), 0);
     EXPECT_EQ(InkIn(image, left, right, true), 0) << "not the unread red";
 
-    tabs.MarkHighlighted("System");
+    list.MarkHighlighted("System");
     EXPECT_FALSE(list.At(0).hasHighlight) << "the shown tab is never marked";
     tabs.SwitchToTab(1);
     tabs.SwitchToTab(0);
@@ -122,7 +122,7 @@ TEST_F(TabBarTest, LongCaptionIsClippedToItsCell) {
 
 TEST_F(TabBarTest, TenWideTabsShiftSoTheShownOneStaysInView) {
     for (int i = 1; i < 10; ++i)
-        ASSERT_TRUE(tabs.CreateTab(QString("#channel-with-long-name-%1").arg(i)));
+        ASSERT_TRUE(list.Open(QString("#channel-with-long-name-%1").arg(i)));
     tabs.PaneAt(0).captionWidth = 44; // "System" alone is narrower
     tabs.SwitchToTab(9);
     // e = 2 + 10 * 45 = 452, so the strip starts at 240 - 452 = -212 and
@@ -173,7 +173,7 @@ TEST_F(TabBarTest, PressOnTheStripSwitchesTabs) {
     QMouseEvent press(QEvent::MouseButtonPress, at, tabs.strip->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(tabs.strip, &press);
-    EXPECT_EQ(tabs.CurrentTabName(), "#a");
+    EXPECT_EQ(list.CurrentName(), "#a");
 }
 
 TEST_F(TabBarTest, DestroyingTheStripDetachesIt) {

@@ -33,9 +33,9 @@ using TabSetTest = TabSetFixture;
 
 TEST_F(TabSetTest, TenTabsAtMostWithNamesUniqueInAnyCase) {
     CreateShownLater({"#Chan"});
-    EXPECT_FALSE(tabs.CreateTab("#chan"));
-    EXPECT_FALSE(tabs.CreateTab("SYSTEM"));
-    EXPECT_EQ(tabs.FindTab("#CHAN"), 1);
+    EXPECT_FALSE(list.Open("#chan"));
+    EXPECT_FALSE(list.Open("SYSTEM"));
+    EXPECT_EQ(list.Find("#CHAN"), 1);
     EXPECT_TRUE(tabs.AppendToTab("#CHAN", FormatSysLine("via upper")));
     EXPECT_TRUE(tabs.AppendToTab(u"#chan", FormatSysLine("via lower")));
     EXPECT_EQ(TextOf(tabs.TabViewAt(1)), "via upper|via lower|");
@@ -43,25 +43,25 @@ TEST_F(TabSetTest, TenTabsAtMostWithNamesUniqueInAnyCase) {
     EXPECT_EQ(TextOf(tabs.TabViewAt(0)), "") << "a fragment for no tab goes nowhere";
 
     for (int i = 2; i < 10; ++i)
-        EXPECT_TRUE(tabs.CreateTab(QString("#c%1").arg(i))) << i;
+        EXPECT_TRUE(list.Open(QString("#c%1").arg(i))) << i;
     EXPECT_EQ(list.Count(), 10u);
-    EXPECT_FALSE(tabs.CreateTab("#eleventh"));
-    EXPECT_EQ(tabs.FindTab("#eleventh"), -1);
-    EXPECT_EQ(tabs.TabNameAt(10), "");
+    EXPECT_FALSE(list.Open("#eleventh"));
+    EXPECT_EQ(list.Find("#eleventh"), -1);
+    EXPECT_EQ(list.NameAt(10), "");
     EXPECT_EQ(tabs.TabViewAt(10), nullptr);
 }
 
 TEST_F(TabSetTest, NewTabGetsAHiddenViewBelowTheStripAndACappedCaption) {
     const QString longName = "#a-channel-name-far-wider-than-its-cell";
-    ASSERT_TRUE(tabs.CreateTab(longName));
+    ASSERT_TRUE(list.Open(longName));
     HtmlView* view = tabs.TabViewAt(1);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->isVisibleTo(&owner));
     EXPECT_EQ(view->geometry(), QRect(0, 19, 240, 320 - 24 - 19));
     EXPECT_EQ(tabs.PaneAt(1).captionWidth, 44);
-    EXPECT_EQ(tabs.TabNameAt(1), longName) << "the name is stored whole";
+    EXPECT_EQ(list.NameAt(1), longName) << "the name is stored whole";
 
-    ASSERT_TRUE(tabs.CreateTab("#a"));
+    ASSERT_TRUE(list.Open("#a"));
     EXPECT_EQ(tabs.PaneAt(2).captionWidth,
               QFontMetrics(tabs.strip->font()).horizontalAdvance("#a") + 4);
 }
@@ -112,7 +112,7 @@ TEST_F(TabSetTest, BatchMarksHiddenTabsAndStartsTheScrollTimerOnce) {
         tabs.AppendToTab("#a", FormatInfoLine(QString("a%1").arg(i)));
         tabs.AppendToTab("System", FormatInfoLine(QString("s%1").arg(i)));
     }
-    ASSERT_TRUE(tabs.CreateTab("#new")) << "a tab made during a batch batches too";
+    ASSERT_TRUE(list.Open("#new")) << "a tab made during a batch batches too";
     tabs.SwitchToTab(0);
     owner.timers.clear();
     tabs.AppendToTab("#new", FormatInfoLine("new"));
@@ -173,17 +173,17 @@ TEST_F(TabSetTest, OneViewShownAtATime) {
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
 
     tabs.AppendToTab("bob", FormatMessageLine("bob", "hi"));
-    EXPECT_TRUE(tabs.ActivateTab("BOB"));
+    list.Activate("BOB");
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(list.CurrentIndex(), 2u);
-    EXPECT_EQ(tabs.CurrentTabName(), "bob");
+    EXPECT_EQ(list.CurrentName(), "bob");
     EXPECT_EQ(tabs.CurrentTabView(), tabs.TabViewAt(2));
     EXPECT_FALSE(list.At(2).hasUnread);
     EXPECT_TRUE(owner.timers.empty()) << "activating never starts the scroll timer";
 
-    tabs.ActivateTab("#nowhere");
+    list.Activate("#nowhere");
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(tabs.CurrentTabName(), "");
+    EXPECT_EQ(list.CurrentName(), "");
 }
 
 TEST_F(TabSetTest, NextAndPreviousStopAtTheEnds) {
@@ -195,21 +195,21 @@ TEST_F(TabSetTest, NextAndPreviousStopAtTheEnds) {
     EXPECT_EQ(list.CurrentIndex(), 2u);
     tabs.NextTab();
     EXPECT_EQ(list.CurrentIndex(), 2u);
-    EXPECT_EQ(tabs.CurrentTabName(), "#b");
+    EXPECT_EQ(list.CurrentName(), "#b");
     tabs.PreviousTab();
-    EXPECT_EQ(tabs.CurrentTabName(), "#a");
+    EXPECT_EQ(list.CurrentName(), "#a");
 }
 
 TEST_F(TabSetTest, ClosingMovesLaterTabsDownWithAllTheirState) {
     CreateShownLater({"#a", "#b", "#c", "#d"});
     tabs.AppendToTab("#c", FormatInfoLine("c-line"));
-    tabs.MarkTabKicked("#C", true);
+    list.MarkKicked("#C", true);
     QPointer<HtmlView> closedView = tabs.TabViewAt(2);
     HtmlView* viewC = tabs.TabViewAt(3);
     HtmlView* viewD = tabs.TabViewAt(4);
 
-    EXPECT_FALSE(tabs.CloseTab("#gone"));
-    ASSERT_TRUE(tabs.CloseTab("#B"));
+    EXPECT_FALSE(list.Close("#gone"));
+    ASSERT_TRUE(list.Close("#B"));
     EXPECT_EQ(list.Count(), 4u);
     EXPECT_TRUE(closedView.isNull());
     const ConversationTab& c = list.At(2);
@@ -224,11 +224,11 @@ TEST_F(TabSetTest, ClosingMovesLaterTabsDownWithAllTheirState) {
     EXPECT_EQ(tabs.PaneAt(3).view.window, viewD);
     EXPECT_TRUE(list.At(4).name.isEmpty());
     EXPECT_TRUE(tabs.PaneAt(4).view.recentLines.isEmpty());
-    EXPECT_TRUE(tabs.IsTabKicked("#c"));
-    EXPECT_FALSE(tabs.IsTabKicked("#d"));
-    EXPECT_FALSE(tabs.IsTabKicked("#gone"));
+    EXPECT_TRUE(list.IsKicked("#c"));
+    EXPECT_FALSE(list.IsKicked("#d"));
+    EXPECT_FALSE(list.IsKicked("#gone"));
 
-    ASSERT_TRUE(tabs.CreateTab("#c-again"));
+    ASSERT_TRUE(list.Open("#c-again"));
     EXPECT_FALSE(list.At(4).wasKicked) << "a new tab in a slot starts unkicked";
 }
 
@@ -268,20 +268,10 @@ TEST_F(TabSetTest, ClearCurrentTabLeavesOnlyTheNotice) {
     EXPECT_EQ(TextOf(tabs.TabViewAt(1)), "kept|");
 }
 
-TEST_F(TabSetTest, RejoinSendsEveryTabButTheStatusTab) {
-    CreateShownLater({"#café", "bob"});
-    std::vector<QByteArray> joins;
-    tabs.RejoinChannels([&](const QByteArray& channel) { joins.push_back(channel); }, 65001);
-    EXPECT_EQ(joins, (std::vector<QByteArray>{"#caf\xc3\xa9", "bob"}));
-    joins.clear();
-    tabs.RejoinChannels([&](const QByteArray& channel) { joins.push_back(channel); }, 1252);
-    EXPECT_EQ(joins.front(), QByteArray("#caf\xe9"));
-}
-
-TEST_F(TabSetTest, DestroyAllTabsRemovesEveryView) {
+TEST_F(TabSetTest, ClosingAllTabsRemovesEveryView) {
     CreateShownLater({"#a"});
     QPointer<HtmlView> a = tabs.TabViewAt(1);
-    tabs.DestroyAllTabs();
+    list.CloseAll();
     EXPECT_EQ(list.Count(), 0u);
     EXPECT_TRUE(a.isNull());
     EXPECT_EQ(tabs.PaneAt(1).view.linesSinceReset, 0u);

@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(InitializeHtmlViewClass());
         ASSERT_NE(owner.commands, nullptr);
         CreateTabBar(tabs, &owner, ControlId::TabStrip);
-        ASSERT_TRUE(tabs.CreateTab("System"));
+        ASSERT_TRUE(list.Open("System"));
         ASSERT_TRUE(tabs.SwitchToTab(0));
         owner.show();
         owner.timers.clear();
@@ -29,7 +29,7 @@ protected:
 
     void CreateShownLater(std::initializer_list<const char*> names) {
         for (const char* name : names)
-            ASSERT_TRUE(tabs.CreateTab(name)) << name;
+            ASSERT_TRUE(list.Open(name)) << name;
         tabs.SwitchToTab(0);
         owner.timers.clear();
     }

@@ -9,14 +9,12 @@ class ChannelEventsTest : public EventFixture {
 protected:
     void SetUp() override {
         EventFixture::SetUp();
-        for (const char* name : {"#chan", "#two"})
-            ASSERT_TRUE(context.tabs.CreateTab(name));
-        context.tabs.SwitchToTab(0);
+        OpenBehindSystem({"#chan", "#two"});
     }
 
     void FillTabsUpTo(std::uint32_t count) {
         for (std::uint32_t i = context.session.Tabs().Count(); i < count; ++i)
-            ASSERT_TRUE(context.tabs.CreateTab(QString("#fill%1").arg(i)));
+            ASSERT_TRUE(context.session.Tabs().Open(QString("#fill%1").arg(i)));
         context.tabs.SwitchToTab(0);
     }
 };
@@ -85,8 +83,8 @@ TEST_F(ShownTable, KicksAndTopics) {
         {"names of an open channel", ":irc.orvex.test 353 me = #two :@op bob", "#two",
          FormatInfoLine("* Users on #two: @op bob")},
     });
-    ASSERT_TRUE(context.tabs.CreateTab("&local"));
-    ASSERT_TRUE(context.tabs.CreateTab("bob"));
+    ASSERT_TRUE(context.session.Tabs().Open("&local"));
+    ASSERT_TRUE(context.session.Tabs().Open("bob"));
     context.tabs.SwitchToTab(0);
     Check({
         {"current topic of a channel of another type", ":irc.orvex.test 332 me &local :x",
@@ -114,23 +112,23 @@ TEST_F(ShownTable, ModeChangesOfAChannelAndOfOurOwn) {
 
 TEST_F(ChannelEventsTest, KickOfTheUserMarksTheTabAndKeepsItOpen) {
     Feed({":op!o@h KICK #chan bob :bye"});
-    EXPECT_FALSE(context.tabs.IsTabKicked("#chan")) << "someone else was kicked";
+    EXPECT_FALSE(context.session.Tabs().IsKicked("#chan")) << "someone else was kicked";
     Feed({":op!o@h KICK #chan me :bye"});
-    EXPECT_TRUE(context.tabs.IsTabKicked("#chan"));
-    EXPECT_EQ(context.tabs.FindTab("#chan"), 1);
+    EXPECT_TRUE(context.session.Tabs().IsKicked("#chan"));
+    EXPECT_EQ(context.session.Tabs().Find("#chan"), 1);
     EXPECT_EQ(RecentOf("#chan").last(), FormatSysLine("* op has kicked me (bye)"));
 }
 
 TEST_F(ChannelEventsTest, OwnJoinCreatesAndShowsTheTabOrFindsTheOpenOne) {
     Feed({":me!u@h JOIN :#new"});
-    ASSERT_EQ(context.tabs.FindTab("#new"), 3);
-    EXPECT_EQ(context.tabs.CurrentTabName(), "#new");
+    ASSERT_EQ(context.session.Tabs().Find("#new"), 3);
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "#new");
     EXPECT_EQ(RecentOf("#new"), QStringList{FormatInfoLine("* Now talking in #new")});
 
     // A reconnect's rejoin: the open tab is shown again, no second one.
     Feed({":me!u@h JOIN #CHAN"});
     EXPECT_EQ(context.session.Tabs().Count(), 4u);
-    EXPECT_EQ(context.tabs.CurrentTabName(), "#chan");
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "#chan");
     EXPECT_EQ(RecentOf("#chan").last(), FormatInfoLine("* Now talking in #CHAN"));
 }
 
@@ -140,17 +138,17 @@ TEST_F(ChannelEventsTest, OwnJoinWithTenTabsPartsAgainButKeepsOpenTabs) {
     FillTabsUpTo(9);
     Feed({":me!u@h JOIN :#tenth"});
     EXPECT_EQ(context.session.Tabs().Count(), 10u);
-    EXPECT_EQ(context.tabs.CurrentTabName(), "#tenth");
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "#tenth");
 
     context.tabs.SwitchToTab(0);
     EXPECT_EQ(ShownBy("System", {":me!u@h JOIN :#eleventh"}),
               QStringList{FormatSysLine("* Failed to join #eleventh, too many channels created")});
-    EXPECT_EQ(context.tabs.FindTab("#eleventh"), -1);
+    EXPECT_EQ(context.session.Tabs().Find("#eleventh"), -1);
     EXPECT_EQ(Written(), std::vector<std::string>{"PART #eleventh"});
 
     // The server confirming a rejoin of an open tab is no reason to leave.
     Feed({":me!u@h JOIN :#chan"});
-    EXPECT_EQ(context.tabs.CurrentTabName(), "#chan");
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "#chan");
     EXPECT_TRUE(Written().empty());
 }
 
@@ -158,9 +156,9 @@ TEST_F(ChannelEventsTest, OwnPartClosesTheTabAndShowsSystemWithoutALine) {
     context.tabs.SwitchToTab(2);
     const std::uint32_t systemLines = LinesOf("System");
     Feed({":me!u@h PART #chan :leaving"});
-    EXPECT_EQ(context.tabs.FindTab("#chan"), -1);
-    EXPECT_EQ(context.tabs.TabNameAt(1), "#two");
-    EXPECT_EQ(context.tabs.CurrentTabName(), "System");
+    EXPECT_EQ(context.session.Tabs().Find("#chan"), -1);
+    EXPECT_EQ(context.session.Tabs().NameAt(1), "#two");
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "System");
     EXPECT_EQ(context.session.Tabs().CurrentIndex(), 0u);
     EXPECT_EQ(LinesOf("System"), systemLines);
     EXPECT_TRUE(RecentOf("#two").isEmpty());
@@ -169,7 +167,7 @@ TEST_F(ChannelEventsTest, OwnPartClosesTheTabAndShowsSystemWithoutALine) {
 // The line goes to the channels the member list has for the new nick, and
 // to no private tab of the old nick.
 TEST_F(ChannelEventsTest, NickChangeIsShownInTheNicksChannelsOnly) {
-    ASSERT_TRUE(context.tabs.CreateTab("bob"));
+    ASSERT_TRUE(context.session.Tabs().Open("bob"));
     context.tabs.SwitchToTab(0);
     Feed({":bob!b@h JOIN #chan", ":bob!b@h JOIN #two"});
     const std::uint32_t before = LinesOf("System") + LinesOf("bob");
@@ -229,12 +227,12 @@ TEST_F(ChannelEventsTest, NamesAndModesKeepEachMembersStatusPrefixes) {
 
 TEST_F(ChannelEventsTest, TheTopicIsKeptWithItsTabAndClearedWithIt) {
     Feed({":s 332 me #chan :first topic"});
-    EXPECT_EQ(context.tabs.TopicOf("#chan"), "first topic");
+    EXPECT_EQ(context.session.Tabs().TopicOf("#chan"), "first topic");
     Feed({":bob!b@h TOPIC #chan :second"});
-    EXPECT_EQ(context.tabs.TopicOf("#chan"), "second");
+    EXPECT_EQ(context.session.Tabs().TopicOf("#chan"), "second");
     Feed({":bob!b@h TOPIC #chan :"});
-    EXPECT_EQ(context.tabs.TopicOf("#chan"), "");
-    EXPECT_EQ(context.tabs.TopicOf("#two"), "");
+    EXPECT_EQ(context.session.Tabs().TopicOf("#chan"), "");
+    EXPECT_EQ(context.session.Tabs().TopicOf("#two"), "");
 }
 
 TEST_F(ChannelEventsTest, OwnNickChangeIsStoredOnlyWhenTheUserAskedForIt) {
@@ -244,7 +242,7 @@ TEST_F(ChannelEventsTest, OwnNickChangeIsStoredOnlyWhenTheUserAskedForIt) {
     EXPECT_EQ(context.settings.Nick, "me") << "the server's choice holds for the session";
     EXPECT_EQ(context.saved, 0);
     Feed({":forced!u@h JOIN #three"});
-    EXPECT_EQ(context.tabs.CurrentTabName(), "#three") << "the session's nick is ours";
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "#three") << "the session's nick is ours";
 
     context.session.Facts().requestedNick = "myself";
     Feed({":forced!u@h NICK :myself"});
@@ -259,17 +257,18 @@ TEST_F(ChannelEventsTest, OwnNickChangeIsStoredOnlyWhenTheUserAskedForIt) {
 // What a server names must be a channel of ours before a tab closes or is
 // marked, a channel name before one opens, and a nick before it is taken.
 TEST_F(ChannelEventsTest, NoServerLineClosesOpensOrRenamesWhatItShouldNot) {
-    ASSERT_TRUE(context.tabs.CreateTab("bob"));
-    ASSERT_TRUE(context.tabs.ActivateTab("#two"));
+    ASSERT_TRUE(context.session.Tabs().Open("bob"));
+    context.session.Tabs().Activate("#two");
     Feed({":irc.orvex.test 005 me NICKLEN=16 :are supported", ":me!u@h JOIN #chan",
           ":bob!b@h JOIN #chan"});
     const auto tabState = [this] {
-        QStringList state{context.tabs.CurrentTabName()};
-        for (std::uint32_t i = 0; i < context.session.Tabs().Count(); ++i)
-            state << context.session.Tabs().At(i).name + (context.session.Tabs().At(i).wasKicked ? "!" : "");
+        const TabList& tabs = context.session.Tabs();
+        QStringList state{tabs.CurrentName()};
+        for (std::uint32_t i = 0; i < tabs.Count(); ++i)
+            state << tabs.At(i).name + (tabs.At(i).wasKicked ? "!" : "");
         return state;
     };
-    ASSERT_TRUE(context.tabs.ActivateTab("#two"));
+    context.session.Tabs().Activate("#two");
     const QStringList before = tabState();
     const std::uint32_t linesBefore = LinesOf("System") + LinesOf("#chan") + LinesOf("bob");
     for (const std::string line : {

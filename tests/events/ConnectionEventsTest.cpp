@@ -20,9 +20,7 @@ ConnectionFailure Failure(ConnectionFailure::Stage stage, bool wasConnected, QSt
 }
 
 TEST_F(ConnectionEventsTest, ConnectedSaysSoBeepsAndStartsKeepAliveButJoinsNothingYet) {
-    for (const char* name : {"#chan", "bob"})
-        ASSERT_TRUE(context.tabs.CreateTab(name));
-    context.tabs.SwitchToTab(0);
+    OpenBehindSystem({"#chan", "bob"});
     context.session.SetLink(LinkState::Connecting);
 
     const std::uint32_t before = LinesOf("System");
@@ -39,14 +37,23 @@ TEST_F(ConnectionEventsTest, ConnectedSaysSoBeepsAndStartsKeepAliveButJoinsNothi
 }
 
 TEST_F(ConnectionEventsTest, WelcomeIsShownAndRejoinsEveryTabButSystem) {
-    for (const char* name : {"#chan", "bob"})
-        ASSERT_TRUE(context.tabs.CreateTab(name));
-    context.tabs.SwitchToTab(0);
+    OpenBehindSystem({"#chan", "bob"});
     ConnectToServer();
 
     Feed({":srv 001 me :Welcome to the test net"});
     EXPECT_EQ(RecentOf("System").last(), FormatSysLine("Welcome to the test net"));
     EXPECT_EQ(Written(), (std::vector<std::string>{"JOIN #chan", "JOIN bob"}));
+}
+
+TEST_F(ConnectionEventsTest, RejoinSendsEachNameInTheCodePage) {
+    OpenBehindSystem({"#café", "bob"});
+    ConnectToServer();
+
+    Feed({":srv 001 me :Welcome"});
+    EXPECT_EQ(Written(), (std::vector<std::string>{"JOIN #caf\xc3\xa9", "JOIN bob"}));
+    context.settings.CodePage = 1252;
+    Feed({":srv 001 me :Welcome"});
+    EXPECT_EQ(Written().front(), "JOIN #caf\xe9");
 }
 
 // What others see of us, which long lines leave room for: from the welcome's

@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(InitializeHtmlViewClass());
         ASSERT_NE(context.owner.commands, nullptr);
         CreateTabBar(context.tabs, &context.owner, ControlId::TabStrip);
-        ASSERT_TRUE(context.tabs.CreateTab("System"));
+        ASSERT_TRUE(context.session.Tabs().Open("System"));
         ASSERT_TRUE(context.tabs.SwitchToTab(0));
         context.owner.show();
         context.settings.Nick = "me";
@@ -53,6 +53,13 @@ protected:
         QObject::connect(
             &context.connection, &IrcConnection::messagesReceived,
             [this](const QList<IrcMessage>& batch) { HandleMessages(context, batch); });
+    }
+
+    // Opens the tabs, in order, behind "System", which stays shown.
+    void OpenBehindSystem(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            ASSERT_TRUE(context.session.Tabs().Open(name)) << name;
+        context.tabs.SwitchToTab(0);
     }
 
     // Connects (the Connected event runs its handler) and takes the
@@ -94,12 +101,12 @@ protected:
 
     // The tab's recent fragments, oldest first, with times made equal.
     QStringList RecentOf(const QString& tab) const {
-        const int index = context.tabs.FindTab(tab);
+        const int index = context.session.Tabs().Find(tab);
         return index < 0 ? QStringList() : Untimed(context.tabs.PaneAt(index).view.recentLines);
     }
 
     std::uint32_t LinesOf(const QString& tab) const {
-        const int index = context.tabs.FindTab(tab);
+        const int index = context.session.Tabs().Find(tab);
         return index < 0 ? 0 : context.tabs.PaneAt(index).view.linesSinceReset;
     }
 

@@ -35,7 +35,7 @@ class IgnoreListTest : public EventFixture {
 protected:
     void SetUp() override {
         EventFixture::SetUp();
-        ASSERT_TRUE(context.tabs.CreateTab("#chan"));
+        ASSERT_TRUE(context.session.Tabs().Open("#chan"));
         ConnectToServer();
         Feed({":irc.orvex.test 001 me :Welcome me!u@h"});
         context.session.SetLink(LinkState::Connected);
@@ -70,7 +70,7 @@ TEST_F(IgnoreListTest, AnIgnoredSenderIsNeitherShownNorAnswered) {
     const std::uint32_t before = LinesOf("#chan");
     Feed({":alice!a@home.example PRIVMSG #chan :hello", ":alice!a@h PRIVMSG me :psst"});
     EXPECT_EQ(LinesOf("#chan"), before + 1);
-    EXPECT_GE(context.tabs.FindTab("alice"), 0);
+    EXPECT_GE(context.session.Tabs().Find("alice"), 0);
 }
 
 } // namespace

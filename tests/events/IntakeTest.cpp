@@ -42,7 +42,7 @@ TEST_F(IntakeTest, TextsPastTheConversionLimitAreLeftEmpty) {
 
 // "Ж" in UTF-8 is D0 96, which windows-1251 reads as "Р" and an en dash.
 TEST_F(IntakeTest, TheCodePageOfTheMomentDecidesHowBytesRead) {
-    context.tabs.CreateTab("#chan");
+    context.session.Tabs().Open("#chan");
     context.tabs.SwitchToTab(0);
     const std::string line = ":alice!a@h PRIVMSG #chan :\xC6";
     EXPECT_EQ(ShownBy("#chan", {line}),
@@ -53,7 +53,7 @@ TEST_F(IntakeTest, TheCodePageOfTheMomentDecidesHowBytesRead) {
 }
 
 TEST_F(IntakeTest, CommandsWithoutALineChangeNothing) {
-    context.tabs.CreateTab("#chan");
+    context.session.Tabs().Open("#chan");
     // Mode changes and numerics without a trailing text show a line too.
     const char* lines[] = {
         ":srv 318 me bob :End of WHOIS", ":srv 366 me #chan :End", ":srv 376 me :End of MOTD",
@@ -102,7 +102,7 @@ TEST_F(IntakeTest, ThePingIsAnsweredAfterEverythingBeforeIt) {
 TEST_F(IntakeTest, APingInsideABatchShowsTheLinesBeforeItFirst) {
     ConnectToServer();
     Written();
-    ASSERT_TRUE(context.tabs.CreateTab("#chan"));
+    ASSERT_TRUE(context.session.Tabs().Open("#chan"));
     const HtmlView* view = context.tabs.TabViewAt(1);
     const auto shownText = [&] { return view->document()->toPlainText().trimmed(); };
     QList<IrcMessage> batch;

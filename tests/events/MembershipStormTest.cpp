@@ -131,9 +131,9 @@ TEST_F(MembershipStormTest, OneBatchOfJoinsPartsNicksKicksAndQuitsLeavesEveryTab
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
     ASSERT_EQ(context.session.Tabs().Count(), 4u) << "#four is closed";
-    EXPECT_EQ(context.tabs.CurrentTabName(), "System") << "shown again when #four closed";
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "System") << "shown again when #four closed";
     for (const char* channel : {"#chan", "#two", "#three"}) {
-        const int index = context.tabs.FindTab(channel);
+        const int index = context.session.Tabs().Find(channel);
         ASSERT_GE(index, 1) << channel;
         EXPECT_EQ(Sorted(context.members.NicksIn(channel)), Sorted(storm.MembersOf(channel)))
             << channel;
@@ -142,8 +142,8 @@ TEST_F(MembershipStormTest, OneBatchOfJoinsPartsNicksKicksAndQuitsLeavesEveryTab
         EXPECT_TRUE(context.session.Tabs().At(index).hasUnread) << channel;
     }
     EXPECT_TRUE(context.members.NicksIn("#three").isEmpty()) << "we were kicked";
-    EXPECT_TRUE(context.tabs.IsTabKicked("#three"));
-    EXPECT_FALSE(context.tabs.IsTabKicked("#chan"));
+    EXPECT_TRUE(context.session.Tabs().IsKicked("#three"));
+    EXPECT_FALSE(context.session.Tabs().IsKicked("#chan"));
     EXPECT_FALSE(context.members.HasChannel("#four"));
     EXPECT_EQ(context.members.ChannelsOf("u3"), (QByteArrayList{"#chan", "#two"}))
         << "u0 under the nick of u3, who quit";

@@ -14,9 +14,7 @@ class MessageEventsTest : public EventFixture {
 protected:
     void SetUp() override {
         EventFixture::SetUp();
-        for (const char* name : {"#chan", "bob"})
-            ASSERT_TRUE(context.tabs.CreateTab(name));
-        context.tabs.SwitchToTab(0);
+        OpenBehindSystem({"#chan", "bob"});
     }
 
     std::uint32_t AllLines() const {
@@ -72,13 +70,13 @@ TEST_F(MessageEventsTest, MessagesAreRoutedByTarget) {
         EXPECT_EQ(context.sounds, ++sounds) << row.description;
     }
     EXPECT_EQ(context.session.Tabs().Count(), 3u);
-    EXPECT_EQ(context.tabs.CurrentTabName(), "System");
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "System");
 }
 
 TEST_F(MessageEventsTest, FirstPrivateMessageOpensAndShowsTheSendersTab) {
     Feed({":carol!c@h PRIVMSG me :hi"});
-    ASSERT_EQ(context.tabs.FindTab("carol"), 3);
-    EXPECT_EQ(context.tabs.CurrentTabName(), "carol");
+    ASSERT_EQ(context.session.Tabs().Find("carol"), 3);
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "carol");
     EXPECT_EQ(RecentOf("carol"), (QStringList{FormatInfoLine("* Now talking with carol"),
                                               Untimed(FormatMessageLine("carol", "hi"))}));
 
@@ -86,16 +84,16 @@ TEST_F(MessageEventsTest, FirstPrivateMessageOpensAndShowsTheSendersTab) {
     EXPECT_EQ(ShownBy("carol", {":CAROL!c@h PRIVMSG me :again"}),
               QStringList{Untimed(FormatMessageLine("CAROL", "again"))});
     EXPECT_EQ(context.session.Tabs().Count(), 4u);
-    EXPECT_EQ(context.tabs.CurrentTabName(), "System") << "a known talk is not brought up";
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "System") << "a known talk is not brought up";
 }
 
 TEST_F(MessageEventsTest, WithTenTabsANewTalkGoesToSystem) {
     for (int i = 3; i < 10; ++i)
-        ASSERT_TRUE(context.tabs.CreateTab(QString("#c%1").arg(i)));
+        ASSERT_TRUE(context.session.Tabs().Open(QString("#c%1").arg(i)));
     context.tabs.SwitchToTab(0);
     EXPECT_EQ(ShownBy("System", {":dave!d@h PRIVMSG me :anyone?"}),
               QStringList{Untimed(FormatMessageLine("dave", "anyone?"))});
-    EXPECT_EQ(context.tabs.FindTab("dave"), -1);
+    EXPECT_EQ(context.session.Tabs().Find("dave"), -1);
     EXPECT_EQ(context.sounds, 1);
 }
 
@@ -103,7 +101,7 @@ TEST_F(MessageEventsTest, LinesNamingTheUserStandOutAndPrivateOnesAlwaysReachThe
     context.settings.HighlightWords = "release, deploy";
     context.session.Facts().ownNick = "Me[1]";
     context.members.SetCaseMapping(CaseMapping::Rfc1459);
-    context.tabs.CreateTab("Me{1}-fan");
+    context.session.Tabs().Open("Me{1}-fan");
     context.tabs.SwitchToTab(0);
     const struct {
         const char* description;
@@ -138,11 +136,12 @@ TEST_F(MessageEventsTest, LinesNamingTheUserStandOutAndPrivateOnesAlwaysReachThe
         EXPECT_EQ(context.notified, notified) << row.description;
     }
     const auto highlighted = [&](const char* tab) {
-        return context.session.Tabs().At(static_cast<std::size_t>(context.tabs.FindTab(tab))).hasHighlight;
+        const TabList& tabs = context.session.Tabs();
+        return tabs.At(static_cast<std::size_t>(tabs.Find(tab))).hasHighlight;
     };
     EXPECT_TRUE(highlighted("#chan"));
     EXPECT_FALSE(highlighted("bob"));
-    context.tabs.ActivateTab("#chan");
+    context.session.Tabs().Activate("#chan");
     EXPECT_FALSE(highlighted("#chan")) << "shown, the tab is read";
     Feed({":alice!a@h PRIVMSG #chan :me[1] again"});
     EXPECT_FALSE(highlighted("#chan")) << "the shown tab needs no mark";

@@ -12,8 +12,8 @@ class NumericRepliesTest : public EventFixture {
 protected:
     void SetUp() override {
         EventFixture::SetUp();
-        ASSERT_TRUE(context.tabs.CreateTab("#chan"));
-        context.tabs.ActivateTab("#chan");
+        ASSERT_TRUE(context.session.Tabs().Open("#chan"));
+        context.session.Tabs().Activate("#chan");
     }
 };
 
@@ -71,7 +71,7 @@ TEST_F(NumericRepliesTest, RepliesAreCutIntoTheirLines) {
         EXPECT_EQ(ShownBy("System", {":irc.orvex.test " + row.reply}), expected) << row.description;
         EXPECT_EQ(LinesOf("#chan"), channelLines) << row.description;
     }
-    EXPECT_EQ(context.tabs.CurrentTabName(), "#chan");
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "#chan");
 }
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
     // the few that the tab's record keeps.
     bool ServeUntilShown(const QString& tab, const QString& text) {
         return ServeUntil([&] {
-            const int index = context.tabs.FindTab(tab);
+            const int index = context.session.Tabs().Find(tab);
             const HtmlView* view = index < 0 ? nullptr : context.tabs.PaneAt(index).view.window.data();
             return view != nullptr && view->toPlainText().contains(text);
         });
@@ -58,7 +58,7 @@ TEST_F(RegistrationTest, ANickInUseFallsBackAndTheFallbackIsUsedEverywhere) {
     EXPECT_EQ(context.connection.OwnNick(), "me__");
 
     context.connection.SendJoin("#fallback");
-    ASSERT_TRUE(ServeUntil([&] { return context.tabs.FindTab("#fallback") > 0; }));
+    ASSERT_TRUE(ServeUntil([&] { return context.session.Tabs().Find("#fallback") > 0; }));
     first.Send("JOIN #fallback");
     first.Send("PRIVMSG #fallback :hello me__");
     ASSERT_TRUE(ServeUntilShown("#fallback", "hello me__"));
@@ -116,7 +116,7 @@ TEST_F(RegistrationTest, InspircdGrantsTheCapabilitiesAndNamesFollowItsCaseMappi
     EXPECT_EQ(context.session.Facts().server.network, InspircdServer::kNetwork);
 
     context.connection.SendJoin("#Orvex");
-    ASSERT_TRUE(ServeUntil([&] { return context.tabs.FindTab("#Orvex") > 0; }));
+    ASSERT_TRUE(ServeUntil([&] { return context.session.Tabs().Find("#Orvex") > 0; }));
     context.connection.SendJoin("#orvex");
     context.connection.SendPrivmsg("#ORVEX", "one tab");
     ScriptedPeer peer;
@@ -135,7 +135,7 @@ TEST_F(RegistrationTest, InspircdGrantsTheCapabilitiesAndNamesFollowItsCaseMappi
     context.connection.SendNick("ME");
     ASSERT_TRUE(ServeUntil([&] { return context.session.Facts().ownNick == "ME"; }));
     peer.Send("PRIVMSG ME :private");
-    ASSERT_TRUE(ServeUntil([&] { return context.tabs.FindTab("peer") > 0; }));
+    ASSERT_TRUE(ServeUntil([&] { return context.session.Tabs().Find("peer") > 0; }));
 }
 
 // The login on a scripted server, since real ones have accounts only with

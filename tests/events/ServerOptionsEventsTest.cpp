@@ -15,7 +15,7 @@ TEST_F(ServerOptionsEvents, NamesThatTheCaseMappingCountsAsOneAreOne) {
           ":irc.orvex.test 353 me = #ORVEX{1} :@Me +Bob!b@h carol",
           ":bob!b@h PRIVMSG #oRvEx[1] :one tab"});
     EXPECT_EQ(context.session.Tabs().Count(), 2u);
-    EXPECT_EQ(context.tabs.TabNameAt(1), "#Orvex[1]");
+    EXPECT_EQ(context.session.Tabs().NameAt(1), "#Orvex[1]");
     EXPECT_EQ(RecentOf("#Orvex[1]").last(), Untimed(FormatMessageLine("bob", "one tab")));
     EXPECT_EQ(context.members.NicksIn("#orvex{1}"), QByteArrayList({"me", "Bob", "carol"}));
 
@@ -32,9 +32,9 @@ TEST_F(ServerOptionsEvents, AsciiKeepsBracketsApartAndChannelTypesComeFromTheSer
           ":me!u@h JOIN #nochannel", ":bob!b@h PRIVMSG +MODELESS :hello"});
     EXPECT_EQ(context.session.Facts().server.nickLength, 9);
     ASSERT_EQ(context.session.Tabs().Count(), 4u);
-    EXPECT_EQ(context.tabs.TabNameAt(1), "&a[b]");
-    EXPECT_EQ(context.tabs.TabNameAt(2), "&A{B}");
-    EXPECT_EQ(context.tabs.TabNameAt(3), "+modeless");
+    EXPECT_EQ(context.session.Tabs().NameAt(1), "&a[b]");
+    EXPECT_EQ(context.session.Tabs().NameAt(2), "&A{B}");
+    EXPECT_EQ(context.session.Tabs().NameAt(3), "+modeless");
     EXPECT_EQ(RecentOf("+modeless").last(), Untimed(FormatMessageLine("bob", "hello")));
 }
 
@@ -65,7 +65,7 @@ TEST_F(ServerOptionsEvents, OnlyAsciiFoldsInNamesThatGoBeyondIt) {
         {"#cafe[x]", false},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(context.tabs.FindTab(QString::fromUtf8(row.spelling)) == 1, row.sameTab)
+        EXPECT_EQ(context.session.Tabs().Find(QString::fromUtf8(row.spelling)) == 1, row.sameTab)
             << row.spelling;
 }
 

@@ -9,7 +9,7 @@ class ServerTimeTest : public EventFixture {
 protected:
     void SetUp() override {
         EventFixture::SetUp();
-        ASSERT_TRUE(context.tabs.CreateTab("#chan"));
+        ASSERT_TRUE(context.session.Tabs().Open("#chan"));
     }
 
     static QString SentAt(const QDateTime& sent, const QString& nick, const QString& text) {
@@ -25,7 +25,8 @@ TEST_F(ServerTimeTest, LinesShowTheTimeTheServerStampedThemWith) {
     const QDateTime sent(QDate(2001, 2, 3), QTime(4, 5, 6, 789), Qt::UTC);
     Feed({"@time=2001-02-03T04:05:06.789Z :alice!a@h PRIVMSG #chan :replayed",
           "@time=yesterday :bob!b@h PRIVMSG #chan :undated", ":carol!c@h PRIVMSG #chan :now"});
-    const QStringList shown = context.tabs.PaneAt(context.tabs.FindTab("#chan")).view.recentLines;
+    const QStringList shown =
+        context.tabs.PaneAt(context.session.Tabs().Find("#chan")).view.recentLines;
     ASSERT_GE(shown.size(), 3);
     EXPECT_EQ(shown[shown.size() - 3], SentAt(sent, "alice", "replayed"));
     EXPECT_NE(Untimed(shown[shown.size() - 3]), shown[shown.size() - 3]) << "a time is shown";

@@ -23,7 +23,7 @@ TEST_F(ChatTest, ChannelAndPrivateTalkFromConnectToTheServerGoingAway) {
     EXPECT_FALSE(window->session.IsConnecting());
     EXPECT_TRUE(window->IsTimerActive(TimerId::KeepAlive));
     EXPECT_EQ(window->TimerInterval(TimerId::KeepAlive), 60000);
-    EXPECT_EQ(window->tabs.CurrentTabName(), "#test");
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "#test");
     EXPECT_TRUE(TabShows("System", "Orvex test server")) << "MOTD";
 
     Type("hello alice");
@@ -73,10 +73,10 @@ TEST_F(ChatTest, ChannelAndPrivateTalkFromConnectToTheServerGoingAway) {
     // ngircd quotes the reason it passes on.
     PeerSays("QUIT :gone home", "#test", "* alice2 has quit IRC (\"gone home\")");
 
-    window->tabs.ActivateTab("#test");
+    window->session.Tabs().Activate("#test");
     Type("/part #test");
-    EXPECT_TRUE(ProcessEventsUntil([&] { return window->tabs.FindTab("#test") < 0; }));
-    EXPECT_EQ(window->tabs.CurrentTabName(), "System");
+    EXPECT_TRUE(ProcessEventsUntil([&] { return window->session.Tabs().Find("#test") < 0; }));
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "System");
 
     server->Stop();
     EXPECT_TRUE(ProcessEventsUntil([&] { return !window->session.IsConnected(); }));
@@ -144,7 +144,7 @@ TEST_F(ChatTest, ReconnectRejoinsOnAServerThatRegistersLate) {
     window->RunCommand(CommandId::Disconnect);
     EXPECT_TRUE(WaitForLine("System", "* You are now disconnected from server"));
     ASSERT_TRUE(PeerWaitsFor(" QUIT "));
-    ASSERT_GE(window->tabs.FindTab("#test"), 0) << "a disconnect keeps the tabs";
+    ASSERT_GE(window->session.Tabs().Find("#test"), 0) << "a disconnect keeps the tabs";
 
     window->RunCommand(CommandId::Connect);
     const std::optional<std::string> join = PeerWaitsFor(" JOIN ");

@@ -96,8 +96,8 @@ TEST_F(DesktopWindowTest, MenuBarHasEverySoftKeyCommandAndNoSoftKeys) {
 // the menu state follows the window as the soft-key menus do.
 TEST_F(DesktopWindowTest, MenuBarItemsRunTheWindowsCommands) {
     Build(DeviceKind::Desktop);
-    window->tabs.CreateTab("#a");
-    window->tabs.ActivateTab("#a");
+    window->session.Tabs().Open("#a");
+    window->session.Tabs().Activate("#a");
     window->tabs.AppendToTab(u"#a", "<p>some text</p>");
     EXPECT_EQ(MenuBarItem(kSwitchToTabCommands[1])->text(), "#a");
     EXPECT_FALSE(MenuBarItem(CommandId::Disconnect)->isEnabled());
@@ -106,11 +106,11 @@ TEST_F(DesktopWindowTest, MenuBarItemsRunTheWindowsCommands) {
     MenuBarItem(CommandId::ClearCurrentTab)->trigger();
     EXPECT_FALSE(TabShows("#a", "some text"));
     MenuBarItem(kSwitchToTabCommands[0])->trigger();
-    EXPECT_EQ(window->tabs.CurrentTabName(), "System");
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "System");
     EXPECT_FALSE(MenuBarItem(CommandId::CloseCurrentTab)->isEnabled());
     MenuBarItem(kSwitchToTabCommands[1])->trigger();
     MenuBarItem(CommandId::CloseCurrentTab)->trigger();
-    EXPECT_EQ(window->tabs.FindTab("#a"), -1);
+    EXPECT_EQ(window->session.Tabs().Find("#a"), -1);
 
     QAction* autoScroll = MenuBarItem(CommandId::ToggleAutoScroll);
     autoScroll->trigger();
@@ -134,7 +134,7 @@ int StripX(const TabSet& tabs, int index, bool onClose) {
 TEST_F(DesktopWindowTest, TabStripClosesByItsButtonAndMiddleClickAndShowsByCaption) {
     Build(DeviceKind::Desktop);
     for (const char* name : {"#a", "#b", "carol"})
-        window->tabs.CreateTab(name);
+        window->session.Tabs().Open(name);
     window->tabs.SwitchToTab(0);
     TabBar* strip = window->tabs.strip;
     ASSERT_TRUE(strip->ShowsCloseButtons());
@@ -146,15 +146,15 @@ TEST_F(DesktopWindowTest, TabStripClosesByItsButtonAndMiddleClickAndShowsByCapti
         QApplication::sendEvent(strip, &press);
     };
     click(2, false, Qt::LeftButton);
-    EXPECT_EQ(window->tabs.CurrentTabName(), "#b");
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "#b");
     EXPECT_EQ(window->session.Tabs().Count(), 4u);
     click(1, true, Qt::LeftButton);
-    EXPECT_EQ(window->tabs.FindTab("#a"), -1) << "its close button";
+    EXPECT_EQ(window->session.Tabs().Find("#a"), -1) << "its close button";
     click(2, false, Qt::MiddleButton);
-    EXPECT_EQ(window->tabs.FindTab("carol"), -1) << "a middle click";
+    EXPECT_EQ(window->session.Tabs().Find("carol"), -1) << "a middle click";
     EXPECT_EQ(StripX(window->tabs, 0, true), -1) << "System has no close button";
     click(0, false, Qt::MiddleButton);
-    EXPECT_EQ(window->tabs.FindTab("System"), 0) << "System stays";
+    EXPECT_EQ(window->session.Tabs().Find("System"), 0) << "System stays";
     EXPECT_EQ(window->session.Tabs().Count(), 2u);
 }
 
@@ -192,7 +192,7 @@ std::map<CommandId, bool> TabMenuAt(TabSet& tabs, int index, CommandId choose) {
 TEST_F(DesktopWindowTest, TabStripMenuOffersWhatTheTabAllows) {
     Build(DeviceKind::Desktop);
     for (const char* name : {"#a", "carol"})
-        window->tabs.CreateTab(name);
+        window->session.Tabs().Open(name);
     window->tabs.AppendToTab(u"#a", FormatInfoLine("some text"));
     window->tabs.SwitchToTab(0);
     using Items = std::map<CommandId, bool>;
@@ -206,10 +206,11 @@ TEST_F(DesktopWindowTest, TabStripMenuOffersWhatTheTabAllows) {
               (Items{{CommandId::CloseCurrentTab, true},
                      {CommandId::ClearCurrentTab, true},
                      {CommandId::PartTab, true}}));
-    EXPECT_EQ(window->tabs.CurrentTabName(), "#a") << "the menu works on the tab it was opened on";
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "#a")
+        << "the menu works on the tab it was opened on";
     EXPECT_FALSE(TabShows("#a", "some text")) << "Clear ran on it";
     TabMenuAt(window->tabs, 2, CommandId::CloseCurrentTab);
-    EXPECT_EQ(window->tabs.FindTab("carol"), -1);
+    EXPECT_EQ(window->session.Tabs().Find("carol"), -1);
 }
 
 // The menu bar's keys as the keyboard gives them: through Qt's shortcut map,
@@ -217,8 +218,8 @@ TEST_F(DesktopWindowTest, TabStripMenuOffersWhatTheTabAllows) {
 TEST_F(DesktopWindowTest, MenuBarKeysRunTheirCommands) {
     Build(DeviceKind::Desktop);
     for (const char* name : {"#a", "#b"})
-        window->tabs.CreateTab(name);
-    window->tabs.ActivateTab("#a");
+        window->session.Tabs().Open(name);
+    window->session.Tabs().Activate("#a");
     window->tabs.AppendToTab(u"#a", FormatInfoLine("some text"));
     window->activateWindow();
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->isActiveWindow(); }));
@@ -226,10 +227,10 @@ TEST_F(DesktopWindowTest, MenuBarKeysRunTheirCommands) {
     QTest::keyClick(typing, Qt::Key_L, Qt::ControlModifier);
     EXPECT_FALSE(TabShows("#a", "some text")) << "Ctrl+L";
     QTest::keyClick(typing, Qt::Key_3, Qt::AltModifier);
-    EXPECT_EQ(window->tabs.CurrentTabName(), "#b")
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "#b")
         << "Alt+3, a key of both the menu bar and the tab keys, is not lost to an ambiguity";
     QTest::keyClick(typing, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(window->tabs.FindTab("#b"), -1) << "Ctrl+W";
+    EXPECT_EQ(window->session.Tabs().Find("#b"), -1) << "Ctrl+W";
     QTest::keyClick(typing, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(Desktop().Search()->isVisible()) << "Ctrl+F";
     EXPECT_EQ(window->inputLine->text(), "") << "no key was typed into the line";
@@ -263,10 +264,10 @@ TEST_F(DesktopWindowTest, UpAndDownRecallTypedLinesAndGiveBackTheDraft) {
 // Tab completes nicks in this layout too, and keeps the focus in the line.
 TEST_F(DesktopWindowTest, TabCompletesANickOfTheChannel) {
     Build(DeviceKind::Desktop);
-    window->tabs.CreateTab("#orvex");
+    window->session.Tabs().Open("#orvex");
     window->Members().Add("bob", "#orvex");
     window->Members().Add("carol", "#orvex");
-    window->tabs.ActivateTab("#orvex");
+    window->session.Tabs().Activate("#orvex");
     window->inputLine->setFocus();
     window->inputLine->setText("ca");
     Press(window->inputLine, Qt::Key_Tab);
@@ -276,8 +277,8 @@ TEST_F(DesktopWindowTest, TabCompletesANickOfTheChannel) {
 
 TEST_F(DesktopWindowTest, PageKeysScrollTheChat) {
     Build(DeviceKind::Desktop);
-    window->tabs.CreateTab("#a");
-    window->tabs.ActivateTab("#a");
+    window->session.Tabs().Open("#a");
+    window->session.Tabs().Activate("#a");
     for (int i = 0; i < 150; ++i)
         window->tabs.AppendToTab(u"#a", FormatInfoLine(QStringLiteral("line %1").arg(i)));
     QScrollBar* bar = window->tabs.CurrentTabView()->verticalScrollBar();
@@ -295,8 +296,8 @@ TEST_F(DesktopWindowTest, PageKeysScrollTheChat) {
 
 TEST_F(DesktopWindowTest, FindMarksEveryMatchEnterGoesOnEscapeCloses) {
     Build(DeviceKind::Desktop);
-    window->tabs.CreateTab("#a");
-    window->tabs.ActivateTab("#a");
+    window->session.Tabs().Open("#a");
+    window->session.Tabs().Activate("#a");
     for (const char* line : {"a needle here", "nothing", "two Needle and needle"})
         window->tabs.AppendToTab(u"#a", FormatInfoLine(line));
     HtmlView* view = window->tabs.CurrentTabView();
@@ -323,7 +324,7 @@ TEST_F(DesktopWindowTest, FindMarksEveryMatchEnterGoesOnEscapeCloses) {
     Press(search, Qt::Key_Escape);
     EXPECT_FALSE(search->isVisible());
     EXPECT_TRUE(view->extraSelections().isEmpty());
-    EXPECT_EQ(window->tabs.CurrentTabName(), "#a");
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "#a");
 }
 
 TEST_F(DesktopWindowTest, TitleAndTopicLineFollowTheShownTab) {
@@ -331,9 +332,10 @@ TEST_F(DesktopWindowTest, TitleAndTopicLineFollowTheShownTab) {
     EXPECT_EQ(window->windowTitle(), "System \u00b7 Orvex");
     EXPECT_FALSE(Desktop().TopicLine()->isVisible());
     EXPECT_FALSE(Desktop().NickList()->isVisible());
-    window->tabs.CreateTab("#orvex");
-    window->tabs.SetTopic("#orvex", "a \x02" "bold\x02 topic, see https://www.example.org/");
-    window->tabs.ActivateTab("#orvex");
+    window->session.Tabs().Open("#orvex");
+    window->session.Tabs().SetTopic("#orvex", "a \x02"
+                                              "bold\x02 topic, see https://www.example.org/");
+    window->session.Tabs().Activate("#orvex");
     EXPECT_EQ(window->windowTitle(),
               "#orvex \u2014 a bold topic, see https://www.example.org/ \u00b7 Orvex");
     EXPECT_TRUE(Desktop().TopicLine()->isVisible());
@@ -344,18 +346,18 @@ TEST_F(DesktopWindowTest, TitleAndTopicLineFollowTheShownTab) {
     EXPECT_GE(chat.top(), Desktop().TopicLine()->geometry().bottom());
     EXPECT_LE(chat.bottom(), window->inputLine->geometry().top());
     EXPECT_LE(chat.right(), Desktop().NickList()->mapTo(window.get(), QPoint(0, 0)).x());
-    window->tabs.CreateTab("bob");
-    window->tabs.ActivateTab("bob");
+    window->session.Tabs().Open("bob");
+    window->session.Tabs().Activate("bob");
     EXPECT_EQ(window->windowTitle(), "bob \u00b7 Orvex");
     EXPECT_FALSE(Desktop().NickList()->isVisible());
 }
 
 TEST_F(DesktopWindowTest, DoubleClickOnANickOpensItsPrivateTab) {
     Build(DeviceKind::Desktop);
-    window->tabs.CreateTab("#orvex");
+    window->session.Tabs().Open("#orvex");
     window->Members().Add("bob", "#orvex");
     window->Members().Add("carol", "#orvex");
-    window->tabs.ActivateTab("#orvex");
+    window->session.Tabs().Activate("#orvex");
     ASSERT_EQ(ShownNicks(), (QStringList{"bob", "carol"}));
     NickListView* list = Desktop().NickList();
     const QPoint at = list->visualItemRect(list->item(1)).center();
@@ -366,11 +368,11 @@ TEST_F(DesktopWindowTest, DoubleClickOnANickOpensItsPrivateTab) {
                           Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &event);
     }
-    EXPECT_EQ(window->tabs.CurrentTabName(), "carol");
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "carol");
     EXPECT_TRUE(TabShows("carol", "carol"));
 
     // In the list the arrows move through the nicks, not through the history.
-    window->tabs.ActivateTab("#orvex");
+    window->session.Tabs().Activate("#orvex");
     window->session.RecordLine("typed before");
     list->setFocus();
     list->setCurrentRow(1);
@@ -383,8 +385,8 @@ TEST_F(DesktopWindowTest, SizePlaceAndSplitterAreKeptForTheNextStart) {
     Build(DeviceKind::Desktop);
     const QSize first = window->size();
     EXPECT_GE(first.width(), 600) << "a desktop window, not a phone screen";
-    window->tabs.CreateTab("#a");
-    window->tabs.ActivateTab("#a");
+    window->session.Tabs().Open("#a");
+    window->session.Tabs().Activate("#a");
     window->setGeometry(40, 30, 760, 520);
     QCoreApplication::processEvents();
     Desktop().Splitter()->setSizes({500, 260});
@@ -392,8 +394,8 @@ TEST_F(DesktopWindowTest, SizePlaceAndSplitterAreKeptForTheNextStart) {
     window.reset();
 
     Build(DeviceKind::Desktop);
-    window->tabs.CreateTab("#a");
-    window->tabs.ActivateTab("#a");
+    window->session.Tabs().Open("#a");
+    window->session.Tabs().Activate("#a");
     QCoreApplication::processEvents();
     EXPECT_EQ(window->size(), QSize(760, 520));
     EXPECT_EQ(Desktop().Splitter()->sizes(), sizes);
@@ -457,8 +459,8 @@ TEST_F(DesktopWindowTest, NickListFollowsTheChannelOnARealServer) {
     ChooseNick("Zed");
     window->RunCommand(CommandId::NickKick);
     window->RunCommand(CommandId::NickQuery);
-    EXPECT_EQ(window->tabs.CurrentTabName(), "Zed");
-    window->tabs.ActivateTab("#test");
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "Zed");
+    window->session.Tabs().Activate("#test");
     EXPECT_EQ(ShownNicks(), (QStringList{"me", "Zed"}));
 }
 

@@ -207,7 +207,7 @@ protected:
         ASSERT_TRUE(WaitForLine("#chan", "* bob has joined #chan"));
         server.SendLine(":bob!b@127.0.0.1 PRIVMSG me :hello");
         ASSERT_TRUE(WaitForLine("bob", "hello"));
-        window->tabs.ActivateTab("#chan");
+        window->session.Tabs().Activate("#chan");
     }
 
     ClientState State() const {
@@ -216,7 +216,7 @@ protected:
             const ConversationTab& tab = window->session.Tabs().At(index);
             state.tabs.push_back({tab.name, tab.wasKicked});
         }
-        state.current = window->tabs.CurrentTabName();
+        state.current = window->session.Tabs().CurrentName();
         state.nick = window->Settings().Nick;
         state.storedSettings = store.SettingsBytes();
         return state;

@@ -113,7 +113,7 @@ bool Shoot(DeviceKind kind, const QString& file, bool formatted = false) {
                "ACTION downloads it\x01");
     alice.Send("PRIVMSG me :thanks!");
     Serve(400);
-    window.tabs.ActivateTab(QStringLiteral("#orvex"));
+    window.session.Tabs().Activate(QStringLiteral("#orvex"));
     window.inputLine->setText(QStringLiteral("enjoy"));
     Serve(1200);
     const bool saved = window.grab().save(file);

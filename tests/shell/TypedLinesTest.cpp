@@ -122,7 +122,7 @@ TEST_F(TypedLinesTest, TheTextCommandsReachThePeerAsTheySay) {
         {"/invite alice", " INVITE alice", ""},
     };
     for (const auto& row : rows) {
-        window->tabs.ActivateTab("#test");
+        window->session.Tabs().Activate("#test");
         Type(row.typed);
         EXPECT_TRUE(PeerWaitsFor(row.received)) << row.typed;
         if (*row.shown != '\0') {
@@ -141,10 +141,10 @@ TEST_F(TypedLinesTest, TheTextCommandsReachThePeerAsTheySay) {
     ASSERT_TRUE(PeerWaitsFor(" MODE #test +o alice"));
     PeerSays("MODE #test +m", "#test", "* alice sets mode +m");
 
-    window->tabs.ActivateTab("alice");
+    window->session.Tabs().Activate("alice");
     Type("/close");
-    EXPECT_TRUE(ProcessEventsUntil([&] { return window->tabs.FindTab("alice") < 0; }));
-    window->tabs.ActivateTab("#test");
+    EXPECT_TRUE(ProcessEventsUntil([&] { return window->session.Tabs().Find("alice") < 0; }));
+    window->session.Tabs().Activate("#test");
     Type("/part #test see you");
     EXPECT_TRUE(PeerWaitsFor(" PART #test :see you"));
     Type("/join test");
@@ -176,7 +176,7 @@ TEST_F(TypedLinesTest, AnIgnoredPeerIsNotShownAndOthersAre) {
     bob.Send("PRIVMSG #test :visible");
     EXPECT_TRUE(WaitForLine("#test", "visible"));
     EXPECT_FALSE(TabShows("#test", "hidden"));
-    EXPECT_EQ(window->tabs.FindTab("alice"), -1);
+    EXPECT_EQ(window->session.Tabs().Find("alice"), -1);
     EXPECT_FALSE(TabShows("System", "asked for your VERSION"));
     Type("/msg alice marker");
     const std::optional<std::string> next = PeerWaitsFor(" PRIVMSG alice ");

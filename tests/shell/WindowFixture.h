@@ -185,7 +185,7 @@ protected:
 
     // Everything the tab's view shows, as plain text.
     QString TextOf(const QString& tab) const {
-        const int index = window->tabs.FindTab(tab);
+        const int index = window->session.Tabs().Find(tab);
         if (index < 0)
             return {};
         const HtmlView* view = window->tabs.PaneAt(static_cast<std::size_t>(index)).view.window;

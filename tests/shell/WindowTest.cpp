@@ -45,7 +45,7 @@ TEST_F(WindowTest, CreationLeavesSystemShownWithTheWelcomeAndTenEmptyHistoryEntr
     Build();
     EXPECT_EQ(window->windowTitle(), "Orvex");
     ASSERT_EQ(window->session.Tabs().Count(), 1u);
-    EXPECT_EQ(window->tabs.CurrentTabName(), "System");
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "System");
     EXPECT_EQ(TextOf("System").trimmed(), "Welcome to Orvex!");
     EXPECT_EQ(window->session.RecentLines(), QStringList(10, QString()));
     for (CommandId command :
@@ -119,8 +119,8 @@ TEST_F(WindowTest, BothLayoutsPlaceStripViewAndInputLine) {
         expectLayout(contentHeight);
         // Later notifications use the height as given, and new tabs follow.
         window->resize(240, 400);
-        window->tabs.CreateTab("#later");
-        window->tabs.ActivateTab("#later");
+        window->session.Tabs().Open("#later");
+        window->session.Tabs().Activate("#later");
         expectLayout(window->contentsRect().height());
         window.reset();
     }
@@ -143,32 +143,32 @@ TEST_F(WindowTest, LastMessagesPutsTheChosenHistoryEntryIntoTheInputLine) {
 
 TEST_F(WindowTest, ArrowsMoveTheCaretWithTextAndSwitchTabsWithout) {
     Build();
-    window->tabs.CreateTab("#a");
+    window->session.Tabs().Open("#a");
     window->tabs.SwitchToTab(0);
     window->RunCommand(CommandId::Left);
-    EXPECT_EQ(window->tabs.CurrentTabName(), "System") << "no wrap to the last tab";
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "System") << "no wrap to the last tab";
     window->RunCommand(CommandId::Right);
-    EXPECT_EQ(window->tabs.CurrentTabName(), "#a");
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "#a");
 
     window->inputLine->setText("abc");
     window->inputLine->setFocus();
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(window->inputLine, &left);
     EXPECT_EQ(window->inputLine->cursorPosition(), 2);
-    EXPECT_EQ(window->tabs.CurrentTabName(), "#a");
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "#a");
 }
 
 TEST_F(WindowTest, AltDigitsShowTabsByNumberAndCtrlPageKeysStepThroughThem) {
     Build();
     for (int i = 1; i < 10; ++i)
-        window->tabs.CreateTab(QString("#t%1").arg(i));
+        window->session.Tabs().Open(QString("#t%1").arg(i));
     window->tabs.SwitchToTab(0);
     window->inputLine->setText("abc");
     window->inputLine->setFocus();
     const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QKeyEvent event(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(window->inputLine, &event);
-        return window->tabs.CurrentTabName().toStdString();
+        return window->session.Tabs().CurrentName().toStdString();
     };
     EXPECT_EQ(press(Qt::Key_3, Qt::AltModifier), "#t2");
     EXPECT_EQ(press(Qt::Key_0, Qt::AltModifier), "#t9") << "Alt+0 is the tenth";
@@ -181,11 +181,11 @@ TEST_F(WindowTest, AltDigitsShowTabsByNumberAndCtrlPageKeysStepThroughThem) {
         << "other modifiers are not the tab keys";
     EXPECT_EQ(window->inputLine->text(), "abc") << "the keys type nothing";
 
-    window->tabs.CloseTab("#t9");
+    window->session.Tabs().Close("#t9");
     EXPECT_EQ(press(Qt::Key_0, Qt::AltModifier), "System") << "no tenth tab: nothing moves";
 
-    window->tabs.CreateTab("bob");
-    window->tabs.ActivateTab("bob");
+    window->session.Tabs().Open("bob");
+    window->session.Tabs().Activate("bob");
     window->inputLine->setText("b");
     press(Qt::Key_Tab, Qt::NoModifier);
     EXPECT_EQ(window->inputLine->text(), "bob: ") << "Tab completes the nick";
@@ -195,8 +195,8 @@ TEST_F(WindowTest, AltDigitsShowTabsByNumberAndCtrlPageKeysStepThroughThem) {
 // Keys reach the window's commands wherever the focus is in it.
 TEST_F(WindowTest, SmartphoneBackKeyDeletesACharacterAndEnterSubmits) {
     Build(DeviceKind::Smartphone);
-    window->tabs.CreateTab("#a");
-    window->tabs.ActivateTab("#a");
+    window->session.Tabs().Open("#a");
+    window->session.Tabs().Activate("#a");
     window->inputLine->setText("hello");
     window->inputLine->setFocus();
     const auto press = [&](Qt::Key key) {
@@ -222,11 +222,11 @@ TEST_F(WindowTest, CloseCurrentTabWhileDisconnectedClosesAnyTabButSystem) {
     window->RunCommand(CommandId::CloseCurrentTab);
     EXPECT_EQ(window->session.Tabs().Count(), 1u) << "System stays";
     for (const char* name : {"#chan", "bob"}) {
-        window->tabs.CreateTab(name);
-        window->tabs.ActivateTab(name);
+        window->session.Tabs().Open(name);
+        window->session.Tabs().Activate(name);
         window->RunCommand(CommandId::CloseCurrentTab);
-        EXPECT_LT(window->tabs.FindTab(name), 0) << name;
-        EXPECT_EQ(window->tabs.CurrentTabName(), "System") << name;
+        EXPECT_LT(window->session.Tabs().Find(name), 0) << name;
+        EXPECT_EQ(window->session.Tabs().CurrentName(), "System") << name;
     }
 }
 
@@ -240,23 +240,23 @@ TEST_F(WindowTest, CloseCurrentTabWhileConnectedPartsChannelsAndClosesTheRest) {
     ASSERT_TRUE(server);
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
     for (const char* name : {"#chan", "&local", "#kicked", "bob"}) {
-        window->tabs.CreateTab(name);
+        window->session.Tabs().Open(name);
     }
-    window->tabs.MarkTabKicked("#kicked", true);
+    window->session.Tabs().MarkKicked("#kicked", true);
 
     // "&" is a channel type of every server that names none.
     for (const char* channel : {"#chan", "&local"}) {
-        window->tabs.ActivateTab(channel);
+        window->session.Tabs().Activate(channel);
         window->RunCommand(CommandId::CloseCurrentTab);
         EXPECT_TRUE(server->WaitForLine(std::string("PART ") + channel));
-        EXPECT_GE(window->tabs.FindTab(channel), 0) << "stays until the server's PART";
+        EXPECT_GE(window->session.Tabs().Find(channel), 0) << "stays until the server's PART";
     }
 
     for (const char* name : {"#kicked", "bob"}) {
-        window->tabs.ActivateTab(name);
+        window->session.Tabs().Activate(name);
         window->RunCommand(CommandId::CloseCurrentTab);
-        EXPECT_LT(window->tabs.FindTab(name), 0) << name;
-        EXPECT_EQ(window->tabs.CurrentTabName(), "System") << name;
+        EXPECT_LT(window->session.Tabs().Find(name), 0) << name;
+        EXPECT_EQ(window->session.Tabs().CurrentName(), "System") << name;
     }
     const std::optional<std::vector<std::string>> later = LinesBeforePong(*server);
     ASSERT_TRUE(later);
@@ -295,7 +295,7 @@ TEST_F(WindowTest, TheServerMenuFollowsEveryChangeOfTheConnectionWithoutASwitchO
 
 TEST_F(WindowTest, NoticesGoToTheDesktopOnlyWhileInactiveAndBringTheirTabBack) {
     Build();
-    window->tabs.CreateTab("bob");
+    window->session.Tabs().Open("bob");
     window->tabs.SwitchToTab(0);
     QWidget other;
     other.show();
@@ -306,7 +306,7 @@ TEST_F(WindowTest, NoticesGoToTheDesktopOnlyWhileInactiveAndBringTheirTabBack) {
 
     ASSERT_TRUE(notices.activate);
     notices.activate("bob");
-    EXPECT_EQ(window->tabs.CurrentTabName(), "bob");
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "bob");
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->isActiveWindow(); }));
     window->NotifyUser("bob", "bob: again");
     EXPECT_EQ(notices.shown.size(), 1) << "the user is looking";
@@ -317,7 +317,7 @@ TEST_F(WindowTest, NoticesGoToTheDesktopOnlyWhileInactiveAndBringTheirTabBack) {
     window->NotifyUser("bob", "bob: off");
     EXPECT_EQ(notices.shown.size(), 1) << "turned off";
     notices.activate("gone");
-    EXPECT_EQ(window->tabs.CurrentTabName(), "bob") << "a closed tab's notice only raises";
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "bob") << "a closed tab's notice only raises";
 }
 
 QString FileText(const QString& path) {
@@ -532,7 +532,8 @@ TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
     ASSERT_TRUE(server->WaitForLine("USER"));
     server->SendLine(":me!u@h JOIN :#chan");
     server->SendLine(":srv 353 me = #chan :me @alice +Bob");
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->tabs.CurrentTabName() == "#chan"; }));
+    ASSERT_TRUE(
+        ProcessEventsUntil([&] { return window->session.Tabs().CurrentName() == "#chan"; }));
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->Members().EntryCount() == 3; }));
 
     QStringList listed;

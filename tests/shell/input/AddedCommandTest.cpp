@@ -109,7 +109,7 @@ TEST_F(AddedCommandTest, GrammarOnAChannelTab) {
          "System",
          "* Unknown command: /JOIN|"},
     };
-    tabs.CreateTab("bob");
+    list.Open("bob");
     for (const CommandRow& row : rows) {
         Show("#chan");
         const std::string before = TextOf(row.tab);
@@ -132,18 +132,18 @@ TEST_F(AddedCommandTest, MsgOpensAPrivateTabAndShowsItThere) {
     Show("#chan");
     Submit("/msg carol hello");
     EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG carol :hello"});
-    EXPECT_EQ(tabs.CurrentTabName(), "carol");
+    EXPECT_EQ(list.CurrentName(), "carol");
     EXPECT_NE(TextOf("carol").find("|hello|"), std::string::npos) << TextOf("carol");
     EXPECT_EQ(TextOf("#chan"), "");
 }
 
 TEST_F(AddedCommandTest, WithoutRoomForATabMsgStillGoesAndSaysWhere) {
     for (int i = 1; i < 10; ++i)
-        tabs.CreateTab(QString("#c%1").arg(i));
+        list.Open(QString("#c%1").arg(i));
     Show("#c1");
     Submit("/msg carol hello");
     EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG carol :hello"});
-    EXPECT_EQ(tabs.FindTab("carol"), -1);
+    EXPECT_EQ(list.Find("carol"), -1);
     EXPECT_NE(TextOf("System").find("-> carol: hello"), std::string::npos) << TextOf("System");
 }
 

@@ -72,19 +72,19 @@ TEST_F(InputLineEditTest, CutPasteAndSelectAll) {
 }
 
 TEST_F(InputLineEditTest, ArrowsMoveTheCaretOrTheTabs) {
-    tabs.CreateTab("#a");
+    list.Open("#a");
     window.input.setText("abc");
     RunInputLineCommand(context, CommandId::Left);
     EXPECT_EQ(window.input.cursorPosition(), 2);
     RunInputLineCommand(context, CommandId::Right);
     EXPECT_EQ(window.input.cursorPosition(), 3);
-    EXPECT_EQ(tabs.CurrentTabName(), "System");
+    EXPECT_EQ(list.CurrentName(), "System");
 
     window.input.clear();
     RunInputLineCommand(context, CommandId::Right);
-    EXPECT_EQ(tabs.CurrentTabName(), "#a");
+    EXPECT_EQ(list.CurrentName(), "#a");
     RunInputLineCommand(context, CommandId::Left);
-    EXPECT_EQ(tabs.CurrentTabName(), "System");
+    EXPECT_EQ(list.CurrentName(), "System");
 }
 
 TEST_F(InputLineEditTest, EnterSubmitsAndOtherNumbersAreNotOurs) {

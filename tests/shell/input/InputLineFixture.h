@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(InitializeHtmlViewClass());
         CreateTabBar(tabs, &window, ControlId::TabStrip);
-        ASSERT_TRUE(tabs.CreateTab("System"));
+        ASSERT_TRUE(list.Open("System"));
         ASSERT_TRUE(tabs.SwitchToTab(0));
         window.show();
         settings.LoadSettings();
@@ -58,8 +58,8 @@ protected:
 
     // Opens a tab and shows it, as the server's JOIN would.
     void Show(const QString& name) {
-        tabs.CreateTab(name);
-        tabs.ActivateTab(name);
+        list.Open(name);
+        list.Activate(name);
     }
 
     // Every line written since the last call: a marker written straight to
@@ -77,7 +77,7 @@ protected:
     }
 
     std::string TextOf(const QString& tabName) const {
-        const int index = tabs.FindTab(tabName);
+        const int index = list.Find(tabName);
         if (index < 0)
             return "<no tab>";
         return tabs.TabViewAt(static_cast<std::uint32_t>(index))
@@ -92,6 +92,7 @@ protected:
     // The parts the tests use most, by short names.
     test::TestTabOwner& window = context.owner;
     TabSet& tabs = context.tabs;
+    TabList& list = context.session.Tabs();
     ClientSettings& settings = context.settings;
     ClientSession& session = context.session;
     const QStringList& history = context.session.RecentLines();

@@ -60,14 +60,14 @@ TEST(NickCompletion, RecentSpeakersComeFirstThenTheChannelByNameWithoutTheOwnNic
     context.settings.Nick = "me";
     context.settings.CodePage = 65001;
     context.session.Facts().ownNick = "amy";
-    ASSERT_TRUE(context.tabs.CreateTab("System"));
-    ASSERT_TRUE(context.tabs.CreateTab("#chan"));
-    context.tabs.ActivateTab("#chan");
+    ASSERT_TRUE(context.session.Tabs().Open("System"));
+    ASSERT_TRUE(context.session.Tabs().Open("#chan"));
+    context.session.Tabs().Activate("#chan");
     for (const char* nick : {"bob", "Anna", "amy", "al", "aaron", "zoe"})
         context.members.Add(nick, "#chan");
-    context.tabs.NoteSpeaker("#chan", "zoe");
-    context.tabs.NoteSpeaker("#chan", "al");
-    context.tabs.NoteSpeaker("#chan", "gone"); // spoke, then left
+    context.session.Tabs().NoteSpeaker("#chan", "zoe");
+    context.session.Tabs().NoteSpeaker("#chan", "al");
+    context.session.Tabs().NoteSpeaker("#chan", "gone"); // spoke, then left
     EXPECT_EQ(CompletionCandidates(context), (QStringList{"al", "zoe", "aaron", "Anna", "bob"}));
 
     QLineEdit& line = context.InputLine();
@@ -79,10 +79,10 @@ TEST(NickCompletion, RecentSpeakersComeFirstThenTheChannelByNameWithoutTheOwnNic
     EXPECT_EQ(line.text(), "aaron: ");
     EXPECT_EQ(line.cursorPosition(), 7);
 
-    context.tabs.CreateTab("carol");
-    context.tabs.ActivateTab("carol");
+    context.session.Tabs().Open("carol");
+    context.session.Tabs().Activate("carol");
     EXPECT_EQ(CompletionCandidates(context), QStringList{"carol"}) << "a private talk";
-    context.tabs.ActivateTab("System");
+    context.session.Tabs().Activate("System");
     EXPECT_TRUE(CompletionCandidates(context).isEmpty());
 }
 

@@ -34,9 +34,9 @@ TEST_F(NotConnectedTest, NothingMeantForTheServerLooksSent) {
 TEST_F(NotConnectedTest, LocalCommandsAndCorrectionsWorkAsUsual) {
     session.SetLink(LinkState::Offline);
     Submit("/query bob");
-    EXPECT_EQ(tabs.CurrentTabName(), "bob");
+    EXPECT_EQ(list.CurrentName(), "bob");
     Submit("/part bob");
-    EXPECT_EQ(tabs.FindTab("bob"), -1);
+    EXPECT_EQ(list.Find("bob"), -1);
     Submit("/join ");
     EXPECT_EQ(beeps, 1) << "an unusable line still beeps and stays";
     EXPECT_EQ(window.input.text(), "/join ");

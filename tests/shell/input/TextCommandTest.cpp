@@ -139,19 +139,19 @@ TEST_F(TextCommandTest, TheStatusTabTakesNoTextAndNoActions) {
 TEST_F(TextCommandTest, PartOfAnOpenPrivateTabClosesItWithoutTheServer) {
     Show("bob");
     Submit("/part Bob");
-    EXPECT_EQ(tabs.FindTab("bob"), -1);
-    EXPECT_EQ(tabs.CurrentTabName(), "System");
+    EXPECT_EQ(list.Find("bob"), -1);
+    EXPECT_EQ(list.CurrentName(), "System");
     EXPECT_EQ(window.input.text(), "");
 
     // The status tab is no private talk: it stays, and the name is a channel.
     Submit("/part system");
-    EXPECT_EQ(tabs.FindTab("System"), 0);
+    EXPECT_EQ(list.Find("System"), 0);
     EXPECT_EQ(Sent(), std::vector<std::string>{"PART #system"});
 }
 
 TEST_F(TextCommandTest, QueryOpensAndShowsATabWithoutTheServer) {
     Submit("/query 50%s");
-    ASSERT_EQ(tabs.CurrentTabName(), "50%s");
+    ASSERT_EQ(list.CurrentName(), "50%s");
     EXPECT_EQ(TextOf("50%s"), "* Now talking with 50%s|") << "the nick is taken as it is";
     EXPECT_EQ(window.input.text(), "");
     EXPECT_EQ(Sent(), std::vector<std::string>{});
@@ -159,7 +159,7 @@ TEST_F(TextCommandTest, QueryOpensAndShowsATabWithoutTheServer) {
 
 TEST_F(TextCommandTest, TenTabsRefuseJoinAndQueryAndKeepTheLine) {
     for (int i = 1; i < 10; ++i)
-        tabs.CreateTab(QString("#c%1").arg(i));
+        list.Open(QString("#c%1").arg(i));
     Show("#c1");
     Submit("/join more");
     Submit("/query bob");
