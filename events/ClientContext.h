@@ -6,8 +6,6 @@
 
 #include <QString>
 
-class QLineEdit;
-
 namespace orvex {
 
 class TabSet;
@@ -30,7 +28,6 @@ public:
     // The link, the facts of the connection, the reconnect policy and the
     // recent typed lines.
     virtual ClientSession& Session() = 0;
-    virtual QLineEdit& InputLine() = 0;
 
     // Starting a running timer restarts it with the new period.
     virtual void StartTimer(TimerId timer, int periodMs) = 0;
@@ -49,6 +46,11 @@ public:
     // Ends the program as Quit does, with `reason` as the QUIT message;
     // empty: the usual one.
     virtual void Quit(const QString& reason) = 0;
+    // Closes the shown tab as Close Current Tab does: a channel still joined
+    // is parted, and its tab goes when the server confirms. The window's own
+    // sequence, as Quit is, so that "/close" hands it over without reaching
+    // the window through a widget.
+    virtual void CloseShownTab() = 0;
     // Asks whether a pasted text goes out as `lines` messages to `target`.
     virtual bool ConfirmSendLines(qsizetype lines, const QString& target) = 0;
 };

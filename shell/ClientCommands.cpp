@@ -123,7 +123,7 @@ void ClientWindow::RunCommand(CommandId command) {
     if (row != std::end(CommandTable::kRows))
         row->run(*this);
     else
-        RunInputLineCommand(*this, command);
+        RunInputLineCommand({*this, *inputLine}, command);
     FollowEachStep();
 }
 

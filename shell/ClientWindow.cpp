@@ -190,7 +190,7 @@ void ClientWindow::CreateInputLine() {
     inputFont.setPixelSize(kInputFontPixels);
     inputFont.setWeight(QFont::Normal);
     inputLine->setFont(inputFont);
-    SetUpInputLine(*this, metrics_.kind);
+    SetUpInputLine(*inputLine, metrics_.kind);
 }
 
 void ClientWindow::CreateStatusTab() {

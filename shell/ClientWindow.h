@@ -85,7 +85,6 @@ public:
     MemberList& Members() override;
     ClientSettings& Settings() override;
     ClientSession& Session() override { return session; }
-    QLineEdit& InputLine() override { return *inputLine; }
     void StartTimer(TimerId timer, int periodMs) override;
     void StopTimer(TimerId timer) override;
     void Beep() override;
@@ -93,6 +92,7 @@ public:
     void NotifyUser(const QString& tab, const QString& text) override;
     void SaveSettings() override;
     void Quit(const QString& reason) override { QuitSequence(reason); }
+    void CloseShownTab() override { RunCommand(CommandId::CloseCurrentTab); }
     bool ConfirmSendLines(qsizetype lines, const QString& target) override;
 
     // Fields other parts of the program reach into.

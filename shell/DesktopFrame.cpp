@@ -233,7 +233,7 @@ void DesktopFrame::RunTextCommandKeepingInput(const QString& line) {
     QLineEdit* input = window_.inputLine;
     const QString typed = input->text();
     const int caret = input->cursorPosition();
-    RunTextCommand(window_, line, window_.session.Tabs().CurrentName());
+    RunTextCommand({window_, *input}, line, window_.session.Tabs().CurrentName());
     input->setText(typed);
     input->setCursorPosition(caret);
 }

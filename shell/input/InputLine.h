@@ -3,6 +3,7 @@
 
 #include "platform/shell/DeviceKind.h"
 #include "resources/CommandId.h"
+#include "shell/input/InputLineContext.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -14,8 +15,6 @@ class QLineEdit;
 
 namespace orvex {
 
-class ClientContext;
-
 // Room for a pasted text of several lines; a line longer than the server
 // takes is sent in parts.
 inline constexpr int kInputLineMaxLength = 16384;
@@ -24,20 +23,20 @@ inline constexpr qsizetype kMacroTextLength = 254;
 // Enter: records the line in the history, then sends it to the shown tab or
 // runs it as a text command ("/", "," or "." first). A pasted text of
 // several lines goes to the shown tab as one message a line.
-void SubmitInputLine(ClientContext& context);
+void SubmitInputLine(InputLineContext input);
 
 // Call once after the input line is created: the length limit and, on a
 // Pocket PC, the tap-and-hold that opens the input line's context menu.
-void SetUpInputLine(ClientContext& context, DeviceKind kind);
+void SetUpInputLine(QLineEdit& inputLine, DeviceKind kind);
 
 // Opens the input line's context menu at a point in screen coordinates; the
 // chosen item is sent as a command to the input line's window.
-void OpenInputLineMenu(ClientContext& context, QPoint globalPos);
+void OpenInputLineMenu(QLineEdit& inputLine, QPoint globalPos);
 
 // Runs one of the commands that work on the input line: Left and Right
 // (caret or tab), SubmitInput, the text command inserts, Last Messages and
 // the edit commands. False, and nothing done, for any other command.
-bool RunInputLineCommand(ClientContext& context, CommandId command);
+bool RunInputLineCommand(InputLineContext input, CommandId command);
 
 // What "Add to Macros" keeps of the input line: at most 254 characters;
 // empty when the line is empty (then nothing is to be added).

@@ -63,8 +63,7 @@ auto FindRow(const Rows& rows, CommandId command) -> const typename Rows::value_
 
 // With text in the line the arrow moves its caret; an empty line lends the
 // arrows to the tabs.
-void MoveCaretOrTab(ClientContext& context, CommandId command) {
-    QLineEdit& line = context.InputLine();
+void MoveCaretOrTab(ClientContext& context, QLineEdit& line, CommandId command) {
     const bool left = command == CommandId::Left;
     if (line.text().isEmpty()) {
         if (left)
@@ -77,28 +76,28 @@ void MoveCaretOrTab(ClientContext& context, CommandId command) {
     QCoreApplication::sendEvent(&line, &press);
 }
 
-void RecallHistoryEntry(ClientContext& context, qsizetype entry) {
-    const QStringList& history = context.Session().RecentLines();
-    context.InputLine().setText(entry < history.size() ? history[entry] : QString());
+void RecallHistoryEntry(InputLineContext input, qsizetype entry) {
+    const QStringList& history = input.context.Session().RecentLines();
+    input.line.setText(entry < history.size() ? history[entry] : QString());
 }
 
 } // namespace
 
-bool RunInputLineCommand(ClientContext& context, CommandId command) {
+bool RunInputLineCommand(InputLineContext input, CommandId command) {
     if (command == CommandId::Left || command == CommandId::Right) {
-        MoveCaretOrTab(context, command);
+        MoveCaretOrTab(input.context, input.line, command);
         return true;
     }
     if (command == CommandId::SubmitInput) {
-        SubmitInputLine(context);
+        SubmitInputLine(input);
         return true;
     }
     if (command == CommandId::CompleteNick) {
-        CompleteNickInInputLine(context);
+        CompleteNickInInputLine(input);
         return true;
     }
     if (const InsertRow* insert = FindRow(kTextCommandInserts, command)) {
-        context.InputLine().insert(
+        input.line.insert(
             QString::fromUtf16(insert->text.data(), static_cast<qsizetype>(insert->text.size())));
         return true;
     }
@@ -106,11 +105,11 @@ bool RunInputLineCommand(ClientContext& context, CommandId command) {
         std::find(kLastMessagesCommands.begin(), kLastMessagesCommands.end(), command);
     if (recall != kLastMessagesCommands.end()) {
         const qsizetype newest = static_cast<qsizetype>(kLastMessagesCommands.size()) - 1;
-        RecallHistoryEntry(context, newest - (recall - kLastMessagesCommands.begin()));
+        RecallHistoryEntry(input, newest - (recall - kLastMessagesCommands.begin()));
         return true;
     }
     if (const EditRow* edit = FindRow(kEditCommands, command)) {
-        edit->run(context.InputLine());
+        edit->run(input.line);
         return true;
     }
     return false;

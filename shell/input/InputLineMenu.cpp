@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/input/InputLineMenu.h"
 
-#include "events/ClientContext.h"
 #include "platform/shell/CommandChannel.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/TapAndHold.h"
@@ -76,8 +75,7 @@ std::unique_ptr<QMenu> BuildInputLineMenu(const QLineEdit& inputLine, QWidget* o
     return menu;
 }
 
-void OpenInputLineMenu(ClientContext& context, QPoint globalPos) {
-    QLineEdit& inputLine = context.InputLine();
+void OpenInputLineMenu(QLineEdit& inputLine, QPoint globalPos) {
     QWidget* window = inputLine.window();
     std::unique_ptr<QMenu> menu = BuildInputLineMenu(inputLine, window);
     if (!menu)
@@ -90,19 +88,18 @@ void OpenInputLineMenu(ClientContext& context, QPoint globalPos) {
     inputLine.setFocus();
 }
 
-void SetUpInputLine(ClientContext& context, DeviceKind kind) {
-    QLineEdit& inputLine = context.InputLine();
+void SetUpInputLine(QLineEdit& inputLine, DeviceKind kind) {
     inputLine.setMaxLength(kInputLineMaxLength);
     // The phone has no pointer; the other layouts open the menu by a long
     // press or a right click.
     if (kind == DeviceKind::Smartphone)
         return;
     auto* beforePress = new SelectionBeforePress(inputLine);
-    TapAndHold::Watch(&inputLine, [&context, &inputLine, beforePress](int gesture, QPoint point) {
+    TapAndHold::Watch(&inputLine, [&inputLine, beforePress](int gesture, QPoint point) {
         if (gesture != kTapAndHoldGesture)
             return;
         beforePress->Restore();
-        OpenInputLineMenu(context, inputLine.mapToGlobal(point));
+        OpenInputLineMenu(inputLine, inputLine.mapToGlobal(point));
     });
     beforePress->Install();
 }

@@ -98,11 +98,11 @@ QStringList CompletionCandidates(ClientContext& context) {
     return ordered;
 }
 
-void CompleteNickInInputLine(ClientContext& context) {
-    QLineEdit& line = context.InputLine();
+void CompleteNickInInputLine(InputLineContext input) {
+    QLineEdit& line = input.line;
     CompletionMemory& memory = MemoryOf(line);
-    memory.last = CompleteNick(line.text(), line.cursorPosition(), CompletionCandidates(context),
-                               memory.last);
+    memory.last = CompleteNick(line.text(), line.cursorPosition(),
+                               CompletionCandidates(input.context), memory.last);
     if (!memory.last)
         return;
     line.setText(memory.last->text);

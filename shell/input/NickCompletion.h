@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/input/InputLineContext.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,6 @@ std::optional<NickCompletion> CompleteNick(const QString& text, qsizetype caret,
 QStringList CompletionCandidates(ClientContext& context);
 
 // Tab in the input line (and its menu item): one step of CompleteNick.
-void CompleteNickInInputLine(ClientContext& context);
+void CompleteNickInInputLine(InputLineContext input);
 
 } // namespace orvex

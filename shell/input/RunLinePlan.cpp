@@ -8,7 +8,6 @@
 #include "events/IgnoreList.h"
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
-#include "platform/shell/CommandChannel.h"
 #include "shell/input/OutgoingMessage.h"
 
 #include <QLineEdit>
@@ -64,6 +63,7 @@ void SendToServer(ClientContext& context, const SendCommand& send) {
 
 struct StepRunner {
     ClientContext& context;
+    QLineEdit& line;
 
     void operator()(const RecordLine& step) const { context.Session().RecordLine(step.text); }
     void operator()(const SendCommand& step) const { SendToServer(context, step); }
@@ -98,21 +98,19 @@ struct StepRunner {
         if (!context.ConfirmSendLines(step.lines.size(), step.target))
             return;
         // The question let the event loop run: the tab or the link may be gone.
-        RunLinePlan(context, PlanAnsweredPaste(step.lines, FactsOf(context, step.target)));
+        RunLinePlan({context, line}, PlanAnsweredPaste(step.lines, FactsOf(context, step.target)));
     }
-    void operator()(const CloseShownTab&) const {
-        CommandChannel::Of(context.InputLine().window())->Send(CommandId::CloseCurrentTab);
-    }
+    void operator()(const CloseShownTab&) const { context.CloseShownTab(); }
     void operator()(const QuitProgram& step) const { context.Quit(step.text); }
 };
 
-void EndLine(ClientContext& context, LineEnd end) {
+void EndLine(InputLineContext input, LineEnd end) {
     switch (end) {
     case LineEnd::Cleared:
-        context.InputLine().clear();
+        input.line.clear();
         break;
     case LineEnd::Rejected:
-        context.Beep();
+        input.context.Beep();
         break;
     case LineEnd::Dropped:
         break;
@@ -141,18 +139,18 @@ LineFacts FactsOf(ClientContext& context, const QString& shownTab) {
     };
 }
 
-void RunLinePlan(ClientContext& context, const LinePlan& plan) {
-    const StepRunner run{context};
+void RunLinePlan(InputLineContext input, const LinePlan& plan) {
+    const StepRunner run{input.context, input.line};
     for (const LineStep& step : plan.steps) {
         // The window may be gone when these return: the line is ended first.
         if (HandsOverTheWindow(step)) {
-            EndLine(context, plan.end);
+            EndLine(input, plan.end);
             std::visit(run, step);
             return;
         }
         std::visit(run, step);
     }
-    EndLine(context, plan.end);
+    EndLine(input, plan.end);
 }
 
 } // namespace orvex

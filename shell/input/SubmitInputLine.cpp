@@ -9,13 +9,13 @@
 
 namespace orvex {
 
-void SubmitInputLine(ClientContext& context) {
-    const QString shownTab = context.Session().Tabs().CurrentName();
-    RunLinePlan(context, PlanTypedLine(context.InputLine().text(), FactsOf(context, shownTab)));
+void SubmitInputLine(InputLineContext input) {
+    const QString shownTab = input.context.Session().Tabs().CurrentName();
+    RunLinePlan(input, PlanTypedLine(input.line.text(), FactsOf(input.context, shownTab)));
 }
 
-void RunTextCommand(ClientContext& context, const QString& line, const QString& currentTab) {
-    RunLinePlan(context, PlanTextCommand(line, FactsOf(context, currentTab)));
+void RunTextCommand(InputLineContext input, const QString& line, const QString& currentTab) {
+    RunLinePlan(input, PlanTextCommand(line, FactsOf(input.context, currentTab)));
 }
 
 } // namespace orvex

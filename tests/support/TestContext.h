@@ -40,7 +40,6 @@ public:
     MemberList& Members() override { return members; }
     ClientSettings& Settings() override { return settings; }
     ClientSession& Session() override { return session; }
-    QLineEdit& InputLine() override { return owner.input; }
     void StartTimer(TimerId timer, int periodMs) override { started.push_back({timer, periodMs}); }
     void StopTimer(TimerId timer) override { stopped.push_back(timer); }
     void Beep() override { ++beeps; }
@@ -49,7 +48,14 @@ public:
         notified.append(tab + u'|' + text);
     }
     void SaveSettings() override { saved += settings.SaveSettings(); }
-    void Quit(const QString& reason) override { quitReasons.append(reason); }
+    void Quit(const QString& reason) override {
+        quitReasons.append(reason);
+        linesAtHandOver.append(owner.input.text());
+    }
+    void CloseShownTab() override {
+        ++shownTabCloses;
+        linesAtHandOver.append(owner.input.text());
+    }
     bool ConfirmSendLines(qsizetype lines, const QString& target) override {
         questions.append(QStringLiteral("%1 to %2").arg(lines).arg(target));
         return sendLines;
@@ -68,6 +74,9 @@ public:
     int sounds = 0;
     int saved = 0;
     QStringList quitReasons;
+    int shownTabCloses = 0;
+    // The input line as each close or quit found it.
+    QStringList linesAtHandOver;
     QStringList notified; // "tab|text"
     QStringList questions; // "12 to #chan" for each question about sending lines
     bool sendLines = true;  // the answer to them

@@ -3,8 +3,6 @@
 // and the two that act on the window.
 #include "InputLineFixture.h"
 
-#include "platform/shell/CommandChannel.h"
-
 #include <QStringList>
 
 namespace orvex {
@@ -173,15 +171,14 @@ TEST_F(AddedCommandTest, ChannelsAreKnownByTheServersTypes) {
 }
 
 TEST_F(AddedCommandTest, QuitAndCloseGoToTheWindow) {
-    std::vector<CommandId> commands;
-    QObject::connect(CommandChannel::Of(&window), &CommandChannel::command,
-                     [&](CommandId command) { commands.push_back(command); });
     Show("#chan");
     Submit("/close");
-    EXPECT_EQ(commands, std::vector<CommandId>{CommandId::CloseCurrentTab});
+    EXPECT_EQ(context.shownTabCloses, 1);
     Submit("/quit");
     Submit("/quit off to bed");
     EXPECT_EQ(context.quitReasons, (QStringList{"", "off to bed"}));
+    EXPECT_EQ(context.linesAtHandOver, (QStringList{"", "", ""}))
+        << "the window may be gone after them: the line is ended first";
     EXPECT_EQ(window.input.text(), "");
     EXPECT_EQ(Sent(), std::vector<std::string>{}) << "the window sends the QUIT";
 }
@@ -224,7 +221,7 @@ TEST_F(AddedCommandTest, QuoteCannotSmuggleASecondLine) {
     Show("#chan");
     Submit(QString("/quote PRIVMSG bob :hi\r\nQUIT :owned"));
     EXPECT_EQ(Sent(), (std::vector<std::string>{"PRIVMSG #chan :/quote PRIVMSG bob :hi",
-                                                 "PRIVMSG #chan :QUIT :owned"}));
+                                                "PRIVMSG #chan :QUIT :owned"}));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(InputLineEditTest, LastMessagesPutTheirHistoryEntryIntoTheLine) {
                                                       {CommandId::LastMessage9, "entry 0"}};
     for (const auto& [command, entry] : rows) {
         window.input.setText("typed");
-        EXPECT_TRUE(RunInputLineCommand(context, command));
+        EXPECT_TRUE(RunInputLineCommand(inputLine, command));
         EXPECT_EQ(window.input.text().toStdString(), entry) << static_cast<int>(command);
     }
 }
@@ -35,68 +35,68 @@ TEST_F(InputLineEditTest, LastMessagesPutTheirHistoryEntryIntoTheLine) {
 TEST_F(InputLineEditTest, InsertsReplaceTheSelectionAndCanBeUndone) {
     window.input.setText("say hello");
     window.input.setSelection(0, 4);
-    ASSERT_TRUE(RunInputLineCommand(context, CommandId::InsertMe));
+    ASSERT_TRUE(RunInputLineCommand(inputLine, CommandId::InsertMe));
     EXPECT_EQ(window.input.text(), "/me hello");
-    ASSERT_TRUE(RunInputLineCommand(context, CommandId::Undo));
+    ASSERT_TRUE(RunInputLineCommand(inputLine, CommandId::Undo));
     EXPECT_EQ(window.input.text(), "say hello");
 
     window.input.clear();
     for (CommandId command : {CommandId::InsertNick, CommandId::InsertNotice})
-        RunInputLineCommand(context, command);
+        RunInputLineCommand(inputLine, command);
     EXPECT_EQ(window.input.text(), "/nick /notice ") << "at the caret, each ending in a space";
 }
 
 TEST_F(InputLineEditTest, DeleteTakesOnlyTheSelection) {
     window.input.setText("abcdef");
     window.input.setCursorPosition(2);
-    RunInputLineCommand(context, CommandId::DeleteSelection);
+    RunInputLineCommand(inputLine, CommandId::DeleteSelection);
     EXPECT_EQ(window.input.text(), "abcdef") << "no selection, nothing deleted";
 
     window.input.setSelection(1, 3);
-    RunInputLineCommand(context, CommandId::DeleteSelection);
+    RunInputLineCommand(inputLine, CommandId::DeleteSelection);
     EXPECT_EQ(window.input.text(), "aef");
-    RunInputLineCommand(context, CommandId::Undo);
+    RunInputLineCommand(inputLine, CommandId::Undo);
     EXPECT_EQ(window.input.text(), "abcdef");
 }
 
 TEST_F(InputLineEditTest, CutPasteAndSelectAll) {
     window.input.setText("one two");
-    RunInputLineCommand(context, CommandId::SelectAllInput);
+    RunInputLineCommand(inputLine, CommandId::SelectAllInput);
     EXPECT_EQ(window.input.selectedText(), "one two");
     window.input.setSelection(3, 4);
-    RunInputLineCommand(context, CommandId::Cut);
+    RunInputLineCommand(inputLine, CommandId::Cut);
     EXPECT_EQ(window.input.text(), "one");
-    RunInputLineCommand(context, CommandId::Paste);
-    RunInputLineCommand(context, CommandId::Paste);
+    RunInputLineCommand(inputLine, CommandId::Paste);
+    RunInputLineCommand(inputLine, CommandId::Paste);
     EXPECT_EQ(window.input.text(), "one two two");
 }
 
 TEST_F(InputLineEditTest, ArrowsMoveTheCaretOrTheTabs) {
     list.Open("#a");
     window.input.setText("abc");
-    RunInputLineCommand(context, CommandId::Left);
+    RunInputLineCommand(inputLine, CommandId::Left);
     EXPECT_EQ(window.input.cursorPosition(), 2);
-    RunInputLineCommand(context, CommandId::Right);
+    RunInputLineCommand(inputLine, CommandId::Right);
     EXPECT_EQ(window.input.cursorPosition(), 3);
     EXPECT_EQ(list.CurrentName(), "System");
 
     window.input.clear();
-    RunInputLineCommand(context, CommandId::Right);
+    RunInputLineCommand(inputLine, CommandId::Right);
     EXPECT_EQ(list.CurrentName(), "#a");
-    RunInputLineCommand(context, CommandId::Left);
+    RunInputLineCommand(inputLine, CommandId::Left);
     EXPECT_EQ(list.CurrentName(), "System");
 }
 
 TEST_F(InputLineEditTest, EnterSubmitsAndOtherNumbersAreNotOurs) {
     Show("#chan");
     window.input.setText("hi");
-    EXPECT_TRUE(RunInputLineCommand(context, CommandId::SubmitInput));
+    EXPECT_TRUE(RunInputLineCommand(inputLine, CommandId::SubmitInput));
     EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG #chan :hi"});
     window.input.setText("kept");
     for (CommandId command :
          {CommandId::None, CommandId::SwitchToTab1, CommandId::CloseCurrentTab,
           CommandId::AddToMacros, CommandId::CopyFromView, static_cast<CommandId>(57636)})
-        EXPECT_FALSE(RunInputLineCommand(context, command)) << static_cast<int>(command);
+        EXPECT_FALSE(RunInputLineCommand(inputLine, command)) << static_cast<int>(command);
     EXPECT_EQ(window.input.text(), "kept");
 }
 
@@ -181,7 +181,7 @@ void ChooseInOpenMenu(CommandId command) {
 }
 
 TEST_F(InputLineEditTest, TapAndHoldOnAPocketPcOpensTheMenuAndSendsTheChoice) {
-    SetUpInputLine(context, DeviceKind::PocketPC);
+    SetUpInputLine(window.input, DeviceKind::PocketPC);
     std::vector<CommandId> commands;
     QObject::connect(CommandChannel::Of(&window), &CommandChannel::command,
                      [&](CommandId command) { commands.push_back(command); });
@@ -208,7 +208,7 @@ TEST_F(InputLineEditTest, TapAndHoldOnAPocketPcOpensTheMenuAndSendsTheChoice) {
 // the menu must still offer Cut and Copy for what was selected.
 TEST_F(InputLineEditTest, AHeldPressKeepsTheSelectionForTheMenu) {
     QGuiApplication::styleHints()->setMousePressAndHoldInterval(20);
-    SetUpInputLine(context, DeviceKind::PocketPC);
+    SetUpInputLine(window.input, DeviceKind::PocketPC);
     window.input.setText("some text");
     window.input.setSelection(0, 4);
     window.activateWindow();
@@ -241,7 +241,7 @@ TEST_F(InputLineEditTest, AHeldPressKeepsTheSelectionForTheMenu) {
 }
 
 TEST_F(InputLineEditTest, EveryDeviceKindGetsTheLengthLimit) {
-    SetUpInputLine(context, DeviceKind::Smartphone);
+    SetUpInputLine(window.input, DeviceKind::Smartphone);
     window.input.setText(QString(kInputLineMaxLength + 10, u'x'));
     EXPECT_EQ(window.input.text().size(), kInputLineMaxLength);
 }

@@ -53,7 +53,7 @@ protected:
 
     void Submit(const QString& text) {
         window.input.setText(text);
-        SubmitInputLine(context);
+        SubmitInputLine(inputLine);
     }
 
     // Opens a tab and shows it, as the server's JOIN would.
@@ -91,6 +91,7 @@ protected:
     test::TestContext context;
     // The parts the tests use most, by short names.
     test::TestTabOwner& window = context.owner;
+    InputLineContext inputLine{context, window.input};
     TabSet& tabs = context.tabs;
     TabList& list = context.session.Tabs();
     ClientSettings& settings = context.settings;

@@ -70,12 +70,12 @@ TEST(NickCompletion, RecentSpeakersComeFirstThenTheChannelByNameWithoutTheOwnNic
     context.session.Tabs().NoteSpeaker("#chan", "gone"); // spoke, then left
     EXPECT_EQ(CompletionCandidates(context), (QStringList{"al", "zoe", "aaron", "Anna", "bob"}));
 
-    QLineEdit& line = context.InputLine();
+    QLineEdit& line = context.owner.input;
     line.setText("a");
     line.setCursorPosition(1);
-    ASSERT_TRUE(RunInputLineCommand(context, CommandId::CompleteNick));
+    ASSERT_TRUE(RunInputLineCommand({context, line}, CommandId::CompleteNick));
     EXPECT_EQ(line.text(), "al: ");
-    ASSERT_TRUE(RunInputLineCommand(context, CommandId::CompleteNick));
+    ASSERT_TRUE(RunInputLineCommand({context, line}, CommandId::CompleteNick));
     EXPECT_EQ(line.text(), "aaron: ");
     EXPECT_EQ(line.cursorPosition(), 7);
 

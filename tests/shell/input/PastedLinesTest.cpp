@@ -59,7 +59,7 @@ TEST_F(PastedLinesTest, MoreThanFiveLinesAskFirst) {
     EXPECT_EQ(TextOf("#chan"), "");
 
     context.sendLines = true;
-    SubmitInputLine(context);
+    SubmitInputLine(inputLine);
     std::vector<std::string> expected;
     for (const QString& line : lines)
         expected.push_back("PRIVMSG #chan :" + line.toStdString());

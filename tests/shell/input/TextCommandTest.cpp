@@ -198,14 +198,14 @@ TEST_F(TextCommandTest, HistoryKeepsTheLastTenLinesWhateverBecameOfThem) {
         << "the menu follows each change";
 
     window.input.clear();
-    SubmitInputLine(context);
+    SubmitInputLine(inputLine);
     EXPECT_EQ(history, lines.mid(1)) << "an empty line is not a line";
 }
 
 // Without a welcome the prefix the server will put before the line is not
 // known: room is left for the longest one a server shows.
 TEST_F(TextCommandTest, ALongLineGoesInPartsThatFitWithThePrefix) {
-    SetUpInputLine(context, DeviceKind::PocketPC);
+    SetUpInputLine(window.input, DeviceKind::PocketPC);
     Show("#chan");
     Submit(QString(600, u'x'));
     const std::vector<std::string> sent = Sent();
