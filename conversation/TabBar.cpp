@@ -167,7 +167,7 @@ void TabBar::mousePressEvent(QMouseEvent* event) {
     else if (event->button() == Qt::RightButton)
         emit menuRequested(hit.index, event->globalPosition().toPoint());
     else if (event->button() == Qt::LeftButton)
-        tabs_.SwitchToTab(static_cast<std::uint32_t>(hit.index));
+        tabs_.List().SwitchTo(static_cast<std::uint32_t>(hit.index));
 }
 
 TabBar* CreateTabBar(TabSet& tabs, QWidget* parent, ControlId id) {
@@ -207,7 +207,7 @@ void TabBarTap(TabSet& tabs, int x, int /*y*/) {
     if (!tabs.strip)
         return;
     if (const TabBarHit hit = TabBarHitAt(tabs, x); hit.index >= 0)
-        tabs.SwitchToTab(static_cast<std::uint32_t>(hit.index));
+        tabs.List().SwitchTo(static_cast<std::uint32_t>(hit.index));
 }
 
 TabBarHit TabBarHitAt(const TabSet& tabs, int x) {

@@ -61,7 +61,7 @@ void TabList::Activate(const QString& name) {
             Show(i);
         }
     }
-    emit currentChanged();
+    emit currentChanged(false);
 }
 
 bool TabList::SwitchTo(std::uint32_t index) {
@@ -70,9 +70,20 @@ bool TabList::SwitchTo(std::uint32_t index) {
     for (std::uint32_t i = 0; i < count_; ++i)
         tabs_[i].isCurrent = i == index;
     currentIndex_ = index;
+    const bool unreadShown = tabs_[index].hasUnread;
     Show(index);
-    emit currentChanged();
+    emit currentChanged(unreadShown);
     return true;
+}
+
+void TabList::SwitchToNext() {
+    if (const std::optional<std::uint32_t> next = NextIndex())
+        SwitchTo(*next);
+}
+
+void TabList::SwitchToPrevious() {
+    if (const std::optional<std::uint32_t> previous = PreviousIndex())
+        SwitchTo(*previous);
 }
 
 std::optional<std::uint32_t> TabList::NextIndex() const {
@@ -87,6 +98,26 @@ std::optional<std::uint32_t> TabList::PreviousIndex() const {
         if (tabs_[i].isCurrent)
             return i - 1;
     return std::nullopt;
+}
+
+bool TabList::AppendLine(const QString& name, const QString& fragment) {
+    const int found = Find(name);
+    if (found < 0)
+        return false;
+    emit lineAppended(static_cast<std::uint32_t>(found), fragment);
+    return true;
+}
+
+void TabList::BeginBatch() {
+    emit batchBegun();
+}
+
+void TabList::EndBatch() {
+    emit batchEnded();
+}
+
+void TabList::ShowWaitingLines() {
+    emit waitingLinesWanted();
 }
 
 bool TabList::SameName(const QString& a, const QString& b) const {

@@ -33,8 +33,9 @@ struct ConversationTab {
 using SameNameRule = std::function<bool(const QString& a, const QString& b)>;
 
 // The up to ten tabs in their order, the status tab first once it is opened,
-// without any widget: the views and the strip follow it through its signals.
-// Names are unique by the same-name rule.
+// without any widget: the views and the strip follow it through its signals,
+// the lines of text and the batches they come in included. Names are unique
+// by the same-name rule.
 class TabList : public QObject {
     Q_OBJECT
 
@@ -54,11 +55,25 @@ public:
     // with no such tab, none is current.
     void Activate(const QString& name);
     bool SwitchTo(std::uint32_t index);
+    // Switch to NextIndex or PreviousIndex; nothing at the ends.
+    void SwitchToNext();
+    void SwitchToPrevious();
     // The tab after the first current one, and the one before the first
     // current tab past slot 0 (a new tab is current beside the shown one).
     // None at the ends.
     std::optional<std::uint32_t> NextIndex() const;
     std::optional<std::uint32_t> PreviousIndex() const;
+
+    // A line of text (an HTML piece) for the tab of that name; false, and
+    // nothing said, when there is no such tab.
+    bool AppendLine(const QString& name, const QString& fragment);
+    // The lines of a batch of incoming messages come between these two, so
+    // that the views can show them together; pairs may nest.
+    void BeginBatch();
+    void EndBatch();
+    // Whatever must follow the lines said so far on the screen (the answer to
+    // a PING) asks for them to be shown now.
+    void ShowWaitingLines();
 
     // Empty: letters compare without regard to case, the rule until a server
     // says its own.
@@ -99,8 +114,16 @@ signals:
     // Sent after the later tabs moved down into the freed slot.
     void tabClosed(std::uint32_t index);
     // Which tabs are current changed (marks cleared by showing a tab come
-    // with marksChanged as well).
-    void currentChanged();
+    // with marksChanged as well). `unreadShown`: a tab switched to by its
+    // index had unread lines, which the views bring into view once laid out;
+    // a tab activated by its name is shown as it was left.
+    void currentChanged(bool unreadShown);
+    // The fragment is the caller's: followers read it during the call and
+    // keep a copy if they need one.
+    void lineAppended(std::uint32_t index, const QString& fragment);
+    void batchBegun();
+    void batchEnded();
+    void waitingLinesWanted();
     // Unread, highlight or kicked.
     void marksChanged(std::uint32_t index);
     void topicChanged(std::uint32_t index);

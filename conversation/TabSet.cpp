@@ -46,8 +46,16 @@ void TabSet::FollowList() {
                      [this](std::uint32_t index) { OpenPane(index); });
     QObject::connect(&list_, &TabList::tabClosed, &follower_,
                      [this](std::uint32_t index) { ClosePane(index); });
-    QObject::connect(&list_, &TabList::currentChanged, &follower_, [this] { ShowCurrentPane(); });
+    QObject::connect(&list_, &TabList::currentChanged, &follower_,
+                     [this](bool unreadShown) { ShowCurrentPane(unreadShown); });
     QObject::connect(&list_, &TabList::marksChanged, &follower_, [this] { InvalidateStrip(); });
+    QObject::connect(
+        &list_, &TabList::lineAppended, &follower_,
+        [this](std::uint32_t index, const QString& fragment) { ShowLine(index, fragment); });
+    QObject::connect(&list_, &TabList::batchBegun, &follower_, [this] { BeginBatch(); });
+    QObject::connect(&list_, &TabList::batchEnded, &follower_, [this] { EndBatch(); });
+    QObject::connect(&list_, &TabList::waitingLinesWanted, &follower_,
+                     [this] { ShowWaitingLines(); });
 }
 
 void TabSet::OpenPane(std::uint32_t index) {
@@ -72,7 +80,10 @@ void TabSet::ClosePane(std::uint32_t index) {
     panes_[list_.Count()] = TabPane{};
 }
 
-void TabSet::ShowCurrentPane() {
+void TabSet::ShowCurrentPane(bool unreadShown) {
+    // The deferred scroll brings the unread text into view once it is laid out.
+    if (unreadShown)
+        owner_.StartTimer(TimerId::DeferredScroll, DeferredScrollPeriodMs);
     for (std::uint32_t i = 0; i < list_.Count(); ++i)
         if (panes_[i].view.window)
             panes_[i].view.window->setVisible(list_.At(i).isCurrent);
@@ -81,23 +92,6 @@ void TabSet::ShowCurrentPane() {
     if (list_.FirstCurrent())
         RefreshMenuState();
     owner_.ShownTabChanged();
-}
-
-bool TabSet::SwitchToTab(std::uint32_t index) {
-    // The deferred scroll brings the unread text into view once it is laid out.
-    if (index < list_.Count() && list_.At(index).hasUnread)
-        owner_.StartTimer(TimerId::DeferredScroll, DeferredScrollPeriodMs);
-    return list_.SwitchTo(index);
-}
-
-void TabSet::NextTab() {
-    if (const std::optional<std::uint32_t> next = list_.NextIndex())
-        SwitchToTab(*next);
-}
-
-void TabSet::PreviousTab() {
-    if (const std::optional<std::uint32_t> previous = list_.PreviousIndex())
-        SwitchToTab(*previous);
 }
 
 HtmlView* TabSet::TabViewAt(std::uint32_t index) const {
@@ -109,13 +103,9 @@ HtmlView* TabSet::CurrentTabView() const {
     return current < MaxTabs ? panes_[current].view.window.data() : nullptr;
 }
 
-bool TabSet::AppendToTab(const QString& name, const QString& fragment) {
-    const int found = list_.Find(name);
-    if (found < 0)
-        return false;
+void TabSet::ShowLine(std::uint32_t index, const QString& fragment) {
     if (batchDepth_ == 0)
         ShowWaitingLines();
-    const auto index = static_cast<std::uint32_t>(found);
     TabPane& pane = panes_[index];
     AppendHtml(pane.view, fragment);
     owner_.LineShown(list_.NameAt(index), fragment);
@@ -127,11 +117,6 @@ bool TabSet::AppendToTab(const QString& name, const QString& fragment) {
     } else {
         list_.MarkUnread(index);
     }
-    return true;
-}
-
-bool TabSet::AppendToTab(const char16_t* name, const QString& fragment) {
-    return AppendToTab(QString::fromUtf16(name), fragment);
 }
 
 void TabSet::BeginBatch() {
@@ -216,7 +201,7 @@ void TabSet::ClearCurrentTab() {
     for (std::uint32_t i = 0; i < list_.Count(); ++i)
         if (list_.At(i).isCurrent) {
             ResetChatView(panes_[i].view);
-            AppendToTab(list_.NameAt(i), FormatSysLine(LoadText(TextId::TabCleared)));
+            list_.AppendLine(list_.NameAt(i), FormatSysLine(LoadText(TextId::TabCleared)));
         }
 }
 

@@ -33,8 +33,21 @@ struct TabPane {
 
 // The views of the tabs of a TabList, and the strip that shows their names:
 // a tab opened, closed or shown in the list gets, loses or shows its view
-// here. Every line of text reaches the screen through AppendToTab. The tabs
-// themselves are opened, closed and marked in the list, never here.
+// here, and every line of text the list is given reaches the screen here.
+// The tabs themselves are opened, closed, shown, marked and given their
+// lines in the list, never here.
+//
+// The lines of a batch (between the list's BeginBatch and EndBatch) are
+// counted and kept as they come, but the views are written later, with just
+// the lines that survive their cycle of kept lines, so a batch costs what
+// the views keep, not what arrived. The end of a batch writes them at once
+// when the views were last written more than a frame ago, else at the next
+// frame: under a flood the views are written and repainted at most once a
+// frame (less often while writing takes a large share of it). A write
+// scrolls the shown tab and starts the deferred scroll once, and marks each
+// hidden tab that got lines unread once. Pairs may nest; only the outermost
+// one counts. The list's ShowWaitingLines writes what waits at once; a line
+// outside a batch does so by itself, so lines never change their order.
 class TabSet {
 public:
     // The list outlives the set.
@@ -42,12 +55,6 @@ public:
     ~TabSet();
     TabSet(const TabSet&) = delete;
     TabSet& operator=(const TabSet&) = delete;
-
-    // As the list's SwitchTo, starting the deferred scroll when the tab has
-    // unread lines.
-    bool SwitchToTab(std::uint32_t index);
-    void NextTab();
-    void PreviousTab();
 
     TabList& List() { return list_; }
     const TabList& List() const { return list_; }
@@ -57,25 +64,6 @@ public:
     HtmlView* TabViewAt(std::uint32_t index) const;
     HtmlView* CurrentTabView() const;
 
-    bool AppendToTab(const QString& name, const QString& fragment);
-    bool AppendToTab(const char16_t* name, const QString& fragment);
-
-    // A batch of incoming messages is shown between BeginBatch and EndBatch.
-    // Meanwhile every line is counted and kept as AppendToTab says, but the
-    // views are written later, with just the lines that survive their
-    // cycle of kept lines, so a batch costs what the views keep, not what arrived.
-    // EndBatch writes them at once when the views were last written more
-    // than a frame ago, else at the next frame: under a flood the views are
-    // written and repainted at most once a frame (less often while writing
-    // takes a large share of it). A write scrolls the shown tab and starts
-    // the deferred scroll once, and marks each hidden tab that got lines
-    // unread once. Pairs may nest; only the outermost one counts.
-    void BeginBatch();
-    void EndBatch();
-    // Writes what waits now. Call it before anything that must follow the
-    // lines shown so far, such as the answer to a PING; an append outside a
-    // batch does it by itself, so lines never change their order.
-    void ShowWaitingLines();
     // Outside a batch 0; otherwise a number that differs for each batch, so
     // that what should happen once a batch (a sound) can tell.
     std::uint64_t BatchNumber() const { return batchDepth_ > 0 ? batchNumber_ : 0; }
@@ -101,7 +89,11 @@ private:
     void FollowList();
     void OpenPane(std::uint32_t index);
     void ClosePane(std::uint32_t index);
-    void ShowCurrentPane();
+    void ShowCurrentPane(bool unreadShown);
+    void ShowLine(std::uint32_t index, const QString& fragment);
+    void BeginBatch();
+    void EndBatch();
+    void ShowWaitingLines();
     void InvalidateStrip();
     void ScrollToEnd(const TabPane& pane);
     int CaptionWidthOf(const QString& name) const;

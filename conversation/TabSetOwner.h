@@ -35,7 +35,7 @@ public:
     virtual QAction* FindMenuItem(CommandId command) = 0;
     // The last-messages history, oldest first.
     virtual QStringList History() const = 0;
-    // Every fragment a tab was given, in order, as AppendToTab took it.
+    // Every fragment a tab was given, in order, as the list took it.
     virtual void LineShown(const QString& /*tab*/, const QString& /*fragment*/) {}
     // Where the chat views go when the owner lays out more beside them than
     // the strip and the input line; none puts them between those two.

@@ -2,7 +2,7 @@
 #include "events/ChannelEvents.h"
 
 #include "conversation/ChatLineFormat.h"
-#include "conversation/TabSet.h"
+#include "conversation/TabList.h"
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
@@ -95,8 +95,8 @@ void PartChannel(ClientContext& context, const ReceivedMessage& message) {
     const QString channel = message.Param(0);
     Forget(context, message, message.message().source.nick, message.message().param(0));
     if (IsOwnNick(context, message.Sender())) {
-        if (context.Session().Tabs().Close(channel))
-            context.Tabs().SwitchToTab(0);
+        if (TabList& tabs = context.Session().Tabs(); tabs.Close(channel))
+            tabs.SwitchTo(0);
         return;
     }
     const QString reason = message.Param(1);

@@ -8,7 +8,6 @@
 
 namespace orvex {
 
-class TabSet;
 class IrcConnection;
 class MemberList;
 class ClientSettings;
@@ -20,13 +19,12 @@ class ClientContext {
 public:
     virtual ~ClientContext() = default;
 
-    virtual TabSet& Tabs() = 0;
     virtual IrcConnection& Connection() = 0;
     // Who is in which channel, as the received messages told; the intake keeps it.
     virtual MemberList& Members() = 0;
     virtual ClientSettings& Settings() = 0;
-    // The link, the facts of the connection, the reconnect policy and the
-    // recent typed lines.
+    // The link, the facts of the connection, the reconnect policy, the
+    // recent typed lines and the tabs, which take every line shown.
     virtual ClientSession& Session() = 0;
 
     // Starting a running timer restarts it with the new period.

@@ -80,7 +80,8 @@ public:
     CtcpRateLimit& CtcpAnswers() { return ctcpAnswers_; }
     ReconnectPolicy& Reconnect() { return reconnect_; }
 
-    // The tabs as names and marks; the chat views and the strip follow it.
+    // The tabs as names and marks, and the lines and batches they are given;
+    // the chat views and the strip follow it.
     TabList& Tabs() { return tabs_; }
     const TabList& Tabs() const { return tabs_; }
 

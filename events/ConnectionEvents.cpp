@@ -2,7 +2,7 @@
 #include "events/ConnectionEvents.h"
 
 #include "conversation/ChatLineFormat.h"
-#include "conversation/TabSet.h"
+#include "conversation/TabList.h"
 #include "events/ClientContext.h"
 #include "events/FailureText.h"
 #include "events/HandlerSupport.h"
@@ -62,7 +62,7 @@ void ConnectionEnded(ClientContext& context, const ConnectionFailure& failure) {
 // written to the views, so that a server measuring our lag sees how far
 // behind the handling and the screen are.
 void Ping(ClientContext& context, const ReceivedMessage& message) {
-    context.Tabs().ShowWaitingLines();
+    context.Session().Tabs().ShowWaitingLines();
     context.Connection().SendPong(Bytes(message.message().param(0)));
 }
 

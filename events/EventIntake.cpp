@@ -2,7 +2,7 @@
 #include "events/EventIntake.h"
 
 #include "conversation/LineTime.h"
-#include "conversation/TabSet.h"
+#include "conversation/TabList.h"
 #include "events/ChannelEvents.h"
 #include "events/ClientContext.h"
 #include "events/ConnectionEvents.h"
@@ -96,7 +96,7 @@ MessageHandler HandlerFor(const QByteArray& command) {
 // The tabs take the batch as one: only the lines that can still be seen when
 // it ends are written, at most once a frame.
 void HandleMessages(ClientContext& context, const QList<IrcMessage>& batch) {
-    TabSet& tabs = context.Tabs();
+    TabList& tabs = context.Session().Tabs();
     tabs.BeginBatch();
     for (const IrcMessage& message : batch)
         HandleMessage(context, message);

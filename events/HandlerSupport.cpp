@@ -2,7 +2,7 @@
 #include "events/HandlerSupport.h"
 
 #include "conversation/Highlight.h"
-#include "conversation/TabSet.h"
+#include "conversation/TabList.h"
 #include "events/ClientContext.h"
 #include "irc/CaseMapping.h"
 #include "irc/MemberList.h"
@@ -12,11 +12,11 @@
 
 namespace orvex {
 void ShowInTab(ClientContext& context, const QString& tabName, const QString& fragment) {
-    context.Tabs().AppendToTab(tabName, fragment);
+    context.Session().Tabs().AppendLine(tabName, fragment);
 }
 
 void ShowInStatusTab(ClientContext& context, const QString& fragment) {
-    context.Tabs().AppendToTab(StatusTabName.toString(), fragment);
+    context.Session().Tabs().AppendLine(StatusTabName.toString(), fragment);
 }
 
 namespace {

@@ -57,7 +57,7 @@ struct Environment {
         TabList& tabs = window->session.Tabs();
         while (tabs.Count() > 1)
             tabs.Close(tabs.NameAt(tabs.Count() - 1));
-        window->tabs.SwitchToTab(0);
+        window->session.Tabs().SwitchTo(0);
         window->Members().Clear();
         window->session.BeginAttempt(storedNick);
         window->session.SetLink(LinkState::Connected);

@@ -196,7 +196,7 @@ void ClientWindow::CreateInputLine() {
 void ClientWindow::CreateStatusTab() {
     CreateTabBar(tabs, this, ControlId::TabStrip);
     session.Tabs().Open(StatusTabName.toString());
-    tabs.SwitchToTab(0);
+    session.Tabs().SwitchTo(0);
     ShowInStatusTab(*this, FormatInfoLine(LoadText(TextId::Welcome)));
 }
 
@@ -330,7 +330,7 @@ void ClientWindow::ShowNotifiedTab(const QString& tab) {
     raise();
     activateWindow();
     if (const int index = session.Tabs().Find(tab); index >= 0)
-        tabs.SwitchToTab(static_cast<std::uint32_t>(index));
+        session.Tabs().SwitchTo(static_cast<std::uint32_t>(index));
 }
 
 void ClientWindow::Beep() {

@@ -80,7 +80,6 @@ public:
     int TimerInterval(TimerId timer) const;
 
     // ClientContext
-    TabSet& Tabs() override { return tabs; }
     IrcConnection& Connection() override;
     MemberList& Members() override;
     ClientSettings& Settings() override;

@@ -102,7 +102,7 @@ void ClientWindow::CloseTabSequence() {
         return;
     }
     session.Tabs().Close(name);
-    tabs.SwitchToTab(0);
+    session.Tabs().SwitchTo(0);
 }
 
 void ClientWindow::PreferencesSequence() {

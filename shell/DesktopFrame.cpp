@@ -245,7 +245,7 @@ void DesktopFrame::WireTabStrip() {
     strip->ShowCloseButtons(true);
     // A closed tab goes the way Close Current Tab takes: a channel is left.
     QObject::connect(strip, &TabBar::closeRequested, &window_, [this](int index) {
-        if (window_.tabs.SwitchToTab(static_cast<std::uint32_t>(index)))
+        if (window_.session.Tabs().SwitchTo(static_cast<std::uint32_t>(index)))
             window_.RunCommand(CommandId::CloseCurrentTab);
     });
     QObject::connect(strip, &TabBar::menuRequested, &window_,
@@ -253,7 +253,7 @@ void DesktopFrame::WireTabStrip() {
 }
 
 void DesktopFrame::OpenTabMenu(int index, QPoint globalPos) {
-    if (!window_.tabs.SwitchToTab(static_cast<std::uint32_t>(index)))
+    if (!window_.session.Tabs().SwitchTo(static_cast<std::uint32_t>(index)))
         return;
     std::unique_ptr<QMenu> menu = BuildPopupMenu(kTabPopup, &window_);
     if (menu == nullptr)

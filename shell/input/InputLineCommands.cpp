@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/input/InputLine.h"
 
-#include "conversation/TabSet.h"
+#include "conversation/TabList.h"
 #include "events/ClientContext.h"
 #include "resources/Menus.h"
 #include "shell/input/NickCompletion.h"
@@ -67,9 +67,9 @@ void MoveCaretOrTab(ClientContext& context, QLineEdit& line, CommandId command) 
     const bool left = command == CommandId::Left;
     if (line.text().isEmpty()) {
         if (left)
-            context.Tabs().PreviousTab();
+            context.Session().Tabs().SwitchToPrevious();
         else
-            context.Tabs().NextTab();
+            context.Session().Tabs().SwitchToNext();
         return;
     }
     QKeyEvent press(QEvent::KeyPress, left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);

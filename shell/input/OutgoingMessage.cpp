@@ -2,7 +2,7 @@
 #include "shell/input/OutgoingMessage.h"
 
 #include "conversation/ChatLineFormat.h"
-#include "conversation/TabSet.h"
+#include "conversation/TabList.h"
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
 #include "events/WireText.h"
@@ -97,7 +97,7 @@ void SendAndShow(ClientContext& context, const SendText& send) {
         if (send.shownIn.isEmpty())
             ShowInStatusTab(context, line);
         else
-            context.Tabs().AppendToTab(send.shownIn, line);
+            context.Session().Tabs().AppendLine(send.shownIn, line);
     }
 }
 

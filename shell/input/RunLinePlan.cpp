@@ -2,7 +2,7 @@
 #include "shell/input/RunLinePlan.h"
 
 #include "conversation/ChatLineFormat.h"
-#include "conversation/TabSet.h"
+#include "conversation/TabList.h"
 #include "events/ClientContext.h"
 #include "events/ClientSession.h"
 #include "events/IgnoreList.h"
@@ -70,8 +70,8 @@ struct StepRunner {
     void operator()(const SendText& step) const { SendAndShow(context, step); }
     void operator()(const ShowLine& step) const {
         const bool info = step.look == ShowLine::Look::Info;
-        context.Tabs().AppendToTab(step.tab,
-                                   info ? FormatInfoLine(step.text) : FormatSysLine(step.text));
+        context.Session().Tabs().AppendLine(step.tab, info ? FormatInfoLine(step.text)
+                                                           : FormatSysLine(step.text));
     }
     void operator()(const OpenTab& step) const {
         TabList& tabs = context.Session().Tabs();

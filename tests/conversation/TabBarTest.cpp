@@ -76,10 +76,10 @@ TEST_F(TabBarTest, HiddenTabsAreFlatAndUnreadCaptionsRed) {
     EXPECT_EQ(image.pixelColor(left + 1, 18), kFrame) << "the baseline runs under hidden cells";
     EXPECT_EQ(InkIn(image, left, right, true), 0);
 
-    tabs.AppendToTab("#a", FormatInfoLine("news"));
+    list.AppendLine("#a", FormatInfoLine("news"));
     image = Strip();
     EXPECT_GT(InkIn(image, left, right, true), 0) << "unread caption is red";
-    tabs.SwitchToTab(1);
+    list.SwitchTo(1);
     image = Strip();
     EXPECT_EQ(InkIn(image, 0, 240, true), 0) << "shown again, black";
     EXPECT_EQ(image.pixelColor(left + 3, 18), kShownCell);
@@ -98,7 +98,7 @@ TEST_F(TabBarTest, AHighlightedCaptionHasAColourOfItsOwnUntilShown) {
             }
         return count;
     };
-    tabs.AppendToTab("#a", FormatMessageLine("bob", "me: hi", {.highlight = true}));
+    list.AppendLine("#a", FormatMessageLine("bob", "me: hi", {.highlight = true}));
     list.MarkHighlighted("#a");
     QImage image = Strip();
     EXPECT_GT(magenta(image), 0);
@@ -106,8 +106,8 @@ TEST_F(TabBarTest, AHighlightedCaptionHasAColourOfItsOwnUntilShown) {
 
     list.MarkHighlighted("System");
     EXPECT_FALSE(list.At(0).hasHighlight) << "the shown tab is never marked";
-    tabs.SwitchToTab(1);
-    tabs.SwitchToTab(0);
+    list.SwitchTo(1);
+    list.SwitchTo(0);
     EXPECT_EQ(magenta(Strip()), 0) << "read once shown";
 }
 
@@ -124,7 +124,7 @@ TEST_F(TabBarTest, TenWideTabsShiftSoTheShownOneStaysInView) {
     for (int i = 1; i < 10; ++i)
         ASSERT_TRUE(list.Open(QString("#channel-with-long-name-%1").arg(i)));
     tabs.PaneAt(0).captionWidth = 44; // "System" alone is narrower
-    tabs.SwitchToTab(9);
+    list.SwitchTo(9);
     // e = 2 + 10 * 45 = 452, so the strip starts at 240 - 452 = -212 and
     // the last cell spans 193 to 237.
     const QImage image = Strip();
@@ -156,12 +156,12 @@ TEST_F(TabBarTest, TapRangeReachesOnePixelIntoTheNextCell) {
         {Right(2) + 1, 2}, // past the last cell by its reach
     };
     for (const TapCase& row : cases) {
-        tabs.SwitchToTab(row.expected == 0 ? 2 : 0);
+        list.SwitchTo(row.expected == 0 ? 2 : 0);
         TabBarTap(tabs, row.x, 100);
         EXPECT_EQ(list.CurrentIndex(), row.expected) << "x = " << row.x;
     }
     for (int x : {0, 1, Right(2) + 2, 239}) {
-        tabs.SwitchToTab(1);
+        list.SwitchTo(1);
         TabBarTap(tabs, x, 5);
         EXPECT_EQ(list.CurrentIndex(), 1u) << "x = " << x << " is outside every cell";
     }

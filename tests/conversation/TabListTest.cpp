@@ -11,7 +11,8 @@ namespace orvex {
 namespace {
 
 // Every signal of a list, in order, as "opened 1", "closed 2", "current",
-// "marks 1", "topic 1".
+// "marks 1", "topic 1", "line 1 <fragment>", "batch", "end", "waiting"; and
+// what each "current" said of unread lines.
 class SignalLog {
 public:
     explicit SignalLog(TabList& list) {
@@ -20,16 +21,33 @@ public:
                 events.push_back(what + (" " + std::to_string(index)));
             };
         };
+        const auto noteOnly = [this](const char* what) {
+            return [this, what] { events.push_back(what); };
+        };
         QObject::connect(&list, &TabList::tabOpened, &context_, note("opened"));
         QObject::connect(&list, &TabList::tabClosed, &context_, note("closed"));
         QObject::connect(&list, &TabList::marksChanged, &context_, note("marks"));
         QObject::connect(&list, &TabList::topicChanged, &context_, note("topic"));
-        QObject::connect(&list, &TabList::currentChanged, &context_,
-                         [this] { events.push_back("current"); });
+        QObject::connect(&list, &TabList::currentChanged, &context_, [this](bool unread) {
+            events.push_back("current");
+            unreadShown.push_back(unread);
+        });
+        QObject::connect(&list, &TabList::lineAppended, &context_,
+                         [this](std::uint32_t index, const QString& fragment) {
+                             events.push_back("line " + std::to_string(index) + ' ' +
+                                              fragment.toStdString());
+                         });
+        QObject::connect(&list, &TabList::batchBegun, &context_, noteOnly("batch"));
+        QObject::connect(&list, &TabList::batchEnded, &context_, noteOnly("end"));
+        QObject::connect(&list, &TabList::waitingLinesWanted, &context_, noteOnly("waiting"));
     }
-    std::vector<std::string> Take() { return std::exchange(events, {}); }
+    std::vector<std::string> Take() {
+        unreadShown.clear();
+        return std::exchange(events, {});
+    }
 
     std::vector<std::string> events;
+    std::vector<bool> unreadShown;
 
 private:
     QObject context_;
@@ -177,6 +195,49 @@ TEST_F(TabListTest, MarksChangeOnlyOnHiddenTabsAndShowingClearsAllButKicked) {
     list.MarkKicked("#A", false);
     EXPECT_FALSE(list.IsKicked("#a"));
     EXPECT_FALSE(list.IsKicked("#gone"));
+}
+
+TEST_F(TabListTest, LinesGoToATabByNameInOrderAndAreRefusedWithoutOne) {
+    Open({"#a"});
+    log.Take();
+    EXPECT_TRUE(list.AppendLine("#A", "<p>one</p>"));
+    EXPECT_FALSE(list.AppendLine("#gone", "<p>lost</p>"));
+    list.BeginBatch();
+    EXPECT_TRUE(list.AppendLine("System", "two"));
+    list.ShowWaitingLines();
+    EXPECT_TRUE(list.AppendLine("#a", "three"));
+    list.EndBatch();
+    EXPECT_EQ(log.Take(), (Events{"line 1 <p>one</p>", "batch", "line 0 two", "waiting",
+                                  "line 1 three", "end"}))
+        << "nothing for a name without a tab; a line marks nothing by itself";
+    EXPECT_FALSE(list.At(1).hasUnread) << "the views mark what they could not show";
+}
+
+TEST_F(TabListTest, SwitchingSaysWhetherTheTabShownHadUnreadLines) {
+    Open({"#a", "#b", "#c"});
+    ASSERT_TRUE(list.SwitchTo(0));
+    list.MarkUnread(1);
+    list.MarkUnread(2);
+    list.MarkUnread(3);
+    log.Take();
+
+    ASSERT_TRUE(list.SwitchTo(1));
+    ASSERT_TRUE(list.SwitchTo(1));
+    list.SwitchToNext();
+    list.SwitchToPrevious();
+    EXPECT_EQ(list.CurrentIndex(), 1u);
+    list.Activate("#c");
+    EXPECT_FALSE(list.SwitchTo(4));
+    list.SwitchToNext();
+    EXPECT_EQ(list.CurrentIndex(), 3u) << "no next tab past the last";
+    EXPECT_EQ(log.unreadShown, (std::vector<bool>{true, false, true, false, false}))
+        << "activated by name the tab is shown as it was left";
+    EXPECT_FALSE(list.At(3).hasUnread);
+
+    ASSERT_TRUE(list.SwitchTo(0));
+    log.Take();
+    list.SwitchToPrevious();
+    EXPECT_TRUE(log.events.empty()) << "none before the status tab";
 }
 
 TEST_F(TabListTest, TopicsAndSpeakersGoByNameAndOnlyARealChangeIsSaid) {

@@ -36,10 +36,10 @@ TEST_F(TabSetTest, TenTabsAtMostWithNamesUniqueInAnyCase) {
     EXPECT_FALSE(list.Open("#chan"));
     EXPECT_FALSE(list.Open("SYSTEM"));
     EXPECT_EQ(list.Find("#CHAN"), 1);
-    EXPECT_TRUE(tabs.AppendToTab("#CHAN", FormatSysLine("via upper")));
-    EXPECT_TRUE(tabs.AppendToTab(u"#chan", FormatSysLine("via lower")));
+    EXPECT_TRUE(list.AppendLine("#CHAN", FormatSysLine("via upper")));
+    EXPECT_TRUE(list.AppendLine("#chan", FormatSysLine("via lower")));
     EXPECT_EQ(TextOf(tabs.TabViewAt(1)), "via upper|via lower|");
-    EXPECT_FALSE(tabs.AppendToTab("#elsewhere", FormatSysLine("lost")));
+    EXPECT_FALSE(list.AppendLine("#elsewhere", FormatSysLine("lost")));
     EXPECT_EQ(TextOf(tabs.TabViewAt(0)), "") << "a fragment for no tab goes nowhere";
 
     for (int i = 2; i < 10; ++i)
@@ -72,27 +72,27 @@ TEST_F(TabSetTest, HiddenTextMarksUnreadOnceAndShownTextStartsTheScrollTimer) {
     QCoreApplication::processEvents();
     tabs.strip->installEventFilter(&counter);
 
-    tabs.AppendToTab("#a", FormatInfoLine("one"));
+    list.AppendLine("#a", FormatInfoLine("one"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(list.At(1).hasUnread);
     EXPECT_EQ(counter.paints, 1);
-    tabs.AppendToTab("#a", FormatInfoLine("two"));
+    list.AppendLine("#a", FormatInfoLine("two"));
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, 1) << "a tab already marked is not repainted";
     EXPECT_TRUE(owner.timers.empty());
 
-    tabs.AppendToTab("System", FormatInfoLine("shown"));
+    list.AppendLine("System", FormatInfoLine("shown"));
     EXPECT_FALSE(list.At(0).hasUnread);
     EXPECT_EQ(owner.timers, std::vector<Timer>{kDeferredScroll});
 
     owner.timers.clear();
-    ASSERT_TRUE(tabs.SwitchToTab(1));
+    ASSERT_TRUE(list.SwitchTo(1));
     EXPECT_FALSE(list.At(1).hasUnread);
     EXPECT_EQ(owner.timers, std::vector<Timer>{kDeferredScroll}) << "switching to unread text";
     owner.timers.clear();
-    ASSERT_TRUE(tabs.SwitchToTab(0));
+    ASSERT_TRUE(list.SwitchTo(0));
     EXPECT_TRUE(owner.timers.empty()) << "switching to a read tab";
-    EXPECT_FALSE(tabs.SwitchToTab(2));
+    EXPECT_FALSE(list.SwitchTo(2));
     EXPECT_EQ(list.CurrentIndex(), 0u);
 }
 
@@ -105,20 +105,20 @@ TEST_F(TabSetTest, BatchMarksHiddenTabsAndStartsTheScrollTimerOnce) {
     tabs.strip->installEventFilter(&counter);
 
     EXPECT_EQ(tabs.BatchNumber(), 0u);
-    tabs.BeginBatch();
+    list.BeginBatch();
     const std::uint64_t first = tabs.BatchNumber();
     EXPECT_NE(first, 0u);
     for (int i = 0; i < 1000; ++i) {
-        tabs.AppendToTab("#a", FormatInfoLine(QString("a%1").arg(i)));
-        tabs.AppendToTab("System", FormatInfoLine(QString("s%1").arg(i)));
+        list.AppendLine("#a", FormatInfoLine(QString("a%1").arg(i)));
+        list.AppendLine("System", FormatInfoLine(QString("s%1").arg(i)));
     }
     ASSERT_TRUE(list.Open("#new")) << "a tab made during a batch batches too";
-    tabs.SwitchToTab(0);
+    list.SwitchTo(0);
     owner.timers.clear();
-    tabs.AppendToTab("#new", FormatInfoLine("new"));
+    list.AppendLine("#new", FormatInfoLine("new"));
     EXPECT_FALSE(list.At(1).hasUnread) << "marked when the batch ends";
     EXPECT_TRUE(owner.timers.empty());
-    tabs.EndBatch();
+    list.EndBatch();
     QCoreApplication::processEvents();
 
     EXPECT_EQ(tabs.BatchNumber(), 0u);
@@ -131,34 +131,34 @@ TEST_F(TabSetTest, BatchMarksHiddenTabsAndStartsTheScrollTimerOnce) {
     EXPECT_TRUE(TextOf(tabs.TabViewAt(0)).ends_with("|s998|s999|"));
     EXPECT_EQ(TextOf(tabs.TabViewAt(3)), "new|");
 
-    tabs.BeginBatch();
-    tabs.BeginBatch();
+    list.BeginBatch();
+    list.BeginBatch();
     EXPECT_NE(tabs.BatchNumber(), first);
-    tabs.AppendToTab("#b", FormatInfoLine("nested"));
-    tabs.EndBatch();
+    list.AppendLine("#b", FormatInfoLine("nested"));
+    list.EndBatch();
     EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "") << "the inner end shows nothing yet";
-    tabs.EndBatch();
+    list.EndBatch();
     const QDeadlineTimer limit(30000);
     while (TextOf(tabs.TabViewAt(2)).empty() && !limit.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "nested|") << "shown by the next frame at the latest";
-    tabs.EndBatch();
+    list.EndBatch();
 
-    tabs.BeginBatch();
-    tabs.AppendToTab("#b", FormatInfoLine("batched"));
-    tabs.EndBatch();
-    tabs.AppendToTab("#b", FormatInfoLine("typed"));
+    list.BeginBatch();
+    list.AppendLine("#b", FormatInfoLine("batched"));
+    list.EndBatch();
+    list.AppendLine("#b", FormatInfoLine("typed"));
     EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "nested|batched|typed|")
         << "a line outside a batch comes after what waits, at once";
-    tabs.BeginBatch();
-    tabs.AppendToTab("#b", FormatInfoLine("before a ping"));
-    tabs.ShowWaitingLines();
+    list.BeginBatch();
+    list.AppendLine("#b", FormatInfoLine("before a ping"));
+    list.ShowWaitingLines();
     EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "nested|batched|typed|before a ping|");
-    tabs.AppendToTab("#b", FormatInfoLine("after it"));
+    list.AppendLine("#b", FormatInfoLine("after it"));
     EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "nested|batched|typed|before a ping|")
         << "the batch goes on holding";
-    tabs.EndBatch();
-    tabs.ShowWaitingLines();
+    list.EndBatch();
+    list.ShowWaitingLines();
     EXPECT_EQ(TextOf(tabs.TabViewAt(2)), "nested|batched|typed|before a ping|after it|");
 }
 
@@ -172,7 +172,7 @@ TEST_F(TabSetTest, OneViewShownAtATime) {
     };
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
 
-    tabs.AppendToTab("bob", FormatMessageLine("bob", "hi"));
+    list.AppendLine("bob", FormatMessageLine("bob", "hi"));
     list.Activate("BOB");
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(list.CurrentIndex(), 2u);
@@ -188,21 +188,21 @@ TEST_F(TabSetTest, OneViewShownAtATime) {
 
 TEST_F(TabSetTest, NextAndPreviousStopAtTheEnds) {
     CreateShownLater({"#a", "#b"});
-    tabs.PreviousTab();
+    list.SwitchToPrevious();
     EXPECT_EQ(list.CurrentIndex(), 0u);
-    tabs.NextTab();
-    tabs.NextTab();
+    list.SwitchToNext();
+    list.SwitchToNext();
     EXPECT_EQ(list.CurrentIndex(), 2u);
-    tabs.NextTab();
+    list.SwitchToNext();
     EXPECT_EQ(list.CurrentIndex(), 2u);
     EXPECT_EQ(list.CurrentName(), "#b");
-    tabs.PreviousTab();
+    list.SwitchToPrevious();
     EXPECT_EQ(list.CurrentName(), "#a");
 }
 
 TEST_F(TabSetTest, ClosingMovesLaterTabsDownWithAllTheirState) {
     CreateShownLater({"#a", "#b", "#c", "#d"});
-    tabs.AppendToTab("#c", FormatInfoLine("c-line"));
+    list.AppendLine("#c", FormatInfoLine("c-line"));
     list.MarkKicked("#C", true);
     QPointer<HtmlView> closedView = tabs.TabViewAt(2);
     HtmlView* viewC = tabs.TabViewAt(3);
@@ -234,7 +234,7 @@ TEST_F(TabSetTest, ClosingMovesLaterTabsDownWithAllTheirState) {
 
 TEST_F(TabSetTest, DeferredScrollAddsAnEmptyLineAndScrollsWhenAutoScrollIsOn) {
     for (int i = 0; i < 60; ++i)
-        tabs.AppendToTab("System", FormatInfoLine(QString("line %1").arg(i)));
+        list.AppendLine("System", FormatInfoLine(QString("line %1").arg(i)));
     QCoreApplication::processEvents();
     QScrollBar* bar = tabs.CurrentTabView()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
@@ -257,8 +257,8 @@ TEST_F(TabSetTest, DeferredScrollAddsAnEmptyLineAndScrollsWhenAutoScrollIsOn) {
 
 TEST_F(TabSetTest, ClearCurrentTabLeavesOnlyTheNotice) {
     CreateShownLater({"#a"});
-    tabs.AppendToTab("System", FormatInfoLine("old"));
-    tabs.AppendToTab("#a", FormatInfoLine("kept"));
+    list.AppendLine("System", FormatInfoLine("old"));
+    list.AppendLine("#a", FormatInfoLine("kept"));
     owner.timers.clear();
     tabs.ClearCurrentTab();
     EXPECT_EQ(TextOf(tabs.TabViewAt(0)), "Current tab has been cleared.|");
@@ -317,7 +317,7 @@ TEST_F(TabMenuTest, TabAndConnectionItemsFollowTheState) {
     EXPECT_FALSE(Enabled(CommandId::CloseCurrentTab)) << "Close Current Tab on System";
     EXPECT_FALSE(Enabled(CommandId::UsersList)) << "Users List on System";
     EXPECT_TRUE(Enabled(CommandId::ClearCurrentTab)) << "Clear Current Tab";
-    tabs.SwitchToTab(1);
+    list.SwitchTo(1);
     EXPECT_TRUE(Enabled(CommandId::CloseCurrentTab));
     EXPECT_FALSE(Enabled(CommandId::UsersList)) << "Users List while disconnected";
 

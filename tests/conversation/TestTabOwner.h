@@ -22,7 +22,7 @@ protected:
         ASSERT_NE(owner.commands, nullptr);
         CreateTabBar(tabs, &owner, ControlId::TabStrip);
         ASSERT_TRUE(list.Open("System"));
-        ASSERT_TRUE(tabs.SwitchToTab(0));
+        ASSERT_TRUE(list.SwitchTo(0));
         owner.show();
         owner.timers.clear();
     }
@@ -30,7 +30,7 @@ protected:
     void CreateShownLater(std::initializer_list<const char*> names) {
         for (const char* name : names)
             ASSERT_TRUE(list.Open(name)) << name;
-        tabs.SwitchToTab(0);
+        list.SwitchTo(0);
         owner.timers.clear();
     }
 

@@ -73,7 +73,7 @@ class StripTheme : public TabSetFixture {};
 TEST_F(StripTheme, ADarkPaletteGivesADarkStripWithLightCaptions) {
     tabs.strip->setPalette(DarkPalette());
     CreateShownLater({"#a"});
-    tabs.AppendToTab("#a", FormatInfoLine("news"));
+    list.AppendLine("#a", FormatInfoLine("news"));
     const QImage image = tabs.strip->grab().toImage();
     EXPECT_EQ(image.pixelColor(239, 10), DarkPalette().color(QPalette::Window)) << "background";
     EXPECT_EQ(image.pixelColor(4, 18), DarkPalette().color(QPalette::Base)) << "shown cell";

@@ -15,7 +15,7 @@ protected:
     void FillTabsUpTo(std::uint32_t count) {
         for (std::uint32_t i = context.session.Tabs().Count(); i < count; ++i)
             ASSERT_TRUE(context.session.Tabs().Open(QString("#fill%1").arg(i)));
-        context.tabs.SwitchToTab(0);
+        context.session.Tabs().SwitchTo(0);
     }
 };
 
@@ -85,7 +85,7 @@ TEST_F(ShownTable, KicksAndTopics) {
     });
     ASSERT_TRUE(context.session.Tabs().Open("&local"));
     ASSERT_TRUE(context.session.Tabs().Open("bob"));
-    context.tabs.SwitchToTab(0);
+    context.session.Tabs().SwitchTo(0);
     Check({
         {"current topic of a channel of another type", ":irc.orvex.test 332 me &local :x",
          "&local", FormatTopicLine("* Current topic is x")},
@@ -140,7 +140,7 @@ TEST_F(ChannelEventsTest, OwnJoinWithTenTabsPartsAgainButKeepsOpenTabs) {
     EXPECT_EQ(context.session.Tabs().Count(), 10u);
     EXPECT_EQ(context.session.Tabs().CurrentName(), "#tenth");
 
-    context.tabs.SwitchToTab(0);
+    context.session.Tabs().SwitchTo(0);
     EXPECT_EQ(ShownBy("System", {":me!u@h JOIN :#eleventh"}),
               QStringList{FormatSysLine("* Failed to join #eleventh, too many channels created")});
     EXPECT_EQ(context.session.Tabs().Find("#eleventh"), -1);
@@ -153,7 +153,7 @@ TEST_F(ChannelEventsTest, OwnJoinWithTenTabsPartsAgainButKeepsOpenTabs) {
 }
 
 TEST_F(ChannelEventsTest, OwnPartClosesTheTabAndShowsSystemWithoutALine) {
-    context.tabs.SwitchToTab(2);
+    context.session.Tabs().SwitchTo(2);
     const std::uint32_t systemLines = LinesOf("System");
     Feed({":me!u@h PART #chan :leaving"});
     EXPECT_EQ(context.session.Tabs().Find("#chan"), -1);
@@ -168,7 +168,7 @@ TEST_F(ChannelEventsTest, OwnPartClosesTheTabAndShowsSystemWithoutALine) {
 // to no private tab of the old nick.
 TEST_F(ChannelEventsTest, NickChangeIsShownInTheNicksChannelsOnly) {
     ASSERT_TRUE(context.session.Tabs().Open("bob"));
-    context.tabs.SwitchToTab(0);
+    context.session.Tabs().SwitchTo(0);
     Feed({":bob!b@h JOIN #chan", ":bob!b@h JOIN #two"});
     const std::uint32_t before = LinesOf("System") + LinesOf("bob");
     const std::pair<const char*, const char*> rows[] = {

@@ -39,7 +39,7 @@ protected:
         ASSERT_NE(context.owner.commands, nullptr);
         CreateTabBar(context.tabs, &context.owner, ControlId::TabStrip);
         ASSERT_TRUE(context.session.Tabs().Open("System"));
-        ASSERT_TRUE(context.tabs.SwitchToTab(0));
+        ASSERT_TRUE(context.session.Tabs().SwitchTo(0));
         context.owner.show();
         context.settings.Nick = "me";
         context.settings.Server = "irc.orvex.test";
@@ -59,7 +59,7 @@ protected:
     void OpenBehindSystem(std::initializer_list<const char*> names) {
         for (const char* name : names)
             ASSERT_TRUE(context.session.Tabs().Open(name)) << name;
-        context.tabs.SwitchToTab(0);
+        context.session.Tabs().SwitchTo(0);
     }
 
     // Connects (the Connected event runs its handler) and takes the

@@ -43,7 +43,7 @@ TEST_F(IntakeTest, TextsPastTheConversionLimitAreLeftEmpty) {
 // "Ж" in UTF-8 is D0 96, which windows-1251 reads as "Р" and an en dash.
 TEST_F(IntakeTest, TheCodePageOfTheMomentDecidesHowBytesRead) {
     context.session.Tabs().Open("#chan");
-    context.tabs.SwitchToTab(0);
+    context.session.Tabs().SwitchTo(0);
     const std::string line = ":alice!a@h PRIVMSG #chan :\xC6";
     EXPECT_EQ(ShownBy("#chan", {line}),
               QStringList{Untimed(FormatMessageLine("alice", QString(QChar::ReplacementCharacter)))});
@@ -114,12 +114,12 @@ TEST_F(IntakeTest, APingInsideABatchShowsTheLinesBeforeItFirst) {
     add("PING :t");
     add(":alice!a@h PRIVMSG #chan :after");
 
-    context.tabs.BeginBatch();
+    context.session.Tabs().BeginBatch();
     HandleMessages(context, batch);
     EXPECT_EQ(Written(), std::vector<std::string>{"PONG t"});
     EXPECT_TRUE(shownText().endsWith("before 1000")) << shownText().right(80).toStdString();
     EXPECT_FALSE(shownText().contains("after"));
-    context.tabs.EndBatch();
+    context.session.Tabs().EndBatch();
     const QDeadlineTimer limit(30000);
     while (!shownText().endsWith("after") && !limit.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -80,7 +80,7 @@ TEST_F(MessageEventsTest, FirstPrivateMessageOpensAndShowsTheSendersTab) {
     EXPECT_EQ(RecentOf("carol"), (QStringList{FormatInfoLine("* Now talking with carol"),
                                               Untimed(FormatMessageLine("carol", "hi"))}));
 
-    context.tabs.SwitchToTab(0);
+    context.session.Tabs().SwitchTo(0);
     EXPECT_EQ(ShownBy("carol", {":CAROL!c@h PRIVMSG me :again"}),
               QStringList{Untimed(FormatMessageLine("CAROL", "again"))});
     EXPECT_EQ(context.session.Tabs().Count(), 4u);
@@ -90,7 +90,7 @@ TEST_F(MessageEventsTest, FirstPrivateMessageOpensAndShowsTheSendersTab) {
 TEST_F(MessageEventsTest, WithTenTabsANewTalkGoesToSystem) {
     for (int i = 3; i < 10; ++i)
         ASSERT_TRUE(context.session.Tabs().Open(QString("#c%1").arg(i)));
-    context.tabs.SwitchToTab(0);
+    context.session.Tabs().SwitchTo(0);
     EXPECT_EQ(ShownBy("System", {":dave!d@h PRIVMSG me :anyone?"}),
               QStringList{Untimed(FormatMessageLine("dave", "anyone?"))});
     EXPECT_EQ(context.session.Tabs().Find("dave"), -1);
@@ -102,7 +102,7 @@ TEST_F(MessageEventsTest, LinesNamingTheUserStandOutAndPrivateOnesAlwaysReachThe
     context.session.Facts().ownNick = "Me[1]";
     context.members.SetCaseMapping(CaseMapping::Rfc1459);
     context.session.Tabs().Open("Me{1}-fan");
-    context.tabs.SwitchToTab(0);
+    context.session.Tabs().SwitchTo(0);
     const struct {
         const char* description;
         std::string line;

@@ -98,7 +98,7 @@ TEST_F(DesktopWindowTest, MenuBarItemsRunTheWindowsCommands) {
     Build(DeviceKind::Desktop);
     window->session.Tabs().Open("#a");
     window->session.Tabs().Activate("#a");
-    window->tabs.AppendToTab(u"#a", "<p>some text</p>");
+    window->session.Tabs().AppendLine("#a", "<p>some text</p>");
     EXPECT_EQ(MenuBarItem(kSwitchToTabCommands[1])->text(), "#a");
     EXPECT_FALSE(MenuBarItem(CommandId::Disconnect)->isEnabled());
     EXPECT_TRUE(MenuBarItem(CommandId::Connect)->isEnabled());
@@ -135,7 +135,7 @@ TEST_F(DesktopWindowTest, TabStripClosesByItsButtonAndMiddleClickAndShowsByCapti
     Build(DeviceKind::Desktop);
     for (const char* name : {"#a", "#b", "carol"})
         window->session.Tabs().Open(name);
-    window->tabs.SwitchToTab(0);
+    window->session.Tabs().SwitchTo(0);
     TabBar* strip = window->tabs.strip;
     ASSERT_TRUE(strip->ShowsCloseButtons());
     const auto click = [&](int index, bool onClose, Qt::MouseButton button) {
@@ -193,8 +193,8 @@ TEST_F(DesktopWindowTest, TabStripMenuOffersWhatTheTabAllows) {
     Build(DeviceKind::Desktop);
     for (const char* name : {"#a", "carol"})
         window->session.Tabs().Open(name);
-    window->tabs.AppendToTab(u"#a", FormatInfoLine("some text"));
-    window->tabs.SwitchToTab(0);
+    window->session.Tabs().AppendLine("#a", FormatInfoLine("some text"));
+    window->session.Tabs().SwitchTo(0);
     using Items = std::map<CommandId, bool>;
     EXPECT_EQ(TabMenuAt(window->tabs, 0, CommandId::None),
               (Items{{CommandId::CloseCurrentTab, false}, {CommandId::ClearCurrentTab, true}}))
@@ -220,7 +220,7 @@ TEST_F(DesktopWindowTest, MenuBarKeysRunTheirCommands) {
     for (const char* name : {"#a", "#b"})
         window->session.Tabs().Open(name);
     window->session.Tabs().Activate("#a");
-    window->tabs.AppendToTab(u"#a", FormatInfoLine("some text"));
+    window->session.Tabs().AppendLine("#a", FormatInfoLine("some text"));
     window->activateWindow();
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->isActiveWindow(); }));
     QWidget* typing = window->inputLine;
@@ -280,7 +280,7 @@ TEST_F(DesktopWindowTest, PageKeysScrollTheChat) {
     window->session.Tabs().Open("#a");
     window->session.Tabs().Activate("#a");
     for (int i = 0; i < 150; ++i)
-        window->tabs.AppendToTab(u"#a", FormatInfoLine(QStringLiteral("line %1").arg(i)));
+        window->session.Tabs().AppendLine("#a", FormatInfoLine(QStringLiteral("line %1").arg(i)));
     QScrollBar* bar = window->tabs.CurrentTabView()->verticalScrollBar();
     ASSERT_TRUE(ProcessEventsUntil([&] { return bar->maximum() > bar->pageStep(); }));
     bar->setValue(bar->maximum());
@@ -299,7 +299,7 @@ TEST_F(DesktopWindowTest, FindMarksEveryMatchEnterGoesOnEscapeCloses) {
     window->session.Tabs().Open("#a");
     window->session.Tabs().Activate("#a");
     for (const char* line : {"a needle here", "nothing", "two Needle and needle"})
-        window->tabs.AppendToTab(u"#a", FormatInfoLine(line));
+        window->session.Tabs().AppendLine("#a", FormatInfoLine(line));
     HtmlView* view = window->tabs.CurrentTabView();
     MenuBarItem(CommandId::FindInChat)->trigger();
     ChatSearch* search = Desktop().Search();

@@ -167,10 +167,10 @@ TEST_F(TimerTest, NewMessageSoundRingsOncePerBatch) {
     window->Settings().SndFile = "";
     sounds.played.clear();
     for (int batch = 0; batch < 2; ++batch) {
-        window->tabs.BeginBatch();
+        window->session.Tabs().BeginBatch();
         for (int message = 0; message < 3; ++message)
             window->PlayNewMessageSound();
-        window->tabs.EndBatch();
+        window->session.Tabs().EndBatch();
     }
     EXPECT_EQ(sounds.played, QStringList({"built-in", "built-in"}));
     window->PlayNewMessageSound();
@@ -180,7 +180,7 @@ TEST_F(TimerTest, NewMessageSoundRingsOncePerBatch) {
 
 TEST_F(TimerTest, DeferredScrollIsOneShot) {
     Build();
-    window->tabs.AppendToTab("System", "<b>x</b><br>");
+    window->session.Tabs().AppendLine("System", "<b>x</b><br>");
     EXPECT_TRUE(window->IsTimerActive(TimerId::DeferredScroll));
     EXPECT_EQ(window->TimerInterval(TimerId::DeferredScroll), 1000);
     window->RunTimer(TimerId::DeferredScroll);

@@ -67,7 +67,7 @@ TEST_F(WindowTest, CreationLeavesSystemShownWithTheWelcomeAndTenEmptyHistoryEntr
 // the lines already shown again, in colours that read on the new page.
 TEST_F(WindowTest, ANewPaletteRecoloursTheLinesAlreadyShown) {
     Build();
-    window->tabs.AppendToTab("System", FormatSysLine("an old line"));
+    window->session.Tabs().AppendLine("System", FormatSysLine("an old line"));
     const QString shown = TextOf("System");
     HtmlView* view = window->tabs.PaneAt(0).view.window;
     const auto colourOf = [&](const QString& text) {
@@ -86,7 +86,7 @@ TEST_F(WindowTest, ANewPaletteRecoloursTheLinesAlreadyShown) {
     const QImage image = view->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() - 20, image.height() - 5), base) << "dark page";
 
-    window->tabs.AppendToTab("System", FormatSysLine("a new line"));
+    window->session.Tabs().AppendLine("System", FormatSysLine("a new line"));
     EXPECT_GE(Contrast(colourOf("a new line"), base), 4.5);
 }
 
@@ -144,7 +144,7 @@ TEST_F(WindowTest, LastMessagesPutsTheChosenHistoryEntryIntoTheInputLine) {
 TEST_F(WindowTest, ArrowsMoveTheCaretWithTextAndSwitchTabsWithout) {
     Build();
     window->session.Tabs().Open("#a");
-    window->tabs.SwitchToTab(0);
+    window->session.Tabs().SwitchTo(0);
     window->RunCommand(CommandId::Left);
     EXPECT_EQ(window->session.Tabs().CurrentName(), "System") << "no wrap to the last tab";
     window->RunCommand(CommandId::Right);
@@ -162,7 +162,7 @@ TEST_F(WindowTest, AltDigitsShowTabsByNumberAndCtrlPageKeysStepThroughThem) {
     Build();
     for (int i = 1; i < 10; ++i)
         window->session.Tabs().Open(QString("#t%1").arg(i));
-    window->tabs.SwitchToTab(0);
+    window->session.Tabs().SwitchTo(0);
     window->inputLine->setText("abc");
     window->inputLine->setFocus();
     const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -296,7 +296,7 @@ TEST_F(WindowTest, TheServerMenuFollowsEveryChangeOfTheConnectionWithoutASwitchO
 TEST_F(WindowTest, NoticesGoToTheDesktopOnlyWhileInactiveAndBringTheirTabBack) {
     Build();
     window->session.Tabs().Open("bob");
-    window->tabs.SwitchToTab(0);
+    window->session.Tabs().SwitchTo(0);
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
@@ -439,9 +439,10 @@ TEST_F(WindowTest, LinksOpenOnTheDesktopAndAnIrcLinkToTheServerInUseJoins) {
     ASSERT_TRUE(server);
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
     HtmlView* view = window->tabs.CurrentTabView();
-    window->tabs.AppendToTab("System", FormatMessageLine("alice", "see www.example.org/a?b=1&c, "
-                                                                  "irc://127.0.0.1/room and "
-                                                                  "ircs://irc.example.net/#x"));
+    window->session.Tabs().AppendLine("System",
+                                      FormatMessageLine("alice", "see www.example.org/a?b=1&c, "
+                                                                 "irc://127.0.0.1/room and "
+                                                                 "ircs://irc.example.net/#x"));
     QCoreApplication::processEvents();
 
     TapOn(view, "www.example.org");

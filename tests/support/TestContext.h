@@ -35,7 +35,6 @@ public:
                          [this] { tabs.RefreshLastMessagesMenu(); });
     }
 
-    TabSet& Tabs() override { return tabs; }
     IrcConnection& Connection() override { return connection; }
     MemberList& Members() override { return members; }
     ClientSettings& Settings() override { return settings; }

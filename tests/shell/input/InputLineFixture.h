@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(InitializeHtmlViewClass());
         CreateTabBar(tabs, &window, ControlId::TabStrip);
         ASSERT_TRUE(list.Open("System"));
-        ASSERT_TRUE(tabs.SwitchToTab(0));
+        ASSERT_TRUE(list.SwitchTo(0));
         window.show();
         settings.LoadSettings();
         settings.Nick = "me";
