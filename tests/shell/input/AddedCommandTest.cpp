@@ -8,17 +8,6 @@
 namespace orvex {
 namespace {
 
-enum class Outcome { Cleared, Beeped };
-
-struct CommandRow {
-    const char* what;
-    const char* line;
-    std::vector<std::string> sent;
-    Outcome outcome = Outcome::Cleared;
-    const char* tab = "#chan"; // the tab that gains `shown`
-    const char* shown = "";    // plain text; empty: the tab gains nothing
-};
-
 using AddedCommandTest = InputLineFixture;
 
 // Typed in "#chan" while connected as "me"; a private tab "bob" is open.
@@ -110,19 +99,7 @@ TEST_F(AddedCommandTest, GrammarOnAChannelTab) {
     list.Open("bob");
     for (const CommandRow& row : rows) {
         Show("#chan");
-        const std::string before = TextOf(row.tab);
-        const int beepsBefore = beeps;
-        Submit(row.line);
-
-        EXPECT_EQ(Sent(), row.sent) << row.what;
-        const bool beeped = row.outcome == Outcome::Beeped;
-        EXPECT_EQ(beeps - beepsBefore, beeped ? 1 : 0) << row.what;
-        EXPECT_EQ(window.input.text().toStdString(), beeped ? row.line : "") << row.what;
-        const std::string gained = TextOf(row.tab).substr(before.size());
-        if (*row.shown == '\0')
-            EXPECT_EQ(gained, "") << row.what;
-        else
-            EXPECT_NE(gained.find(row.shown), std::string::npos) << row.what << ": " << gained;
+        ExpectRow(row);
     }
 }
 

@@ -22,6 +22,18 @@
 
 namespace orvex {
 
+enum class Outcome { Cleared, Beeped };
+
+// One typed line and all it should lead to.
+struct CommandRow {
+    const char* what;
+    const char* line;
+    std::vector<std::string> sent;
+    Outcome outcome = Outcome::Cleared;
+    const char* tab = "#chan"; // the tab that gains `shown`
+    const char* shown = "";    // plain text; empty: the tab gains nothing
+};
+
 // A client with real tabs, real settings on a throw-away store, and a real
 // connection to a stand-in server on loopback that reads what is sent.
 class InputLineFixture : public testing::Test {
@@ -74,6 +86,24 @@ protected:
                 return lines;
             lines.push_back(*line);
         }
+    }
+
+    // Submits the row's line where the test stands and checks what was sent,
+    // whether it beeped (a beeped line stays in the edit) and what its tab gained.
+    void ExpectRow(const CommandRow& row) {
+        const std::string before = TextOf(row.tab);
+        const int beepsBefore = beeps;
+        Submit(row.line);
+
+        EXPECT_EQ(Sent(), row.sent) << row.what;
+        const bool beeped = row.outcome == Outcome::Beeped;
+        EXPECT_EQ(beeps - beepsBefore, beeped ? 1 : 0) << row.what;
+        EXPECT_EQ(window.input.text().toStdString(), beeped ? row.line : "") << row.what;
+        const std::string gained = TextOf(row.tab).substr(before.size());
+        if (*row.shown == '\0')
+            EXPECT_EQ(gained, "") << row.what;
+        else
+            EXPECT_NE(gained.find(row.shown), std::string::npos) << row.what << ": " << gained;
     }
 
     std::string TextOf(const QString& tabName) const {

@@ -8,21 +8,11 @@
 namespace orvex {
 namespace {
 
-enum class Outcome { Cleared, Beeped };
-
-struct GrammarRow {
-    const char* what;
-    const char* line;
-    std::vector<std::string> sent;
-    Outcome outcome;
-    const char* shown = ""; // what the shown tab "#chan" gains, plain text
-};
-
 using TextCommandTest = InputLineFixture;
 
 // Every line is typed in the channel tab "#chan" while connected as "me".
 TEST_F(TextCommandTest, GrammarOnAChannelTab) {
-    const GrammarRow rows[] = {
+    const CommandRow rows[] = {
         {"away alone is the plain AWAY", "/away", {"AWAY"}, Outcome::Cleared},
         {"away with a text", "/away gone fishing", {"AWAY :gone fishing"}, Outcome::Cleared},
         {"the second character may be a capital", "/Away back", {"AWAY :back"}, Outcome::Cleared},
@@ -42,12 +32,14 @@ TEST_F(TextCommandTest, GrammarOnAChannelTab) {
          {"PRIVMSG #chan :\x01"
           "ACTION waves\x01"},
          Outcome::Cleared,
+         "#chan",
          "* waves|"},
         {"me without a text", "/me ", {}, Outcome::Beeped},
         {"notice splits at the first space",
          "/notice bob hello there",
          {"NOTICE bob :hello there"},
          Outcome::Cleared,
+         "#chan",
          "hello there|"},
         {"notice without a text", "/notice bob", {}, Outcome::Beeped},
         {"notice with only a space after the target", "/notice bob ", {}, Outcome::Beeped},
@@ -65,16 +57,19 @@ TEST_F(TextCommandTest, GrammarOnAChannelTab) {
          "/topic",
          {"TOPIC #chan"},
          Outcome::Cleared,
+         "#chan",
          "* Requesting channel topic|"},
         {"version",
          "/version bob",
          {"PRIVMSG bob :\x01VERSION\x01"},
          Outcome::Cleared,
+         "#chan",
          "* Requesting version of bob|"},
         {"ver is version too",
          "/ver bob",
          {"PRIVMSG bob :\x01VERSION\x01"},
          Outcome::Cleared,
+         "#chan",
          "* Requesting version of bob|"},
         {"vers is neither", "/vers bob", {}, Outcome::Cleared},
         {"version without a nick", "/version ", {}, Outcome::Beeped},
@@ -91,21 +86,8 @@ TEST_F(TextCommandTest, GrammarOnAChannelTab) {
         {"a space second is raw", "/ away", {" away"}, Outcome::Cleared},
     };
     Show("#chan");
-    for (const GrammarRow& row : rows) {
-        const std::string before = TextOf("#chan");
-        const int beepsBefore = beeps;
-        Submit(row.line);
-
-        EXPECT_EQ(Sent(), row.sent) << row.what;
-        const bool beeped = row.outcome == Outcome::Beeped;
-        EXPECT_EQ(beeps - beepsBefore, beeped ? 1 : 0) << row.what;
-        EXPECT_EQ(window.input.text().toStdString(), beeped ? row.line : "") << row.what;
-        const std::string gained = TextOf("#chan").substr(before.size());
-        if (*row.shown == '\0')
-            EXPECT_EQ(gained, "") << row.what;
-        else
-            EXPECT_NE(gained.find(row.shown), std::string::npos) << row.what << ": " << gained;
-    }
+    for (const CommandRow& row : rows)
+        ExpectRow(row);
     EXPECT_EQ(tabs.List().Count(), 2u) << "no command of the table opened or closed a tab";
 }
 
