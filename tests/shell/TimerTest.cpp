@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The timers through their handlers, with the tick moved instead of waited.
 #include "irc/IrcConnection.h"
-#include "tests/shell/WindowFixture.h"
+#include "tests/shell/StandInServerFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -10,24 +10,7 @@
 namespace orvex::test {
 namespace {
 
-class TimerTest : public WindowFixture {
-protected:
-    // Connected to a stand-in server that reads what the client writes.
-    void BuildConnected(DeviceKind kind = DeviceKind::PocketPC) {
-        StoredSettings stored;
-        stored.port = listener.port();
-        Build(kind, stored);
-        window->RunCommand(CommandId::Connect);
-        std::optional<LineSocket> accepted = AcceptServing(listener);
-        ASSERT_TRUE(accepted);
-        server = std::move(*accepted);
-        ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
-        ASSERT_TRUE(server.WaitForLine("USER"));
-    }
-
-    LoopbackListener listener;
-    LineSocket server;
-};
+using TimerTest = StandInServerFixture;
 
 // Close to the wrap of the 32-bit tick, so that the arithmetic must wrap too.
 constexpr std::uint32_t kStart = 0xFFFFFFFFu - 50000u;
@@ -36,7 +19,7 @@ constexpr std::uint32_t kStart = 0xFFFFFFFFu - 50000u;
 // keep such a link alive, and closing it is a lost connection like any other.
 TEST_F(TimerTest, KeepAlivePingsAfterTwoMinutesOfSilenceAndDropsTheLinkAfterThree) {
     UseTestTick(kStart);
-    BuildConnected();
+    ASSERT_NO_FATAL_FAILURE(BuildConnected());
     EXPECT_TRUE(window->IsTimerActive(TimerId::KeepAlive));
     ASSERT_EQ(window->Connection().LastReceivedTick(), kStart);
 
@@ -108,7 +91,7 @@ TEST_F(TimerTest, SleepIsHeldOffWhileConnectedWithTheOptionOnAndGivenBackWhenThe
     for (DeviceKind kind : {DeviceKind::PocketPC, DeviceKind::Smartphone}) {
         window.reset();
         keepAwake = {};
-        BuildConnected(kind);
+        ASSERT_NO_FATAL_FAILURE(BuildConnected(kind));
         EXPECT_TRUE(keepAwake.held) << "connected";
         window->RunCommand(CommandId::Disconnect);
         EXPECT_FALSE(keepAwake.held) << "the user disconnected";
@@ -132,11 +115,7 @@ TEST_F(TimerTest, SleepIsHeldOffWhileConnectedWithTheOptionOnAndGivenBackWhenThe
     keepAwake = {};
     StoredSettings optionOff;
     optionOff.preventSuspend = 0;
-    optionOff.port = listener.port();
-    Build(DeviceKind::PocketPC, optionOff);
-    window->RunCommand(CommandId::Connect);
-    ASSERT_TRUE(AcceptServing(listener));
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
+    ASSERT_NO_FATAL_FAILURE(BuildConnected(DeviceKind::PocketPC, {}, optionOff));
     EXPECT_EQ(keepAwake.changes, 0);
 }
 
@@ -189,7 +168,7 @@ TEST_F(TimerTest, DeferredScrollIsOneShot) {
 
 // The QUIT reaches a server that is not reading: the kernel takes it.
 TEST_F(TimerTest, QuitWritesTheQuitClosesAndSavesTheTotals) {
-    BuildConnected();
+    ASSERT_NO_FATAL_FAILURE(BuildConnected());
     const std::uint32_t sent = window->Connection().Traffic().totalSent;
     window->RunCommand(CommandId::Quit);
     EXPECT_TRUE(window->IsDestroyed());
@@ -217,14 +196,7 @@ TEST_F(TimerTest, QuitWaitsForWhatIsQueuedButNoLongerThanItsLimit) {
         SCOPED_TRACE(c.description);
         ClientServices services;
         services.quitWaitLimit = c.limit;
-        LoopbackListener own;
-        StoredSettings stored;
-        stored.port = own.port();
-        Build(DeviceKind::PocketPC, stored, std::move(services));
-        window->RunCommand(CommandId::Connect);
-        std::optional<LineSocket> peer = AcceptServing(own);
-        ASSERT_TRUE(peer);
-        ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
+        ASSERT_NO_FATAL_FAILURE(BuildConnected(DeviceKind::PocketPC, std::move(services)));
         constexpr int kBacklogLines = 40000;
         const std::string text(400, 'x');
         for (int i = 0; i < kBacklogLines; ++i)
@@ -234,7 +206,7 @@ TEST_F(TimerTest, QuitWaitsForWhatIsQueuedButNoLongerThanItsLimit) {
         std::string last;
         std::thread reader([&] {
             while (c.serverReads) {
-                std::optional<std::string> line = peer->ReadLine();
+                std::optional<std::string> line = server.ReadLine();
                 if (!line)
                     break;
                 backlogRead += line->starts_with("PRIVMSG #c :") ? 1 : 0;
@@ -245,7 +217,7 @@ TEST_F(TimerTest, QuitWaitsForWhatIsQueuedButNoLongerThanItsLimit) {
         EXPECT_TRUE(window->IsDestroyed());
         EXPECT_FALSE(window->Connection().IsActive());
         if (!c.serverReads)
-            peer->Close();
+            server.Close();
         reader.join();
         if (c.serverReads) {
             EXPECT_EQ(last, "QUIT :Orvex - bye bye!");

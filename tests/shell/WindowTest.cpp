@@ -14,7 +14,7 @@
 #include "settings/dialogs/UsersListDialog.h"
 #include "settings/preferences/PreferencesForm.h"
 #include "shell/HelpFile.h"
-#include "tests/shell/WindowFixture.h"
+#include "tests/shell/StandInServerFixture.h"
 #include "tests/support/DarkPalette.h"
 
 #include <QAction>
@@ -39,7 +39,7 @@
 namespace orvex::test {
 namespace {
 
-using WindowTest = WindowFixture;
+using WindowTest = StandInServerFixture;
 
 TEST_F(WindowTest, CreationLeavesSystemShownWithTheWelcomeAndTenEmptyHistoryEntries) {
     Build();
@@ -231,14 +231,7 @@ TEST_F(WindowTest, CloseCurrentTabWhileDisconnectedClosesAnyTabButSystem) {
 }
 
 TEST_F(WindowTest, CloseCurrentTabWhileConnectedPartsChannelsAndClosesTheRest) {
-    LoopbackListener listener;
-    StoredSettings stored;
-    stored.port = listener.port();
-    Build(DeviceKind::PocketPC, stored);
-    window->RunCommand(CommandId::Connect);
-    std::optional<LineSocket> server = AcceptServing(listener);
-    ASSERT_TRUE(server);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
+    ASSERT_NO_FATAL_FAILURE(BuildConnected());
     for (const char* name : {"#chan", "&local", "#kicked", "bob"}) {
         window->session.Tabs().Open(name);
     }
@@ -248,7 +241,7 @@ TEST_F(WindowTest, CloseCurrentTabWhileConnectedPartsChannelsAndClosesTheRest) {
     for (const char* channel : {"#chan", "&local"}) {
         window->session.Tabs().Activate(channel);
         window->RunCommand(CommandId::CloseCurrentTab);
-        EXPECT_TRUE(server->WaitForLine(std::string("PART ") + channel));
+        EXPECT_TRUE(server.WaitForLine(std::string("PART ") + channel));
         EXPECT_GE(window->session.Tabs().Find(channel), 0) << "stays until the server's PART";
     }
 
@@ -258,7 +251,7 @@ TEST_F(WindowTest, CloseCurrentTabWhileConnectedPartsChannelsAndClosesTheRest) {
         EXPECT_LT(window->session.Tabs().Find(name), 0) << name;
         EXPECT_EQ(window->session.Tabs().CurrentName(), "System") << name;
     }
-    const std::optional<std::vector<std::string>> later = LinesBeforePong(*server);
+    const std::optional<std::vector<std::string>> later = LinesBeforePong(server);
     ASSERT_TRUE(later);
     EXPECT_THAT(*later, testing::Not(testing::Contains(testing::StartsWith("PART"))))
         << "no PART for a kicked channel or a private talk";
@@ -326,20 +319,15 @@ QString FileText(const QString& path) {
 }
 
 TEST_F(WindowTest, ChatLogsGoByNetworkAndTabAndAFailedWriteIsSaidOnce) {
-    LoopbackListener listener;
-    StoredSettings stored;
-    stored.port = listener.port();
     RegistryKey().WriteNumber("ChatLogs", 1);
-    Build(DeviceKind::PocketPC, stored);
-    window->RunCommand(CommandId::Connect);
-    std::optional<LineSocket> server = AcceptServing(listener);
-    ASSERT_TRUE(server);
+    ASSERT_NO_FATAL_FAILURE(Build(DeviceKind::PocketPC, AtStandIn()));
+    ASSERT_NO_FATAL_FAILURE(ConnectToStandIn());
     const QString logs = store.Path() + "/data/orvex/logs";
     ASSERT_TRUE(QDir().mkpath(logs + "/Test_Net/bob.log")) << "a folder where bob's log goes";
     for (const char* line : {":srv 001 me :Welcome", ":srv 005 me NETWORK=Test/Net :are supported",
                              ":alice!a@h PRIVMSG me :hi there <you>", ":bob!b@h PRIVMSG me :one",
                              ":bob!b@h PRIVMSG me :two"})
-        server->SendLine(line);
+        server.SendLine(line);
     ASSERT_TRUE(WaitForLine("bob", "two"));
 
     EXPECT_TRUE(FileText(logs + "/127.0.0.1/System.log").contains(" * Connecting to 127.0.0.1"))
@@ -427,17 +415,10 @@ bool ChooseOpenLink(HtmlView* view) {
 }
 
 TEST_F(WindowTest, LinksOpenOnTheDesktopAndAnIrcLinkToTheServerInUseJoins) {
-    LoopbackListener listener;
-    StoredSettings stored;
-    stored.port = listener.port();
     std::vector<QUrl> opened;
     ClientServices services;
     services.openLink = [&](const QUrl& url) { opened.push_back(url); };
-    Build(DeviceKind::PocketPC, stored, std::move(services));
-    window->RunCommand(CommandId::Connect);
-    std::optional<LineSocket> server = AcceptServing(listener);
-    ASSERT_TRUE(server);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
+    ASSERT_NO_FATAL_FAILURE(BuildConnected(DeviceKind::PocketPC, std::move(services)));
     HtmlView* view = window->tabs.CurrentTabView();
     window->session.Tabs().AppendLine("System",
                                       FormatMessageLine("alice", "see www.example.org/a?b=1&c, "
@@ -450,7 +431,7 @@ TEST_F(WindowTest, LinksOpenOnTheDesktopAndAnIrcLinkToTheServerInUseJoins) {
     EXPECT_EQ(opened[0], QUrl("http://www.example.org/a?b=1&c"));
 
     TapOn(view, "irc://127.0.0.1");
-    EXPECT_TRUE(server->WaitForLine("JOIN #room")) << "the server in use joins the channel";
+    EXPECT_TRUE(server.WaitForLine("JOIN #room")) << "the server in use joins the channel";
     EXPECT_EQ(opened.size(), 1u);
 
     view->moveCursor(QTextCursor::Start);
@@ -485,15 +466,7 @@ TEST_F(WindowTest, AddToMacrosIsGrayedWhileTheInputLineIsEmpty) {
 // A nick changed in Preferences while connected is asked of the server; the
 // setting keeps the nick in use until the server confirms the change.
 TEST_F(WindowTest, PreferencesNickChangeWhileConnectedGoesToTheServer) {
-    LoopbackListener listener;
-    StoredSettings stored;
-    stored.port = listener.port();
-    Build(DeviceKind::PocketPC, stored);
-    window->RunCommand(CommandId::Connect);
-    std::optional<LineSocket> server = AcceptServing(listener);
-    ASSERT_TRUE(server);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
-    ASSERT_TRUE(server->WaitForLine("USER"));
+    ASSERT_NO_FATAL_FAILURE(BuildConnected());
 
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -505,7 +478,7 @@ TEST_F(WindowTest, PreferencesNickChangeWhileConnectedGoesToTheServer) {
     });
     window->RunCommand(CommandId::Preferences);
     EXPECT_EQ(window->Settings().Nick, "me");
-    EXPECT_EQ(server->ReadLine(), "NICK newnick");
+    EXPECT_EQ(server.ReadLine(), "NICK newnick");
 }
 
 // The dialog that is open when the command runs its modal loop.
@@ -522,17 +495,9 @@ QString TextOfControl(const HandheldDialog* dialog, ControlId id) {
 // window, with what the window holds: the channel's members, the counters,
 // the macros.
 TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
-    LoopbackListener listener;
-    StoredSettings stored;
-    stored.port = listener.port();
-    Build(DeviceKind::PocketPC, stored);
-    window->RunCommand(CommandId::Connect);
-    std::optional<LineSocket> server = AcceptServing(listener);
-    ASSERT_TRUE(server);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
-    ASSERT_TRUE(server->WaitForLine("USER"));
-    server->SendLine(":me!u@h JOIN :#chan");
-    server->SendLine(":srv 353 me = #chan :me @alice +Bob");
+    ASSERT_NO_FATAL_FAILURE(BuildConnected());
+    server.SendLine(":me!u@h JOIN :#chan");
+    server.SendLine(":srv 353 me = #chan :me @alice +Bob");
     ASSERT_TRUE(
         ProcessEventsUntil([&] { return window->session.Tabs().CurrentName() == "#chan"; }));
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->Members().EntryCount() == 3; }));
