@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversation/Links.h"
 
+#include "irc/NameRules.h"
+
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -94,7 +96,7 @@ bool IsOpenableLink(const QUrl& url) {
     return false;
 }
 
-QString ChannelOnServer(const QUrl& url, const QString& server) {
+QString ChannelOnServer(const QUrl& url, const QString& server, QByteArrayView channelTypes) {
     const QString scheme = url.scheme().toLower();
     if ((scheme != u"irc"_s && scheme != u"ircs"_s) ||
         url.host().compare(server, Qt::CaseInsensitive) != 0)
@@ -111,7 +113,7 @@ QString ChannelOnServer(const QUrl& url, const QString& server) {
         if (c.isSpace() || c == u',' || c.unicode() < 0x20 || c.unicode() == 0x7f)
             return {};
     }
-    if (!channel.startsWith(u'#') && !channel.startsWith(u'&'))
+    if (!IsChannelName(channel.toUtf8(), channelTypes))
         channel.prepend(u'#');
     return channel;
 }

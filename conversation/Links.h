@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QUrl>
@@ -26,7 +27,8 @@ bool IsOpenableLink(const QUrl& url);
 
 // The channel an irc:// or ircs:// link names on `server` (host compared
 // without regard to letter case); empty when it names another server or no
-// channel. A channel without its "#" gets one.
-QString ChannelOnServer(const QUrl& url, const QString& server);
+// channel. A name that starts with none of the server's `channelTypes` is a
+// channel without its "#" and gets one.
+QString ChannelOnServer(const QUrl& url, const QString& server, QByteArrayView channelTypes);
 
 } // namespace orvex

@@ -43,7 +43,8 @@ void ClientWindow::OpenChatViewMenu(QPoint globalPos) {
 void ClientWindow::OpenChatLink(const QUrl& url) {
     if (destroyed_ || !IsOpenableLink(url))
         return;
-    const QString channel = ChannelOnServer(url, Settings().CurrentConnectionParameters().server);
+    const QString channel = ChannelOnServer(url, Settings().CurrentConnectionParameters().server,
+                                            session.Facts().server.channelTypes);
     if (!channel.isEmpty() && session.IsConnected())
         JoinChannels({channel});
     else

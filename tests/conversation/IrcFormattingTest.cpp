@@ -173,10 +173,12 @@ TEST(Links, OnlyTheFourSchemesOpen) {
         EXPECT_FALSE(IsOpenableLink(QUrl(url))) << url;
 }
 
+// Until the server names its channel types, "#" and "&".
 TEST(Links, IrcLinkToTheSameServerNamesItsChannel) {
     const struct {
         const char* url;
         const char* channel;
+        const char* channelTypes = "#&";
     } cases[] = {
         {"irc://IRC.Example.net/chan", "#chan"},
         {"ircs://irc.example.net:6697/#chan", "#chan"},
@@ -188,10 +190,14 @@ TEST(Links, IrcLinkToTheSameServerNamesItsChannel) {
         {"irc://irc.example.net/a,b", ""},
         {"irc://irc.example.net/a%0D%0AQUIT", ""},
         {"http://irc.example.net/chan", ""},
+        {"irc://irc.example.net/+local", "+local", "#&+"},
+        {"irc://irc.example.net/+local", "#+local"},
+        {"irc://irc.example.net/&local", "#&local", "#"},
     };
     for (const auto& row : cases)
-        EXPECT_EQ(ChannelOnServer(QUrl(row.url), "irc.example.net").toStdString(), row.channel)
-            << row.url;
+        EXPECT_EQ(ChannelOnServer(QUrl(row.url), "irc.example.net", row.channelTypes).toStdString(),
+                  row.channel)
+            << row.url << " with " << row.channelTypes;
 }
 
 } // namespace
