@@ -44,11 +44,15 @@ QString Fingerprint(const QString& text) {
 
 } // namespace
 
-ClientSettings::ClientSettings()
-    : FullName(u"orvex_username"_s), Email(u"orvex@localhost"_s), Nick(u"orvex"_s),
-      User(u"orvex_user"_s), Server(QString::fromUtf16(kBuiltInHosts[0])),
-      SndFile(u""_s), // empty, not null: a null default would not be written back
-      HighlightWords(u""_s), Ignore(u""_s) {
+ClientSettings::ClientSettings() {
+    FullName = u"orvex_username"_s;
+    Email = u"orvex@localhost"_s;
+    Nick = u"orvex"_s;
+    User = u"orvex_user"_s;
+    Server = QString::fromUtf16(kBuiltInHosts[0]);
+    SndFile = u""_s; // empty, not null: a null default would not be written back
+    HighlightWords = u""_s;
+    Ignore = u""_s;
     for (int slot = 0; slot < kServerSlotCount; ++slot)
         Servers[slot].address = QString::fromUtf16(kBuiltInHosts[slot]);
 }

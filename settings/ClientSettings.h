@@ -2,10 +2,9 @@
 #pragma once
 
 #include "irc/NetworkSettings.h"
-#include "settings/ServerEntry.h"
+#include "settings/SettingsRecord.h"
 
 #include <QString>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,48 +13,21 @@
 
 namespace orvex {
 
-inline constexpr int kServerSlotCount = 5;
-// How many lines a tab keeps before it starts over with its last ten.
-inline constexpr std::uint32_t kDefaultLinesKept = 200;
-inline constexpr std::uint32_t kMinLinesKept = 20;
-inline constexpr std::uint32_t kMaxLinesKept = 10000;
-
 // The user's settings, kept under "Software\Orvex" of the per-user store.
 // The user interface thread is the only writer. The network thread copies
 // the connection fields (Server, Port, pwd, TLS, TrustedCert, Account,
 // AccountPwd, ClientCert, Nick, User, FullName, CodePage)
 // at each attempt under the lock of LockConnectionFields(), which the user
 // interface thread must hold while it changes any of them.
-class ClientSettings : public NetworkSettings {
+class ClientSettings : public NetworkSettings, public SettingsRecord {
 public:
     // Every field at its built-in default; Server is slot 0's host.
     ClientSettings();
 
-    QString FullName;
-    QString Email; // stored and edited only
-    QString Nick;
-    QString User;
-    QString Server;            // the active slot's address
-    QString pwd;               // the active slot's password, empty: none
-    std::uint32_t Port = 6667; // only the low 16 bits are used
-    std::uint32_t CodePage = 0;
-    std::uint32_t TLS = 0; // the active slot's: 1 connects with TLS
-    QString TrustedCert;   // the active slot's trusted fingerprint, empty: none
-    QString Account;       // the active slot's account login (SASL), empty: none
-    QString AccountPwd;    // its password
-    QString ClientCert;    // the active slot's client certificate file, empty: none
-    std::uint32_t T9 = 0;
-    std::uint32_t NewMsgSound = 0;
-    std::uint32_t PreventSuspend = 0; // see UseDeviceDefaults
-    QString SndFile;                  // empty in the store means the built-in sound
-    std::uint32_t ShowColours = 1;    // 0: formatting codes are stripped
-    QString HighlightWords;           // besides the own nick; blanks or commas between
-    QString Ignore;                   // masks of senders not shown, blanks between
-    std::uint32_t Notify = 1;         // desktop notifications while the window is inactive
-    std::uint32_t ChatLogs = 0;       // 1: every tab's lines go to a log file
-    std::uint32_t LinesKept = kDefaultLinesKept; // kMinLinesKept..kMaxLinesKept
-    std::array<ServerEntry, kServerSlotCount> Servers;
-    std::uint32_t aserv = 0; // the active slot, 0..4
+    // The record of the values, without the lock and the session's state.
+    const SettingsRecord& Record() const { return *this; }
+    // The caller holds the connection-field lock.
+    void PutBackRecord(const SettingsRecord& record) { SettingsRecord::operator=(record); }
 
     // Keeping the system awake while connected is on by default on a
     // Smartphone, which suspends soon when idle; elsewhere the desktop's own

@@ -65,7 +65,7 @@ QWidget* PreferencesDialog::Control(ControlId id) const {
 }
 
 bool PreferencesDialog::Initialise(SoftKeyBarId softKeyBar) {
-    backup_ = SettingsBackup::Of(settings_);
+    backup_ = settings_.Record();
     ShapeDialog(this, kind_);
     CommandChannel* channel = CommandChannel::Of(this);
     connect(channel, &CommandChannel::command, this, &PreferencesDialog::OnCommand);
@@ -204,7 +204,7 @@ void PreferencesDialog::accept() {
 void PreferencesDialog::reject() {
     {
         auto lock = settings_.LockConnectionFields();
-        backup_.PutBack(settings_);
+        settings_.PutBackRecord(backup_);
     }
     End();
 }

@@ -5,7 +5,7 @@
 #include "resources/CommandId.h"
 #include "resources/ControlId.h"
 #include "resources/SoftKeyBarId.h"
-#include "settings/preferences/SettingsBackup.h"
+#include "settings/SettingsRecord.h"
 
 #include <QDialog>
 
@@ -17,8 +17,9 @@ class ClientSettings;
 class ScrolledForm;
 
 // The Preferences dialog, editing the live settings: OK reads the controls
-// back and saves, Cancel puts back what the dialog changed. It always ends
-// with result 0; the caller compares settings to see what changed.
+// back and saves, Cancel puts back the whole record as it was at the start.
+// It always ends with result 0; the caller compares settings to see what
+// changed.
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
@@ -73,7 +74,7 @@ private:
     QWidget* form_;
     QComboBox* serverList_;
     QComboBox* codePageList_;
-    SettingsBackup backup_;
+    SettingsRecord backup_;
     int shownSlot_ = 0;
     bool initialised_ = false;
     bool saveFailed_ = false;

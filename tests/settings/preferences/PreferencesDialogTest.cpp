@@ -32,28 +32,7 @@ void PlantUserSettings(RegistryKey& key) {
 }
 
 void ExpectSameSettings(const ClientSettings& got, const ClientSettings& want) {
-    EXPECT_EQ(got.FullName, want.FullName);
-    EXPECT_EQ(got.Email, want.Email);
-    EXPECT_EQ(got.Nick, want.Nick);
-    EXPECT_EQ(got.User, want.User);
-    EXPECT_EQ(got.Server, want.Server);
-    EXPECT_EQ(got.pwd, want.pwd);
-    EXPECT_EQ(got.Port, want.Port);
-    EXPECT_EQ(got.CodePage, want.CodePage);
-    EXPECT_EQ(got.TLS, want.TLS);
-    EXPECT_EQ(got.TrustedCert, want.TrustedCert);
-    EXPECT_EQ(got.T9, want.T9);
-    EXPECT_EQ(got.NewMsgSound, want.NewMsgSound);
-    EXPECT_EQ(got.PreventSuspend, want.PreventSuspend);
-    EXPECT_EQ(got.ShowColours, want.ShowColours);
-    EXPECT_EQ(got.HighlightWords, want.HighlightWords);
-    EXPECT_EQ(got.Notify, want.Notify);
-    EXPECT_EQ(got.ChatLogs, want.ChatLogs);
-    EXPECT_EQ(got.LinesKept, want.LinesKept);
-    EXPECT_EQ(got.SndFile, want.SndFile);
-    EXPECT_EQ(got.aserv, want.aserv);
-    for (int slot = 0; slot < kServerSlotCount; ++slot)
-        EXPECT_EQ(got.Servers[slot], want.Servers[slot]) << "slot " << slot;
+    EXPECT_TRUE(got.Record() == want.Record());
 }
 
 void SelectServer(PreferencesFixture& f, DeviceKind kind, int slot) {
@@ -267,29 +246,37 @@ TEST(PreferencesDialog, CancelAfterANickChangeKeepsAndStoresNothingNew) {
     EXPECT_FALSE(f.Stored("Port")) << "only a save writes the single active-server values";
 }
 
-// The option flags are not part of the backup: a switch reads them from
-// the controls, and Cancel leaves them as they were read.
-TEST(PreferencesDialog, CancelKeepsTheSoundFlagAsTheLastSwitchReadIt) {
-    const struct {
-        const char* name;
-        bool tickBeforeSwitch;
-        std::uint32_t afterCancel;
-    } cases[] = {
-        {"ticked, then a switch", true, 1},
-        {"a switch, then ticked", false, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        PreferencesFixture f;
-        f.Open(DeviceKind::PocketPC);
-        if (c.tickBeforeSwitch)
-            f.Check(Id::NewMessageSound)->setChecked(true);
-        SelectServer(f, DeviceKind::PocketPC, 4);
-        f.Check(Id::NewMessageSound)->setChecked(true);
+// Whatever the dialog moved between the controls and the record on a
+// switch of slots, Cancel leaves the record as the dialog found it: the
+// active slot's login and the option flags read on the way included.
+TEST(PreferencesDialog, CancelAfterASwitchPutsTheWholeRecordBack) {
+    for (DeviceKind kind : kBothKinds) {
+        SCOPED_TRACE(KindName(kind));
+        PreferencesFixture f([](RegistryKey& key) {
+            PlantUserSettings(key);
+            key.WriteString(u"Account2"_s, u"alice"_s);
+            key.WriteSecret(u"AccountPwd2"_s, u"alicepw"_s);
+            key.WriteString(u"ClientCert2"_s, u"/home/alice/alice.pem"_s);
+            key.WriteString(u"Server4"_s, u"irc.other.net"_s);
+            key.WriteString(u"Account4"_s, u"other"_s);
+            key.WriteSecret(u"AccountPwd4"_s, u"otherpw"_s);
+            key.WriteString(u"ClientCert4"_s, u"/home/alice/other.pem"_s);
+        });
+        const auto before = PreferencesFixture::Reloaded();
+        ASSERT_EQ(f.settings.Account, u"alice"_s);
+        f.Open(kind);
+        for (Id box : {Id::T9, Id::NewMessageSound, Id::PreventSuspend}) {
+            if (QCheckBox* check = f.Check(box); check != nullptr && check->isVisible())
+                Toggle(check, kind);
+        }
+        SelectServer(f, kind, 4);
+        ASSERT_EQ(f.settings.Account, u"other"_s) << "the switch made slot 4 current";
         f.Cancel();
 
-        EXPECT_EQ(f.settings.NewMsgSound, c.afterCancel);
-        EXPECT_EQ(PreferencesFixture::Reloaded()->NewMsgSound, 0u) << "nothing is written";
+        ExpectSameSettings(f.settings, *before);
+        EXPECT_EQ(f.settings.CurrentConnectionParameters().account, u"alice"_s);
+        EXPECT_EQ(f.settings.CurrentConnectionParameters().accountPassword, u"alicepw"_s);
+        ExpectSameSettings(*PreferencesFixture::Reloaded(), *before);
     }
 }
 
