@@ -19,12 +19,12 @@ void ShowInStatusTab(ClientContext& context, const QString& fragment) {
     context.Session().Tabs().AppendLine(StatusTabName.toString(), fragment);
 }
 
-namespace {
-
 QString NickInUse(ClientContext& context) {
     const QString& own = context.Session().Facts().ownNick;
     return own.isEmpty() ? context.Settings().Nick : own;
 }
+
+namespace {
 
 // Folding leaves every byte outside ASCII as it is, so folded UTF-8 is equal
 // exactly when the folded names are. That keeps each name's length, and two

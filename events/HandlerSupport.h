@@ -14,8 +14,10 @@ class ClientContext;
 void ShowInTab(ClientContext& context, const QString& tabName, const QString& fragment);
 void ShowInStatusTab(ClientContext& context, const QString& fragment);
 
-// The nick in use this session (the stored nick until the session has one),
-// compared as the server compares nicks.
+// The nick in use this session: the stored nick until the session has one.
+QString NickInUse(ClientContext& context);
+
+// The nick in use, compared as the server compares nicks.
 bool IsOwnNick(ClientContext& context, const QString& nick);
 
 // The text names the user: the nick in use, or a highlight word of the

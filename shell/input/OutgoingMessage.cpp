@@ -33,8 +33,7 @@ qsizetype PrefixSize(ClientContext& context) {
     const qsizetype userHost = facts.ownUserHost.isEmpty()
                                    ? kUserHostAllowance
                                    : ConvertToWire(context, facts.ownUserHost).size();
-    const QString& nick = facts.ownNick.isEmpty() ? context.Settings().Nick : facts.ownNick;
-    return 1 + ConvertToWire(context, nick).size() + 1 + userHost + 1;
+    return 1 + ConvertToWire(context, NickInUse(context)).size() + 1 + userHost + 1;
 }
 
 // The bytes of the line around the text: "PRIVMSG target :" and the CTCP
@@ -75,7 +74,7 @@ QStringList SendInParts(ClientContext& context, MessageKind kind, const QString&
 // A part as it reads once sent; a message to a target without a tab of its
 // own is said in "System" with the target named.
 QString SentLine(ClientContext& context, const SendText& send, const QString& part) {
-    const QString& nick = context.Settings().Nick;
+    const QString nick = NickInUse(context);
     switch (send.kind) {
     case MessageKind::Message:
         if (send.shownIn.isEmpty())

@@ -101,6 +101,21 @@ TEST_F(TextCommandTest, PlainTextGoesToTheShownTabAndIsShownThere) {
     EXPECT_EQ(window.input.text(), "");
 }
 
+// After a nick fallback the server relays our lines under the nick it gave
+// us, and so are they shown, while the stored nick stays the user's choice.
+TEST_F(TextCommandTest, OwnLinesShowTheNickOfTheSession) {
+    session.Facts().ownNick = "me_";
+    Show("#chan");
+    Submit("hello");
+    Submit("/me waves");
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"PRIVMSG #chan :hello",
+                                                "PRIVMSG #chan :\x01" "ACTION waves\x01"}));
+    const QString shown = QString::fromStdString(TextOf("#chan"));
+    EXPECT_EQ(shown.count("me_ ("), 2) << shown.toStdString();
+    EXPECT_EQ(shown.count("me ("), 0) << shown.toStdString();
+    EXPECT_EQ(settings.Nick, "me");
+}
+
 TEST_F(TextCommandTest, TheStatusTabTakesNoTextAndNoActions) {
     Submit("hello");
     EXPECT_EQ(beeps, 1);
