@@ -19,12 +19,14 @@ RUN_PACKAGES="
 
 # The test and benchmark libraries, clang's libFuzzer, the IRC servers, the
 # openssl command that makes the TLS tests' certificates, the private D-Bus
-# of the tests with a real keyring on it, and the checkers of the desktop files.
+# of the tests with a real keyring on it, the checkers of the desktop files,
+# and what builds and checks the Debian package.
 TEST_PACKAGES="
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   ngircd inspircd openssl dbus-daemon gnome-keyring sqlite3
   desktop-file-utils appstream groff-base
+  debhelper dpkg-dev lintian
 "
 
 # The X server, the client compared with, and xwininfo to see the shown tab.

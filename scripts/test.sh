@@ -6,7 +6,8 @@
 # the window's handlers for a bounded time (clang's libFuzzer, build-fuzz/),
 # the suites without widgets built with ThreadSanitizer (build-tsan/), and the
 # whole test suite again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan/). Each pass
+# UndefinedBehaviorSanitizer (build-asan/), and the Debian package built
+# and checked as distributions do (build-deb/). Each pass
 # runs even when an earlier one failed; the command fails if any did.
 set -eu
 cd "$(dirname "$0")/.."
@@ -86,5 +87,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_SANI
     cmake --build build-asan --parallel "$(nproc)" &&
     ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --timeout 300 ||
     status=1
+
+# The package a distribution would build: its Depends must name every library
+# the program loads, and lintian must find no error.
+sh scripts/check-package.sh || status=1
 
 exit "$status"

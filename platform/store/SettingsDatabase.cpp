@@ -2,7 +2,6 @@
 #include "platform/store/SettingsDatabase.h"
 #include "platform/store/StoreLog.h"
 
-#include "platform/store/SqliteLibrary.h"
 #include "platform/store/StorePaths.h"
 
 #include <QDateTime>
@@ -10,6 +9,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <sqlite3.h>
 
 namespace orvex {
 namespace {
@@ -39,24 +40,20 @@ constexpr const char* kDelete = "DELETE FROM registry_value WHERE key_path = ?1 
 
 class Statement {
 public:
-    Statement(const SqliteCalls& sql, sqlite3* db, const char* text) : sql_(sql) {
-        sql_.prepare_v2(db, text, -1, &stmt_, nullptr);
-    }
-    ~Statement() { sql_.finalize(stmt_); }
+    Statement(sqlite3* db, const char* text) { sqlite3_prepare_v2(db, text, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     explicit operator bool() const { return stmt_ != nullptr; }
     sqlite3_stmt* get() const { return stmt_; }
-    const SqliteCalls& sql() const { return sql_; }
 
     void BindText(int index, const QByteArray& utf8) {
-        sql_.bind_text64(stmt_, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT,
+        sqlite3_bind_text64(stmt_, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT,
                          SQLITE_UTF8);
     }
 
 private:
-    const SqliteCalls& sql_;
     sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -91,28 +88,27 @@ void BindValue(Statement& statement, int index, const StoredValue& value) {
         statement.BindText(index, MultiStringToJson(value.text));
         break;
     case ValueType::Number:
-        statement.sql().bind_int64(statement.get(), index, value.number);
+        sqlite3_bind_int64(statement.get(), index, value.number);
         break;
     case ValueType::Binary:
-        statement.sql().bind_blob64(statement.get(), index, value.bytes.constData(),
-                                    value.bytes.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_blob64(statement.get(), index, value.bytes.constData(), value.bytes.size(),
+                            SQLITE_TRANSIENT);
         break;
     }
 }
 
 QString ColumnText(const Statement& row, int column) {
-    const auto* text = reinterpret_cast<const char*>(row.sql().column_text(row.get(), column));
-    return QString::fromUtf8(text, row.sql().column_bytes(row.get(), column));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(row.get(), column));
 }
 
 // A row edited by hand into a form its type cannot have reads as missing, so
 // the caller's default replaces it instead of a wrong value being used.
 std::optional<StoredValue> ValueFromRow(const Statement& row) {
-    const SqliteCalls& sql = row.sql();
     sqlite3_stmt* stmt = row.get();
     StoredValue value;
-    value.type = static_cast<ValueType>(sql.column_int(stmt, 0));
-    const int storage = sql.column_type(stmt, 1);
+    value.type = static_cast<ValueType>(sqlite3_column_int(stmt, 0));
+    const int storage = sqlite3_column_type(stmt, 1);
     switch (value.type) {
     case ValueType::String:
         if (storage != SQLITE_TEXT)
@@ -129,7 +125,7 @@ std::optional<StoredValue> ValueFromRow(const Statement& row) {
         return value;
     }
     case ValueType::Number: {
-        const sqlite3_int64 number = sql.column_int64(stmt, 1);
+        const sqlite3_int64 number = sqlite3_column_int64(stmt, 1);
         if (storage != SQLITE_INTEGER || number < 0 || number > 0xFFFFFFFFLL)
             return std::nullopt;
         value.number = static_cast<std::uint32_t>(number);
@@ -138,8 +134,8 @@ std::optional<StoredValue> ValueFromRow(const Statement& row) {
     case ValueType::Binary:
         if (storage != SQLITE_BLOB)
             return std::nullopt;
-        value.bytes = QByteArray(static_cast<const char*>(sql.column_blob(stmt, 1)),
-                                 sql.column_bytes(stmt, 1));
+        value.bytes = QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, 1)),
+                                 sqlite3_column_bytes(stmt, 1));
         return value;
     }
     return std::nullopt;
@@ -172,12 +168,7 @@ bool SetAside(const QString& path, QString* keptAs) {
 
 } // namespace
 
-SettingsDatabase::SettingsDatabase() : sqlite_(LoadSqlite(&problem_)) {
-    if (!sqlite_) {
-        problem_ = QStringLiteral("cannot load SQLite: %1").arg(problem_);
-        qCWarning(lcStore).noquote() << problem_;
-        return;
-    }
+SettingsDatabase::SettingsDatabase() {
     const QString path = SettingsFilePath();
     if (!EnsurePrivateFolder(QFileInfo(path).path())) {
         problem_ = QStringLiteral("cannot create the folder of %1").arg(path);
@@ -209,9 +200,9 @@ SettingsDatabase::OpenResult SettingsDatabase::OpenFile(const QString& path, boo
     Close();
     const int flags =
         readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    int code = sqlite_->open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
+    int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
     if (code == SQLITE_OK) {
-        sqlite_->busy_timeout(db_, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         // Overwrite what a replaced value leaves in the file: a legacy password
         // must not linger in a free page after its protected form replaces it.
         Execute("PRAGMA secure_delete = ON");
@@ -230,23 +221,23 @@ SettingsDatabase::OpenResult SettingsDatabase::OpenFile(const QString& path, boo
 // The first read of the file: it finds a file that is not a database, and
 // rolls back a save that a killed process left half done.
 int SettingsDatabase::QuickCheck() {
-    Statement check(*sqlite_, db_, "PRAGMA quick_check");
+    Statement check(db_, "PRAGMA quick_check");
     if (!check)
-        return sqlite_->errcode(db_);
-    const int step = sqlite_->step(check.get());
+        return sqlite3_errcode(db_);
+    const int step = sqlite3_step(check.get());
     if (step == SQLITE_ROW)
         return ColumnText(check, 0) == QLatin1String("ok") ? SQLITE_OK : SQLITE_CORRUPT;
-    return step == SQLITE_DONE ? SQLITE_OK : sqlite_->errcode(db_);
+    return step == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
 }
 
 // -1 when it cannot be read. The statement is finished before anything else
 // runs: a connection still reading while it asks to write could deadlock with
 // another writer, and SQLite would then fail at once instead of waiting.
 int SettingsDatabase::StoredSchemaVersion() {
-    Statement version(*sqlite_, db_, "PRAGMA user_version");
-    if (!version || sqlite_->step(version.get()) != SQLITE_ROW)
+    Statement version(db_, "PRAGMA user_version");
+    if (!version || sqlite3_step(version.get()) != SQLITE_ROW)
         return -1;
-    return sqlite_->column_int(version.get(), 0);
+    return sqlite3_column_int(version.get(), 0);
 }
 
 bool SettingsDatabase::PrepareSchema() {
@@ -266,14 +257,14 @@ bool SettingsDatabase::PrepareSchema() {
 std::optional<StoredValue> SettingsDatabase::Read(const QString& keyPath, const QString& name) {
     if (!db_)
         return std::nullopt;
-    Statement select(*sqlite_, db_, kSelect);
+    Statement select(db_, kSelect);
     if (!select) {
         Fail(QStringLiteral("cannot read %1").arg(name));
         return std::nullopt;
     }
     select.BindText(1, keyPath.toUtf8());
     select.BindText(2, name.toUtf8());
-    if (sqlite_->step(select.get()) != SQLITE_ROW)
+    if (sqlite3_step(select.get()) != SQLITE_ROW)
         return std::nullopt;
     return ValueFromRow(select);
 }
@@ -285,8 +276,8 @@ bool SettingsDatabase::WriteAll(const QString& keyPath, const std::vector<Change
         Fail(QStringLiteral("cannot start writing"));
         return false;
     }
-    Statement upsert(*sqlite_, db_, kUpsert);
-    Statement remove(*sqlite_, db_, kDelete);
+    Statement upsert(db_, kUpsert);
+    Statement remove(db_, kDelete);
     bool ok = upsert && remove;
     for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
         const auto& [name, value] = *it;
@@ -294,11 +285,11 @@ bool SettingsDatabase::WriteAll(const QString& keyPath, const std::vector<Change
         statement.BindText(1, keyPath.toUtf8());
         statement.BindText(2, name.toUtf8());
         if (value) {
-            sqlite_->bind_int(statement.get(), 3, static_cast<int>(value->type));
+            sqlite3_bind_int(statement.get(), 3, static_cast<int>(value->type));
             BindValue(statement, 4, *value);
         }
-        ok = sqlite_->step(statement.get()) == SQLITE_DONE;
-        sqlite_->reset(statement.get());
+        ok = sqlite3_step(statement.get()) == SQLITE_DONE;
+        sqlite3_reset(statement.get());
     }
     if (ok && Execute("COMMIT"))
         return true;
@@ -308,17 +299,17 @@ bool SettingsDatabase::WriteAll(const QString& keyPath, const std::vector<Change
 }
 
 bool SettingsDatabase::Execute(const char* sql) {
-    return sqlite_->exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 void SettingsDatabase::Close() {
     if (db_)
-        sqlite_->close_v2(db_);
+        sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
 void SettingsDatabase::Fail(const QString& what) {
-    problem_ = db_ ? what + QStringLiteral(": ") + QString::fromUtf8(sqlite_->errmsg(db_)) : what;
+    problem_ = db_ ? what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_)) : what;
     qCWarning(lcStore).noquote() << problem_;
 }
 

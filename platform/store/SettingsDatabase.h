@@ -3,7 +3,6 @@
 
 #include "platform/store/StoredValue.h"
 
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,8 +10,6 @@
 struct sqlite3;
 
 namespace orvex {
-
-struct SqliteCalls;
 
 // One connection to the user's settings file. Reads are single statements;
 // writes go in as one transaction, so a crash or a second thread never sees
@@ -50,8 +47,6 @@ private:
     void Fail(const QString& what);
 
     QString problem_;
-    // Loaded for as long as this connection lives (SqliteLibrary.h).
-    std::shared_ptr<const SqliteCalls> sqlite_;
     sqlite3* db_ = nullptr;
 };
 
