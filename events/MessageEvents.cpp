@@ -68,6 +68,29 @@ void ShowPrivateMessage(ClientContext& context, const QString& sender, const QSt
     ShowTalk(context, PrivateDestination(context, sender), sender, text, true);
 }
 
+// A notice to a channel, or to its members of one status ("@#chan"), is
+// shown with the channel's talk while its tab is open.
+QString ChannelOfNotice(ClientContext& context, const QString& target) {
+    const QByteArrayView symbols(context.Session().Facts().server.prefixSymbols);
+    const bool toStatus = !target.isEmpty() && target[0].unicode() < 0x80 &&
+                          symbols.contains(static_cast<char>(target[0].unicode()));
+    const QString channel = toStatus ? target.mid(1) : target;
+    return IsChannel(context, channel) ? channel : QString();
+}
+
+// Where a notice goes: its channel's tab, the sender's private tab, or
+// "System". A notice never opens a tab: answers of services and bots would
+// otherwise fill the set.
+QString NoticeDestination(ClientContext& context, const QString& target, const QString& sender) {
+    const TabList& tabs = context.Session().Tabs();
+    const QString channel = ChannelOfNotice(context, target);
+    if (!channel.isEmpty())
+        return tabs.Find(channel) >= 0 ? channel : StatusTabName.toString();
+    if (!sender.isEmpty() && IsOwnNick(context, target) && tabs.Find(sender) >= 0)
+        return sender;
+    return StatusTabName.toString();
+}
+
 } // namespace
 
 namespace handle {
@@ -82,7 +105,11 @@ void Privmsg(ClientContext& context, const ReceivedMessage& message) {
     }
     const QString sender = message.Sender();
     const QString text = message.Param(1);
-    if (IsChannel(context, target)) {
+    // Without a nick there is no one to talk with, and no name a tab could
+    // be closed or typed to by.
+    if (sender.isEmpty()) {
+        ShowInStatusTab(context, FormatMessageLine(sender, text));
+    } else if (IsChannel(context, target)) {
         ShowTalk(context, target, sender, text, false);
     } else if (IsOwnNick(context, target)) {
         ShowPrivateMessage(context, sender, text);
@@ -102,7 +129,9 @@ void Notice(ClientContext& context, const ReceivedMessage& message) {
                             FormatInfoLine(TextWith(TextId::IsUsing, {message.Sender(), version})));
         return;
     }
-    ShowInStatusTab(context, FormatNoticeLine(message.Sender(), text, false));
+    const QString sender = message.Sender();
+    ShowInTab(context, NoticeDestination(context, message.Param(0), sender),
+              FormatNoticeLine(sender, text, false));
 }
 
 } // namespace handle

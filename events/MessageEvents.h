@@ -11,10 +11,13 @@ class ReceivedMessage;
 namespace handle {
 
 // Channel messages go to the channel's tab, private ones to the sender's
-// tab (created on the first message), anything else to "System". ACTION is
-// recognised in channels; other CTCP requests go to HandleCtcpRequest.
+// tab (created on the first message), anything else, and a message without
+// a sender's nick, to "System". ACTION is recognised in channels; other CTCP
+// requests go to HandleCtcpRequest.
 void Privmsg(ClientContext& context, const ReceivedMessage& message);
-// Every notice goes to "System"; a VERSION answer reads as a sentence.
+// A notice to a channel goes to the channel's tab, a private one to the
+// sender's tab when it is open; the rest, and every VERSION answer (which
+// reads as a sentence), to "System". No notice opens a tab.
 void Notice(ClientContext& context, const ReceivedMessage& message);
 
 } // namespace handle

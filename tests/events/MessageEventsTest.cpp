@@ -59,6 +59,11 @@ TEST_F(MessageEventsTest, MessagesAreRoutedByTarget) {
         {"server-wide message", ":oper!o@h PRIVMSG $*.test :maintenance", "System",
          FormatInfoLine("oper:maintenance")},
         {"channel without tab", ":alice!a@h PRIVMSG #elsewhere :lost", "#elsewhere", {}},
+        {"empty source", ": PRIVMSG me :x", "System", FormatMessageLine("", "x")},
+        {"source without a nick", ":!u@h PRIVMSG me :x", "System", FormatMessageLine("", "x")},
+        {"no source at all", "PRIVMSG me :x", "System", FormatMessageLine("", "x")},
+        {"channel message without a nick", ":!u@h PRIVMSG #chan :x", "System",
+         FormatMessageLine("", "x")},
     };
     int sounds = 0;
     for (const auto& row : rows) {
@@ -230,33 +235,52 @@ TEST_F(MessageEventsTest, CtcpAnswersAreRateLimited) {
     EXPECT_TRUE(context.connection.IsConnected());
 }
 
-TEST_F(MessageEventsTest, NoticesGoToSystemAndVersionAnswersReadAsASentence) {
+// A notice shows with the talk it belongs to when that tab is open, else in
+// "System", and never opens a tab.
+TEST_F(MessageEventsTest, NoticesGoToTheirTalksTabAndOpenNone) {
     const struct {
         const char* description;
         std::string line;
+        const char* tab;
         QString fragment; // empty: nothing shown
     } rows[] = {
-        {"notice from a user with a private tab", ":bob!b@h NOTICE me :hello <you>",
+        {"notice from a user with a private tab", ":bob!b@h NOTICE me :hello <you>", "bob",
          FormatNoticeLine("bob", "hello <you>", false)},
-        {"server notice without source", "NOTICE AUTH :*** Looking up your hostname",
+        {"own nick in other letters", ":bob!b@h NOTICE ME :again", "bob",
+         FormatNoticeLine("bob", "again", false)},
+        {"notice from a user without a tab", ":carol!c@h NOTICE me :hi",
+         "System", FormatNoticeLine("carol", "hi", false)},
+        {"service answer", ":NickServ!s@services NOTICE me :This nick is registered", "System",
+         FormatNoticeLine("NickServ", "This nick is registered", false)},
+        {"server notice without source", "NOTICE AUTH :*** Looking up your hostname", "System",
          FormatNoticeLine("", "*** Looking up your hostname", false)},
-        {"version answer", ":bob!b@h NOTICE me :\x01VERSION Chatter 2.1 (%s)\x01",
-         FormatInfoLine("* bob is using: Chatter 2.1 (%s)")},
-        {"version answer with nothing in it", ":bob!b@h NOTICE me :\x01VERSION \x01", {}},
-        {"bare version marker is a plain notice", ":bob!b@h NOTICE me :\x01VERSION\x01",
-         FormatNoticeLine("bob", "\x01VERSION\x01", false)},
-        {"notice to a channel", ":bob!b@h NOTICE #chan :all of you",
+        {"server notice before registration", ":irc.orvex.test NOTICE * :*** Checking ident",
+         "System", FormatNoticeLine("irc.orvex.test", "*** Checking ident", false)},
+        {"notice to a channel", ":bob!b@h NOTICE #chan :all of you", "#chan",
          FormatNoticeLine("bob", "all of you", false)},
+        {"notice to a channel's operators", ":ChanServ!s@services NOTICE @#chan :ops only",
+         "#chan", FormatNoticeLine("ChanServ", "ops only", false)},
+        {"notice to a channel without a tab", ":bob!b@h NOTICE #elsewhere :hm", "System",
+         FormatNoticeLine("bob", "hm", false)},
+        {"notice with a nameless sender", ":!u@h NOTICE me :who?", "System",
+         FormatNoticeLine("", "who?", false)},
+        {"version answer", ":bob!b@h NOTICE me :\x01VERSION Chatter 2.1 (%s)\x01", "System",
+         FormatInfoLine("* bob is using: Chatter 2.1 (%s)")},
+        {"version answer with nothing in it", ":bob!b@h NOTICE me :\x01VERSION \x01", "System",
+         {}},
+        {"bare version marker is a plain notice", ":bob!b@h NOTICE me :\x01VERSION\x01", "bob",
+         FormatNoticeLine("bob", "\x01VERSION\x01", false)},
     };
     for (const auto& row : rows) {
         const std::uint32_t before = AllLines();
         const QStringList expected =
             row.fragment.isEmpty() ? QStringList() : QStringList{Untimed(row.fragment)};
-        EXPECT_EQ(ShownBy("System", {row.line}), expected) << row.description;
+        EXPECT_EQ(ShownBy(row.tab, {row.line}), expected) << row.description;
         EXPECT_EQ(AllLines(), before + expected.size()) << row.description << ": other tabs";
     }
     EXPECT_EQ(context.sounds, 0);
     EXPECT_EQ(context.session.Tabs().Count(), 3u);
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "System");
 }
 
 } // namespace

@@ -63,7 +63,8 @@ TEST_F(ChatTest, ChannelAndPrivateTalkFromConnectToTheServerGoingAway) {
     EXPECT_TRUE(WaitForLine("System", "* alice2 asked for your VERSION"));
     EXPECT_EQ(TextOf("alice2"), privateBefore);
 
-    PeerSays("NOTICE me :a notice for you", "System", "a notice for you");
+    PeerSays("NOTICE me :a notice for you", "alice2", "a notice for you");
+    PeerSays("NOTICE #test :a notice for all", "#test", "a notice for all");
     Type("/list");
     EXPECT_TRUE(WaitForLine("System", "- End of channel list"));
     EXPECT_TRUE(TabShows("System", "* Listing channels :"));

@@ -160,7 +160,7 @@ std::vector<HostileCase> HostileCases() {
          "#chan", "* <b>waves</b> &amp;"},
         {"markup in a private message", Line(":bob!b@127.0.0.1 PRIVMSG me :<b>pm</b>&amp;"), "bob",
          "<b>pm</b>&amp;"},
-        {"markup in a notice", Line(":bob!b@127.0.0.1 NOTICE me :<s>n</s>&quot;"), "System",
+        {"markup in a notice", Line(":bob!b@127.0.0.1 NOTICE me :<s>n</s>&quot;"), "bob",
          "<s>n</s>&quot;"},
         {"markup in a topic", Line(":bob!b@127.0.0.1 TOPIC #chan :<h1>t</h1>&nbsp;"), "#chan",
          "<h1>t</h1>&nbsp;"},
