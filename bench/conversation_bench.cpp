@@ -2,7 +2,7 @@
 // Cost of one chat line landing in a view, over the view's 200-line clearing
 // cycle, and what a view holds after a long run.
 #include "conversation/ChatLineFormat.h"
-#include "conversation/ChatView.h"
+#include "conversation/views/ChatView.h"
 #include "platform/html/HtmlView.h"
 
 #include <QApplication>

@@ -53,6 +53,35 @@ function(orvex_unlayered_root target)
   target_include_directories(${target} PRIVATE ${root})
 endfunction()
 
+# orvex_forbid_widgets(TARGET)
+# For the libraries kept free of widgets (the conversation model, events/):
+# their own sources see the stand-ins in cmake/widget-guard first, so that
+# reaching any Qt Gui or Widgets header, as <QWidget>, <QtWidgets/QWidget> or
+# through another header, stops the build with an #error. Qt's include root
+# is a system folder on some distributions, so leaving the modules unlinked
+# alone would not keep the <QtWidgets/...> spelling out.
+set(ORVEX_WIDGET_GUARD ${CMAKE_CURRENT_LIST_DIR}/widget-guard)
+function(orvex_forbid_widgets target)
+  target_include_directories(${target} BEFORE PRIVATE ${ORVEX_WIDGET_GUARD})
+endfunction()
+
+# The guard works only while every Qt Gui and Widgets header includes the
+# module's global header the stand-ins replace; a Qt that stops doing so
+# fails here, at configure time, instead of letting widgets through.
+function(orvex_check_widget_guard)
+  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+  foreach(spelling "<QWidget>" "<QtWidgets/QLabel>" "<QtGui/QColor>" "<QAction>")
+    set(probe SOURCE_FROM_CONTENT probe.cpp "#include ${spelling}\n" NO_CACHE
+      LINK_LIBRARIES Qt6::Widgets CXX_STANDARD 20)
+    try_compile(unguarded ${probe})
+    try_compile(guarded ${probe} CMAKE_FLAGS "-DINCLUDE_DIRECTORIES=${ORVEX_WIDGET_GUARD}")
+    if(NOT unguarded OR guarded)
+      message(FATAL_ERROR "cmake/widget-guard no longer stops #include ${spelling}")
+    endif()
+  endforeach()
+endfunction()
+orvex_check_widget_guard()
+
 # orvex_library(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # One library per folder (or per layer inside platform/); includes are
 # written from the project root, e.g. #include "irc/IrcConnection.h".

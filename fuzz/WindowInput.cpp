@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzz/WindowInput.h"
 
-#include "conversation/TabSet.h"
+#include "conversation/views/TabSet.h"
 #include "events/EventIntake.h"
 #include "irc/MemberList.h"
 #include "irc/MessageReader.h"

@@ -2,7 +2,7 @@
 // Every numbered command of the main window: one table, one dispatcher.
 #include "shell/ClientWindow.h"
 
-#include "conversation/ChatView.h"
+#include "conversation/views/ChatView.h"
 #include "irc/IrcConnection.h"
 #include "platform/html/HtmlView.h"
 #include "resources/Menus.h"

@@ -2,7 +2,7 @@
 // Where the window's parts go, and where the keyboard goes.
 #include "shell/ClientWindow.h"
 
-#include "conversation/TabBar.h"
+#include "conversation/views/TabBar.h"
 #include "platform/html/HtmlView.h"
 #include "settings/ClientSettings.h"
 #include "shell/DesktopFrame.h"

@@ -2,7 +2,7 @@
 #include "shell/ClientWindow.h"
 
 #include "conversation/ChatLineFormat.h"
-#include "conversation/TabBar.h"
+#include "conversation/views/TabBar.h"
 #include "events/ConnectionEvents.h"
 #include "events/EventIntake.h"
 #include "events/HandlerSupport.h"

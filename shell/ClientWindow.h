@@ -2,7 +2,7 @@
 #pragma once
 
 #include "conversation/ChatLog.h"
-#include "conversation/TabSet.h"
+#include "conversation/views/TabSet.h"
 #include "events/ClientContext.h"
 #include "resources/CommandId.h"
 #include "resources/TextId.h"

@@ -2,7 +2,7 @@
 // The chat view's context menu and the rule applied when a soft-key menu opens.
 #include "shell/ClientWindow.h"
 
-#include "conversation/ChatView.h"
+#include "conversation/views/ChatView.h"
 #include "conversation/Links.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/SoftKeyBar.h"

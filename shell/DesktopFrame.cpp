@@ -3,7 +3,7 @@
 
 #include "conversation/IrcFormatting.h"
 #include "conversation/Links.h"
-#include "conversation/TabBar.h"
+#include "conversation/views/TabBar.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
 #include "events/WireText.h"

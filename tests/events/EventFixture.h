@@ -2,8 +2,8 @@
 #pragma once
 
 #include "conversation/ChatLineFormat.h"
-#include "conversation/TabBar.h"
-#include "conversation/TabSet.h"
+#include "conversation/views/TabBar.h"
+#include "conversation/views/TabSet.h"
 #include "events/ClientContext.h"
 #include "events/ConnectionEvents.h"
 #include "events/EventIntake.h"

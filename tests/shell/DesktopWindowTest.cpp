@@ -2,7 +2,7 @@
 // The main window in the desktop layout: its menu bar, its title, the topic
 // line and the nick list beside the chat, and its place kept between runs.
 #include "conversation/ChatLineFormat.h"
-#include "conversation/TabBar.h"
+#include "conversation/views/TabBar.h"
 #include "irc/MemberList.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/SoftKeyBar.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversation/TabSet.h"
+#include "conversation/views/TabSet.h"
 #include "platform/html/HtmlView.h"
 #include "platform/net/Tick.h"
 #include "platform/power/KeepAwake.h"

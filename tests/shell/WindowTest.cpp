@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on its own: creation, layout, menus and commands.
 #include "conversation/ChatLineFormat.h"
-#include "conversation/TabBar.h"
+#include "conversation/views/TabBar.h"
 #include "irc/IrcConnection.h"
 #include "irc/MemberList.h"
 #include "platform/shell/CommandChannel.h"

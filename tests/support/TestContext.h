@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversation/TabSet.h"
+#include "conversation/views/TabSet.h"
 #include "events/ClientContext.h"
 #include "irc/IrcConnection.h"
 #include "irc/MemberList.h"

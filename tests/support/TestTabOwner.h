@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversation/TabSetOwner.h"
+#include "conversation/views/TabSetOwner.h"
 #include "events/ClientContext.h"
 #include "platform/shell/MenuBuilder.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversation/TabBar.h"
-#include "conversation/TabSet.h"
+#include "conversation/views/TabBar.h"
+#include "conversation/views/TabSet.h"
 #include "events/ClientContext.h"
 #include "irc/IrcConnection.h"
 #include "platform/html/HtmlView.h"

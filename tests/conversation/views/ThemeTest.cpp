@@ -4,8 +4,8 @@
 #include "TestTabOwner.h"
 
 #include "conversation/ChatLineFormat.h"
-#include "conversation/ChatView.h"
-#include "conversation/ThemeColours.h"
+#include "conversation/views/ChatView.h"
+#include "conversation/views/ThemeColours.h"
 #include "tests/support/DarkPalette.h"
 
 #include <QImage>

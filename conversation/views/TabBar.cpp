@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "conversation/TabBar.h"
+#include "conversation/views/TabBar.h"
 
-#include "conversation/TabSet.h"
-#include "conversation/ThemeColours.h"
+#include "conversation/views/TabSet.h"
+#include "conversation/views/ThemeColours.h"
 
 #include <QGuiApplication>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "conversation/ChatView.h"
+#include "conversation/views/ChatView.h"
 
 #include "conversation/ChatLineFormat.h"
-#include "conversation/ThemeColours.h"
+#include "conversation/views/ThemeColours.h"
 #include "platform/html/HtmlView.h"
 #include "resources/TextId.h"
 

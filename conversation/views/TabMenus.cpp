@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The soft-key menu items that follow the tabs, the connection and the
 // last-messages history.
-#include "conversation/TabSet.h"
+#include "conversation/views/TabSet.h"
 
-#include "conversation/TabSetOwner.h"
+#include "conversation/views/TabSetOwner.h"
 #include "resources/Menus.h"
 
 #include <QAction>

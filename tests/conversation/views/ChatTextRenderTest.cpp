@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversation/ChatLineFormat.h"
-#include "conversation/ChatView.h"
+#include "conversation/views/ChatView.h"
 #include "platform/html/HtmlView.h"
 
 #include <QTextBlock>

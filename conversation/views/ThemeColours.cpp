@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "conversation/ThemeColours.h"
+#include "conversation/views/ThemeColours.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "conversation/TabSet.h"
+#include "conversation/views/TabSet.h"
 
 #include "conversation/ChatLineFormat.h"
-#include "conversation/TabBar.h"
-#include "conversation/TabSetOwner.h"
+#include "conversation/views/TabBar.h"
+#include "conversation/views/TabSetOwner.h"
 #include "resources/TextId.h"
 
 #include <QApplication>

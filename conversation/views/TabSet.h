@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversation/ChatView.h"
+#include "conversation/views/ChatView.h"
 #include "conversation/TabList.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "conversation/ChatView.h"
+#include "conversation/views/ChatView.h"
 
 #include "conversation/ChatLineFormat.h"
 #include "platform/html/HtmlView.h"
