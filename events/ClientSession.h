@@ -22,9 +22,12 @@ enum class LinkState { Offline, Connecting, Connected };
 struct RegistrationState {
     bool registered = false;              // the welcome (001) came
     QMap<QByteArray, QByteArray> offered; // capabilities the server offers
+    int offerLines = 0;                   // CAP LS lines of the listing under way
+    bool offerTooLong = false;            // a listing went past the limits: none taken
     QByteArrayList enabled;               // those it acknowledged
-    int unanswered = 0;                   // requests without ACK or NAK yet
+    QByteArrayList requested;             // asked for, without ACK or NAK yet
     QByteArray saslMechanism;             // the login under way; empty: none
+    int saslChallenges = 0;               // its "+" from the server: one is answered
     bool loginSettled = false;            // logged in, refused or said to be missing
     int refusedNicks = 0;                 // nicks refused before the welcome
 

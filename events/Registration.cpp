@@ -48,11 +48,13 @@ void RequestWanted(ClientContext& context, const QMap<QByteArray, QByteArray>& o
         WantedMechanism(context.Settings().CurrentConnectionParameters());
     if (!state.registered && !mechanism.isEmpty() && OffersMechanism(offered, mechanism))
         wanted.append(kSasl.toByteArray());
+    // One request a name at a time: a storm of NEW and DEL gets no more.
     for (const QByteArray& name : wanted) {
-        if (!offered.contains(name) || state.enabled.contains(name))
+        if (!offered.contains(name) || state.enabled.contains(name) ||
+            state.requested.contains(name))
             continue;
         context.Connection().SendCapabilityRequest(Bytes(name));
-        state.unanswered += 1;
+        state.requested.append(name);
     }
 }
 
@@ -60,16 +62,19 @@ void RequestWanted(ClientContext& context, const QMap<QByteArray, QByteArray>& o
 // granted it, else the end of the negotiation.
 void AfterAnswers(ClientContext& context) {
     RegistrationState& state = StateOf(context);
-    if (state.registered || state.unanswered > 0 || !state.saslMechanism.isEmpty())
+    if (state.registered || !state.requested.isEmpty() || !state.saslMechanism.isEmpty())
         return;
     const QByteArray mechanism =
         WantedMechanism(context.Settings().CurrentConnectionParameters());
-    if (!mechanism.isEmpty() && state.enabled.contains(kSasl.toByteArray())) {
+    // A late answer after the login ended begins no second one.
+    const bool loginWanted = !mechanism.isEmpty() && !state.loginSettled;
+    if (loginWanted && state.enabled.contains(kSasl.toByteArray())) {
         state.saslMechanism = mechanism;
+        state.saslChallenges = 0;
         context.Connection().SendAuthenticate(Bytes(mechanism));
         return;
     }
-    if (!mechanism.isEmpty())
+    if (loginWanted)
         SayNoLogin(context);
     context.Connection().EndCapabilityNegotiation();
 }
@@ -80,13 +85,44 @@ void EndLogin(ClientContext& context) {
     context.Connection().EndCapabilityNegotiation();
 }
 
+// Name by name: merging whole maps would copy all that came before for
+// every line of a long listing.
+void AddOffered(RegistrationState& state, const QMap<QByteArray, QByteArray>& offered) {
+    for (auto each = offered.cbegin(); each != offered.cend(); ++each)
+        state.offered.insert(each.key(), each.value());
+}
+
+// A listing without end would hold the registration for as long as the
+// server likes; the client registers without capabilities instead.
+void DropOffer(ClientContext& context) {
+    RegistrationState& state = StateOf(context);
+    state.offerTooLong = true;
+    state.offered.clear();
+    const QString server = context.Settings().CurrentConnectionParameters().server;
+    ShowInStatusTab(context, FormatSysLine(TextWith(TextId::CapabilitiesTooMany, {server})));
+    if (state.registered)
+        return;
+    state.loginSettled = true;
+    context.Connection().EndCapabilityNegotiation();
+}
+
 // "* LS * :a b" is one of several lines, the last without the "*".
 void Offered(ClientContext& context, const IrcMessage& message) {
     RegistrationState& state = StateOf(context);
-    const QMap<QByteArray, QByteArray> offered = ParseCapabilityList(message.params.last());
-    state.offered.insert(offered);
+    if (state.offerTooLong)
+        return;
+    state.offerLines += 1;
+    AddOffered(state, ParseCapabilityList(message.params.last()));
+    if (state.offerLines > kLongestCapabilityListing ||
+        state.offered.size() > kMostCapabilities) {
+        DropOffer(context);
+        return;
+    }
     const bool more = message.params.size() > 3 && message.param(2) == "*";
-    if (more || state.registered)
+    if (more)
+        return;
+    state.offerLines = 0;
+    if (state.registered)
         return;
     RequestWanted(context, state.offered);
     AfterAnswers(context);
@@ -95,15 +131,15 @@ void Offered(ClientContext& context, const IrcMessage& message) {
 void Answered(ClientContext& context, const IrcMessage& message, bool granted) {
     RegistrationState& state = StateOf(context);
     const QByteArrayView list = message.params.last();
+    // An answer to nothing we asked for turns nothing on.
+    for (const QByteArray& name : ParseCapabilityList(list).keys()) {
+        if (state.requested.removeAll(name) > 0 && granted && !state.enabled.contains(name))
+            state.enabled.append(name);
+    }
     if (granted) {
-        for (const QByteArray& name : ParseCapabilityList(list).keys()) {
-            if (!state.enabled.contains(name))
-                state.enabled.append(name);
-        }
         for (const QByteArray& name : RemovedCapabilities(list))
             state.enabled.removeAll(name);
     }
-    state.unanswered = std::max(0, state.unanswered - 1);
     AfterAnswers(context);
 }
 
@@ -143,12 +179,19 @@ void Capability(ClientContext& context, const ReceivedMessage& message) {
 }
 
 // The password goes only to the server that asked, only during a login
-// this client began; the raw log masks every AUTHENTICATE line.
+// this client began, and once: a server asking again gets the login
+// aborted, and says so with 906. The raw log masks every AUTHENTICATE line.
 void Authenticate(ClientContext& context, const ReceivedMessage& message) {
-    const QByteArray& mechanism = StateOf(context).saslMechanism;
+    RegistrationState& state = StateOf(context);
+    const QByteArray& mechanism = state.saslMechanism;
     if (mechanism.isEmpty() || message.message().param(0) != "+")
         return;
     IrcConnection& connection = context.Connection();
+    state.saslChallenges += 1;
+    if (state.saslChallenges == 2)
+        connection.SendAuthenticate("*");
+    if (state.saslChallenges > 1)
+        return;
     if (mechanism == "EXTERNAL") {
         connection.SendAuthenticate("+");
         return;

@@ -15,6 +15,12 @@ inline const QByteArrayList kWantedCapabilities = {
     "extended-join", "chghost",    "cap-notify",    "userhost-in-names",
 };
 
+// A server lists its capabilities in a few lines of a few dozen names; a
+// listing past either limit is not taken at all (lines of one CAP LS reply,
+// names offered in all).
+inline constexpr int kLongestCapabilityListing = 100;
+inline constexpr qsizetype kMostCapabilities = 1000;
+
 // "a b=c -d": name to value (empty when it has none). A name that a list of
 // changes marks as gone ("-d") comes without its "-"; ACK lists use that.
 QMap<QByteArray, QByteArray> ParseCapabilityList(QByteArrayView list);

@@ -101,6 +101,9 @@ constexpr std::array kTexts{
     TextEntry{TextId::EveryNickRefused,
               QT_TRANSLATE_NOOP("Texts", "* Every nick tried was taken or refused; choose another "
                                          "with /nick and a name")},
+    TextEntry{TextId::CapabilitiesTooMany,
+              QT_TRANSLATE_NOOP("Texts", "* %s sent too long a list of capabilities; going on "
+                                         "without them or an account login")},
     TextEntry{TextId::UnknownCommand, QT_TRANSLATE_NOOP("Texts", "* Unknown command: %s")},
     TextEntry{TextId::CtcpSent, QT_TRANSLATE_NOOP("Texts", "* Sending CTCP %s to %s")},
     TextEntry{TextId::SentElsewhere, QT_TRANSLATE_NOOP("Texts", "-> %s: %s")},

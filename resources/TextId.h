@@ -79,6 +79,7 @@ enum class TextId : int {
     LoginFailed = 40250,
     LoginNotOffered = 40251,
     EveryNickRefused = 40252,
+    CapabilitiesTooMany = 40253,
     UnknownCommand = 40300,
     CtcpSent = 40301,
     SentElsewhere = 40302,

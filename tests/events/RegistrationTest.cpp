@@ -177,6 +177,94 @@ TEST_F(RegistrationTest, AnAccountLoginWorksOrSaysWhyNotAndRegistrationGoesOn) {
     }
 }
 
+std::string LsLines(int lines, int namesPerLine, const std::string& last) {
+    std::string listing;
+    for (int line = 0; line < lines; ++line) {
+        listing += ":irc.scripted.test CAP * LS * :";
+        for (int name = 0; name < namesPerLine; ++name)
+            listing += "x-" + std::to_string(line) + "-" + std::to_string(name) + " ";
+        listing += "\r\n";
+    }
+    return listing + ":irc.scripted.test CAP * LS :" + last + "\r\n";
+}
+
+// A listing of CAP LS is taken up to its limits, whatever the server sends
+// after them: past them the client registers without capabilities at once
+// and says so, rather than taking in line after line for as long as the
+// server likes (and the capabilities and the login with them).
+TEST_F(RegistrationTest, ACapabilityListingPastItsLimitsEndsTheNegotiationAndSaysSo) {
+    const struct {
+        const char* description;
+        std::string listing;
+        bool taken;
+    } rows[] = {
+        {"as many lines as may be", LsLines(kLongestCapabilityListing - 1, 1, "multi-prefix"),
+         true},
+        {"as many names as may be", LsLines(9, 99, "multi-prefix"), true},
+        {"a hundred thousand lines", LsLines(100000, 1, "multi-prefix"), false},
+        {"too many names", LsLines(10, 100, "multi-prefix"), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        ScriptedCapabilities capabilities{"multi-prefix", "", "jilles", "sesame"};
+        capabilities.listing = row.listing;
+        ScriptedServer scripted(capabilities);
+        context.connection.Close();
+        context.settings.Account = "jilles";
+        context.settings.AccountPwd = "sesame";
+        StartAttempt(scripted.port());
+        ASSERT_TRUE(Registered());
+        EXPECT_TRUE(ServeUntil([&] { return scripted.IsRegistered(); }));
+        EXPECT_EQ(scripted.HasReceived("CAP REQ :multi-prefix"), row.taken);
+        EXPECT_EQ(context.session.Facts().registration.enabled.contains("multi-prefix"),
+                  row.taken);
+        const HtmlView* system = context.tabs.PaneAt(0).view.window.data();
+        EXPECT_EQ(system->toPlainText().contains("sent too long a list of capabilities"),
+                  !row.taken);
+        EXPECT_LE(context.session.Facts().registration.offered.size(), kMostCapabilities);
+    }
+}
+
+// A server that asks for the login again and again gets the password once
+// and then one abort, however many times it asks.
+TEST_F(RegistrationTest, AServerAskingForTheLoginAgainGetsItOnceAndThenAnAbort) {
+    ScriptedCapabilities capabilities{"sasl=PLAIN", "", "jilles", "sesame"};
+    capabilities.challenges = 5000;
+    ScriptedServer scripted(capabilities);
+    context.settings.Account = "jilles";
+    context.settings.AccountPwd = "sesame";
+    StartAttempt(scripted.port());
+    ASSERT_TRUE(Registered());
+    EXPECT_TRUE(ServeUntil([&] { return scripted.HasReceived("AUTHENTICATE *"); }));
+    EXPECT_EQ(scripted.TimesReceived("AUTHENTICATE PLAIN"), 1u);
+    EXPECT_EQ(scripted.TimesReceived("AUTHENTICATE *"), 1u);
+    EXPECT_EQ(scripted.TimesReceived("AUTHENTICATE "), 3u) << "PLAIN, the payload, the abort";
+}
+
+// 2500 offers and 2500 withdrawals of the same two capabilities, one of
+// them already on: each is asked for once while no answer has come, however
+// often it comes and goes.
+TEST_F(RegistrationTest, AStormOfNewAndDelAsksForEachCapabilityOnceWhileUnanswered) {
+    ScriptedServer scripted({"multi-prefix", "", "", ""});
+    StartAttempt(scripted.port());
+    ASSERT_TRUE(Registered());
+    ASSERT_TRUE(ServeUntil(
+        [&] { return context.session.Facts().registration.enabled.contains("multi-prefix"); }));
+    std::string storm;
+    for (int i = 0; i < 2500; ++i) {
+        storm += ":irc.scripted.test CAP me NEW :multi-prefix away-notify\r\n";
+        storm += ":irc.scripted.test CAP me DEL :multi-prefix away-notify\r\n";
+    }
+    scripted.SendRaw(storm + "PING :after-the-storm\r\n");
+    ASSERT_TRUE(ServeUntil([&] { return scripted.HasReceived("PONG after-the-storm"); }));
+    EXPECT_EQ(scripted.TimesReceived("CAP REQ :multi-prefix"), 2u)
+        << "once at registration, once after its first withdrawal";
+    EXPECT_EQ(scripted.TimesReceived("CAP REQ :away-notify"), 1u);
+    EXPECT_EQ(scripted.TimesReceived("CAP REQ"), 3u);
+    EXPECT_TRUE(
+        ServeUntil([&] { return context.session.Facts().registration.requested.isEmpty(); }));
+}
+
 // A TLS server that asks for the client's certificate and grants the
 // EXTERNAL login only to the one it expects, presented in the handshake.
 class CertificateLoginServer {

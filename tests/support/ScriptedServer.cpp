@@ -39,12 +39,14 @@ bool ScriptedServer::IsRegistered() const {
 }
 
 bool ScriptedServer::HasReceived(std::string_view start) const {
+    return TimesReceived(start) > 0;
+}
+
+std::size_t ScriptedServer::TimesReceived(std::string_view start) const {
     std::lock_guard lock(mutex_);
-    for (const std::string& line : received_) {
-        if (line.starts_with(start))
-            return true;
-    }
-    return false;
+    return static_cast<std::size_t>(
+        std::count_if(received_.begin(), received_.end(),
+                      [start](const std::string& line) { return line.starts_with(start); }));
 }
 
 void ScriptedServer::Run() {
@@ -105,7 +107,12 @@ void ScriptedServer::Answer(LineSocket& client, const std::string& line) {
 
 void ScriptedServer::AnswerCapability(LineSocket& client, const std::string& line) {
     if (line.starts_with("CAP LS")) {
-        client.SendRaw(Prefixed("CAP * LS :" + capabilities_.offered));
+        // A listing of any length goes out through the queue, which gives
+        // up when the test ends, even with a client that stopped reading.
+        if (capabilities_.listing.empty())
+            client.SendRaw(Prefixed("CAP * LS :" + capabilities_.offered));
+        else
+            SendRaw(capabilities_.listing);
         return;
     }
     if (!line.starts_with("CAP REQ "))
@@ -121,12 +128,19 @@ void ScriptedServer::AnswerCapability(LineSocket& client, const std::string& lin
 }
 
 // PLAIN is "authorisation NUL account NUL password" in base64; EXTERNAL has
-// no certificate to check on this link, so it always fails.
+// no certificate to check on this link, so it always fails; "*" aborts.
 void ScriptedServer::AnswerAuthenticate(LineSocket& client, const std::string& argument) {
     const std::string nick = nick_.empty() ? "*" : nick_;
-    if (argument == "PLAIN" || argument == "EXTERNAL") {
-        client.SendRaw(argument == "PLAIN" ? "AUTHENTICATE +\r\n"
-                                           : Prefixed("904 " + nick + " :SASL authentication failed"));
+    if (argument == "PLAIN") {
+        std::string challenges;
+        for (int i = 0; i < capabilities_.challenges; ++i)
+            challenges += "AUTHENTICATE +\r\n";
+        SendRaw(std::move(challenges));
+        return;
+    }
+    if (argument == "EXTERNAL" || argument == "*") {
+        client.SendRaw(Prefixed(argument == "*" ? "906 " + nick + " :SASL authentication aborted"
+                                                : "904 " + nick + " :SASL authentication failed"));
         return;
     }
     const QByteArray decoded = QByteArray::fromBase64(QByteArray::fromStdString(argument));

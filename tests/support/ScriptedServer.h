@@ -17,12 +17,16 @@ namespace orvex::test {
 // What a scripted server offers in capability negotiation: the capabilities
 // of CAP LS (a request for one of them is acknowledged unless it is among
 // the refused, any other refused too) and, with "sasl" granted, the one
-// PLAIN login it accepts.
+// PLAIN login it accepts. A listing, when given, is sent for CAP LS as it
+// is instead of the one line of the offer; challenges is how many
+// "AUTHENTICATE +" answer an "AUTHENTICATE PLAIN".
 struct ScriptedCapabilities {
     std::string offered;
     std::string refused;
     std::string account;
     std::string password;
+    std::string listing = {};
+    int challenges = 1;
 };
 
 // A stand-in IRC server on 127.0.0.1 for what no real server would send. It
@@ -53,6 +57,8 @@ public:
     bool IsRegistered() const;
     // True when a line the client wrote, with its CR LF cut, begins with start.
     bool HasReceived(std::string_view start) const;
+    // How many of the lines the client wrote begin with start.
+    std::size_t TimesReceived(std::string_view start) const;
 
 private:
     void Run();
