@@ -21,8 +21,11 @@ bool IsTitled(const QWidget& window, const QString& title) {
 
 constexpr int kRounds = 5;
 constexpr int kAnswerWaitMs = 1000;
-// A request is one or two short lines; more from a local peer is no request.
-constexpr qsizetype kRequestLimit = 4096;
+// The handed-over text is one argument of a command line, which Linux caps at
+// 32 pages (MAX_ARG_STRLEN); the title line and the framing fit in what is
+// left of the bound. More than that from a local peer is no request.
+constexpr qsizetype kArgumentLimit = 32 * 4096;
+constexpr qsizetype kRequestLimit = kArgumentLimit + 4096;
 constexpr char kRaiseRequest[] = "raise ";
 // "open <title>", then the handed-over text on a line of its own.
 constexpr char kOpenRequest[] = "open ";
@@ -158,6 +161,14 @@ InstanceCheck SingleInstanceCheck(const QString& folder, const QString& name, co
         if (lock->error() != QLockFile::LockFailedError) {
             failed.error =
                 QStringLiteral("cannot make the lock %1").arg(InstanceLockPath(folder, name));
+            return failed;
+        }
+        // Only a text no command line could carry; the running window would refuse it.
+        if (requestBytes.size() > kRequestLimit) {
+            failed.error =
+                QStringLiteral("the address is too long to hand over (%1 bytes, at most %2)")
+                    .arg(request.toUtf8().size())
+                    .arg(kArgumentLimit);
             return failed;
         }
         if (AskToRaise(serverPath, requestBytes)) {

@@ -170,6 +170,40 @@ TEST_F(InstanceTest, AServerAddressConnectsAtOnceAndALaterOneIsHandedToTheRunnin
     EXPECT_NE(key.ReadString(QStringLiteral("Server0"), QStringLiteral("-")), "127.0.0.1");
 }
 
+// An address is handed over whatever its length, up to what one argument of a
+// command line can be: here many channels of the longest name the program
+// takes, over 6000 bytes in all.
+TEST_F(InstanceTest, ALongAddressIsHandedOverToTheRunningWindow) {
+    NgircdServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.Log();
+    ScriptedPeer peer;
+    ASSERT_TRUE(peer.Register(server.port(), "watcher"));
+    for (const char* channel : {"JOIN #first", "JOIN #second"})
+        peer.Send(channel);
+    ASSERT_TRUE(peer.WaitFor("JOIN :#second"));
+    const QString address =
+        QStringLiteral("irc://alice@127.0.0.1:%1/").arg(server.port());
+    std::unique_ptr<QProcess> first = StartProgram({address + QStringLiteral("%23first")});
+    ASSERT_TRUE(peer.WaitFor("alice!", kEventLimit).has_value());
+    ASSERT_TRUE(WaitUntilWindowAnswers());
+
+    QStringList channels{QStringLiteral("%23second")};
+    for (int i = 0; i < 32; ++i)
+        channels.append(QStringLiteral("%23") + QString(190, QChar(u'a' + i % 26)) +
+                        QString::number(i));
+    const QString longAddress = address + channels.join(u',');
+    ASSERT_GT(longAddress.size(), 6000);
+    std::unique_ptr<QProcess> second = StartProgram({longAddress});
+    ASSERT_TRUE(second->waitForFinished(kProcessLimitMs));
+    EXPECT_EQ(second->exitCode(), 0) << "handed over, not refused as a window that does not answer";
+    const std::optional<std::string> join = peer.WaitFor("alice!", kEventLimit);
+    ASSERT_TRUE(join.has_value()) << "the running window took the address";
+    EXPECT_NE(join->find("JOIN :#second"), std::string::npos) << *join;
+
+    first->terminate();
+    ASSERT_TRUE(first->waitForFinished(kProcessLimitMs));
+}
+
 // An ircs:// link reaches a server whose certificate comes from an authority
 // the user added, over TLS, and joins the link's channel.
 TEST_F(InstanceTest, AnIrcsLinkConnectsWithTlsAndJoinsItsChannel) {
