@@ -33,7 +33,7 @@ public:
     // Smartphone, which suspends soon when idle; elsewhere the desktop's own
     // power settings are left to decide. Called before LoadSettings, which
     // keeps a stored value.
-    void UseDeviceDefaults(bool smartphone) { PreventSuspend = smartphone ? 1 : 0; }
+    void UseDeviceDefaults(bool pocketPc) { PreventSuspend = pocketPc ? 1 : 0; }
 
     // Reads the store, creating every missing value with the field's current
     // value. When the store cannot be read the fields keep their defaults and

@@ -202,7 +202,7 @@ void ClientWindow::CreateStatusTab() {
 
 void ClientWindow::LoadSettingsIntoWindow() {
     ClientSettings& settings = Settings();
-    settings.UseDeviceDefaults(metrics_.IsSmartphone());
+    settings.UseDeviceDefaults(metrics_.kind == DeviceKind::PocketPC);
     if (!settings.LoadSettings())
         ShowStatusError(TextId::SettingsNotRead, settings.LastStoreError());
     ShowSecretStoreNotice();
@@ -297,9 +297,11 @@ void ClientWindow::FollowEachStep() {
     RefreshDesktop();
 }
 
-// The inhibitor asks the bus only on a change.
+// The inhibitor asks the bus only on a change. The Smartphone layout has no
+// keep-awake at all (its form hides the option), whatever is stored.
 void ClientWindow::FollowKeepAwake() {
-    keepAwake_->SetHeld(!destroyed_ && session.IsConnected() && Settings().PreventSuspend != 0);
+    keepAwake_->SetHeld(!destroyed_ && !metrics_.IsSmartphone() && session.IsConnected() &&
+                        Settings().PreventSuspend != 0);
 }
 
 // Logs go by the network's name once the server said it, else by the host.

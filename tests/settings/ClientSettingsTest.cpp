@@ -103,9 +103,9 @@ TEST(ClientSettings, AStoredLinesKeptOutsideItsLimitsIsTakenAsTheNearestOne) {
     }
 }
 
-TEST(ClientSettings, KeepingAwakeIsOnByDefaultOnlyOnASmartphoneAndAStoredChoiceStays) {
+TEST(ClientSettings, KeepingAwakeIsOnByDefaultOnlyOnAPocketPcAndAStoredChoiceStays) {
     struct Case {
-        bool smartphone;
+        bool pocketPc;
         std::optional<std::uint32_t> stored;
         std::uint32_t expected;
     };
@@ -120,10 +120,10 @@ TEST(ClientSettings, KeepingAwakeIsOnByDefaultOnlyOnASmartphoneAndAStoredChoiceS
             key.WriteNumber(u"PreventSuspend"_s, *c.stored);
         }
         ClientSettings settings;
-        settings.UseDeviceDefaults(c.smartphone);
+        settings.UseDeviceDefaults(c.pocketPc);
         ASSERT_TRUE(settings.LoadSettings());
         EXPECT_EQ(settings.PreventSuspend, c.expected)
-            << "smartphone " << c.smartphone << ", stored " << c.stored.value_or(9);
+            << "Pocket PC " << c.pocketPc << ", stored " << c.stored.value_or(9);
         EXPECT_EQ(RegistryKey().ReadNumber(u"PreventSuspend"_s, 9), c.expected) << "written back";
     }
 }

@@ -88,7 +88,7 @@ TEST_F(TimerTest, DisconnectStopsAPendingReconnect) {
 }
 
 TEST_F(TimerTest, SleepIsHeldOffWhileConnectedWithTheOptionOnAndGivenBackWhenTheLinkEnds) {
-    for (DeviceKind kind : {DeviceKind::PocketPC, DeviceKind::Smartphone}) {
+    for (DeviceKind kind : {DeviceKind::PocketPC, DeviceKind::Desktop}) {
         window.reset();
         keepAwake = {};
         ASSERT_NO_FATAL_FAILURE(BuildConnected(kind));
@@ -116,6 +116,17 @@ TEST_F(TimerTest, SleepIsHeldOffWhileConnectedWithTheOptionOnAndGivenBackWhenThe
     StoredSettings optionOff;
     optionOff.preventSuspend = 0;
     ASSERT_NO_FATAL_FAILURE(BuildConnected(DeviceKind::PocketPC, {}, optionOff));
+    EXPECT_EQ(keepAwake.changes, 0);
+}
+
+// The Smartphone layout hides the option and has no keep-awake, so a stored
+// "on" must not hold the system awake with no way to turn it off.
+TEST_F(TimerTest, TheSmartphoneLayoutNeverHoldsSleepOff) {
+    StoredSettings optionOn;
+    optionOn.preventSuspend = 1;
+    ASSERT_NO_FATAL_FAILURE(BuildConnected(DeviceKind::Smartphone, {}, optionOn));
+    window->RunCommand(CommandId::ClearCurrentTab); // any command
+    EXPECT_FALSE(keepAwake.held);
     EXPECT_EQ(keepAwake.changes, 0);
 }
 
