@@ -2,6 +2,7 @@
 #include "conversation/TabList.h"
 
 #include "conversation/ConversationLog.h"
+#include "irc/NameRules.h"
 
 #include <utility>
 
@@ -202,10 +203,27 @@ QStringList TabList::RecentSpeakers(const QString& name) const {
     return tab ? tab->speakers : QStringList();
 }
 
-QStringList TabList::RejoinNames() const {
-    QStringList names;
+void TabList::LeaveBehind() {
     for (std::uint32_t i = 1; i < count_; ++i)
-        names.append(tabs_[i].name);
+        SetMark(i, &ConversationTab::leftBehind, true);
+}
+
+void TabList::TakeOver(const QString& name) {
+    if (const int found = Find(name); found > 0)
+        SetMark(static_cast<std::uint32_t>(found), &ConversationTab::leftBehind, false);
+}
+
+bool TabList::IsLeftBehind(const QString& name) const {
+    const ConversationTab* tab = Named(name);
+    return tab && tab->leftBehind;
+}
+
+QStringList TabList::RejoinNames(QByteArrayView channelTypes) const {
+    QStringList names;
+    for (std::uint32_t i = 1; i < count_; ++i) {
+        if (!tabs_[i].leftBehind && IsChannelName(tabs_[i].name.toUtf8(), channelTypes))
+            names.append(tabs_[i].name);
+    }
     return names;
 }
 

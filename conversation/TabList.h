@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,10 @@ struct ConversationTab {
     // Who spoke here lately, the last one first.
     QStringList speakers;
     bool wasKicked = false;
+    // Kept from a server the user has left for another: readable, but never
+    // joined, parted or written to on this connection until it uses the
+    // name itself (its own JOIN, a private message, a query).
+    bool leftBehind = false;
     QString topic; // a channel's, as the server last said it
 };
 
@@ -105,9 +110,17 @@ public:
     void NoteSpeaker(const QString& name, const QString& nick);
     QStringList RecentSpeakers(const QString& name) const;
 
-    // What to JOIN again after a reconnect: every tab but the status tab,
-    // private talks included, in tab order.
-    QStringList RejoinNames() const;
+    // Every tab but the status tab is left behind; marksChanged for each.
+    void LeaveBehind();
+    // The connection now uses the name: a tab left behind becomes its own.
+    void TakeOver(const QString& name);
+    bool IsLeftBehind(const QString& name) const;
+
+    // What to JOIN again after a reconnect, in tab order: the channels, by
+    // the server's `channelTypes`, never a private talk, whose name is a
+    // person's and would become a channel of that name on some servers;
+    // none left behind, which belong to another server.
+    QStringList RejoinNames(QByteArrayView channelTypes) const;
 
 signals:
     void tabOpened(std::uint32_t index);
@@ -124,7 +137,7 @@ signals:
     void batchBegun();
     void batchEnded();
     void waitingLinesWanted();
-    // Unread, highlight or kicked.
+    // Unread, highlight, kicked or left behind.
     void marksChanged(std::uint32_t index);
     void topicChanged(std::uint32_t index);
 

@@ -66,6 +66,17 @@ void Forget(ClientContext& context, const ReceivedMessage& message, const QByteA
         context.Members().Remove(nick, channel);
 }
 
+QByteArray NamesKey(ClientContext& context, const QByteArray& channel) {
+    return FoldCase(channel, context.Session().Facts().server.caseMapping);
+}
+
+// Nobody is known in the channel until a names reply lists them again; the
+// next reply starts afresh.
+void ForgetMembers(ClientContext& context, const QByteArray& channel) {
+    context.Members().RemoveChannel(channel);
+    context.Session().Facts().namesUnderway.removeOne(NamesKey(context, channel));
+}
+
 qsizetype LongestNick(ClientContext& context) {
     const qsizetype announced = context.Session().Facts().server.nickLength;
     return announced > 0 ? announced : kLongestNick;
@@ -78,6 +89,10 @@ void Join(ClientContext& context, const ReceivedMessage& message) {
         return;
     const QString channel = message.Param(0);
     const bool own = IsOwnNick(context, message.Sender());
+    // Our own join starts the channel's list afresh: whoever was listed
+    // before (a rejoin after a reconnect) is known again from the names reply.
+    if (own)
+        ForgetMembers(context, message.message().param(0));
     if (own || FollowsChannel(context, message, 0))
         context.Members().Add(message.message().source.nick, message.message().param(0));
     if (own)
@@ -157,6 +172,10 @@ void Names(ClientContext& context, const ReceivedMessage& message) {
         return;
     const QByteArray channel = message.message().param(channelIndex);
     MemberList& members = context.Members();
+    if (!context.Session().Facts().namesUnderway.contains(NamesKey(context, channel))) {
+        ForgetMembers(context, channel);
+        context.Session().Facts().namesUnderway.append(NamesKey(context, channel));
+    }
     const orvex::ServerOptions& server = context.Session().Facts().server;
     for (const QByteArray& entry : message.message().params.last().split(' ')) {
         const NamesEntry named = ParseNamesEntry(server, entry);
@@ -165,6 +184,11 @@ void Names(ClientContext& context, const ReceivedMessage& message) {
         members.Add(named.nick, channel);
         members.SetPrefixes(named.nick, channel, named.prefixes);
     }
+}
+
+// "me #chan :End of NAMES list".
+void NamesEnded(ClientContext& context, const ReceivedMessage& message) {
+    context.Session().Facts().namesUnderway.removeOne(NamesKey(context, message.message().param(1)));
 }
 
 // "#chan +ov-v alice bob carol": the modes that take a parameter take the

@@ -20,7 +20,11 @@ void NickChange(ClientContext& context, const ReceivedMessage& message);
 // The names reply is shown ("* Users on #chan: @me alice", in the channel's
 // tab or else in "System") and fills the list of a channel we are in, or of
 // one whose tab is open (what the Users List shows); any other is not kept.
+// A reply lists every member: its first line starts the channel's list
+// afresh, so that nobody stays who left unseen (a reconnect, a netsplit).
 void Names(ClientContext& context, const ReceivedMessage& message);
+// The end of a names reply (366): the next one starts afresh again.
+void NamesEnded(ClientContext& context, const ReceivedMessage& message);
 // A channel's mode change keeps the members' status prefixes (+o, -v ...).
 void ChannelMode(ClientContext& context, const ReceivedMessage& message);
 // Follows a channel's modes as ChannelMode does and shows every change of a

@@ -49,6 +49,12 @@ struct ConnectionFacts {
     // What the server said of itself (005); the defaults until it does.
     ServerOptions server;
     RegistrationState registration;
+    // The open channels were joined again: once a connection, whatever the
+    // server repeats of its welcome and its message of the day.
+    bool channelsRejoined = false;
+    // The channels (folded) whose names reply has begun and not yet ended:
+    // their member list starts again with the reply's first line.
+    QByteArrayList namesUnderway;
 
     bool operator==(const ConnectionFacts&) const = default;
 };

@@ -102,7 +102,20 @@ void Welcome(ClientContext& context, const ReceivedMessage& message) {
     if (bang > 0 && lastWord.indexOf(u'@') > bang + 1)
         context.Session().Facts().ownUserHost = lastWord.mid(bang + 1);
     StatusText(context, message);
-    for (const QString& channel : context.Session().Tabs().RejoinNames())
+}
+
+// The open channels are joined again only now: the server says which names
+// are channels (CHANTYPES) after its welcome, and the end of its message of
+// the day (or its lack, 422) ends what it says on registering. A second
+// welcome or a MOTD asked for later joins nothing more.
+void MotdEnded(ClientContext& context, const ReceivedMessage& message) {
+    if (message.message().command == "422")
+        StatusText(context, message);
+    ConnectionFacts& facts = context.Session().Facts();
+    if (!facts.registration.registered || facts.channelsRejoined)
+        return;
+    facts.channelsRejoined = true;
+    for (const QString& channel : context.Session().Tabs().RejoinNames(facts.server.channelTypes))
         context.Connection().SendJoin(Bytes(ConvertToWire(context, channel)));
 }
 

@@ -24,10 +24,11 @@ void Ping(ClientContext& context, const ReceivedMessage& message);
 // Any reply without a handler of its own: a numeric with all its parameters
 // after our nick, any other command its trailing text when it has one.
 void StatusText(ClientContext& context, const ReceivedMessage& message);
-// The server has registered us: shown like any status line, and only now are
-// the channels of the open tabs joined again, since a JOIN sent before it may
-// be refused.
+// The server has registered us: shown like any status line.
 void Welcome(ClientContext& context, const ReceivedMessage& message);
+// The end of the message of the day (376) or its lack (422, shown): once a
+// registered connection, the channels of the open tabs are joined again.
+void MotdEnded(ClientContext& context, const ReceivedMessage& message);
 // CHGHOST: a change of our own user or host changes the prefix others see.
 void HostChange(ClientContext& context, const ReceivedMessage& message);
 // The server's options (005): its case mapping decides which names are one;

@@ -22,7 +22,7 @@ namespace {
 using MessageHandler = void (*)(ClientContext&, const ReceivedMessage&);
 
 // Taken, so that its text is not shown as a status line, but nothing to do:
-// the end of the MOTD, of the names and of a WHOIS, and mode changes.
+// the end of a WHOIS and of USERS, and the presence of others.
 void Taken(ClientContext&, const ReceivedMessage&) {}
 
 struct DispatchEntry {
@@ -64,10 +64,11 @@ constexpr DispatchEntry kDispatchTable[] = {
     {"TOPIC", handle::Topic},
     {"332", handle::TopicReply},
     {"353", handle::Names},
-    {"366", Taken},
+    {"366", handle::NamesEnded},
     {"375", handle::MotdSeparator},
     {"372", handle::MotdLine},
-    {"376", Taken},
+    {"376", handle::MotdEnded},
+    {"422", handle::MotdEnded},
     {"394", Taken},
     {"321", handle::ListStart},
     {"322", handle::ListItem},

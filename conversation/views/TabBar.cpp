@@ -116,6 +116,7 @@ void PaintCaption(QPainter& painter, const StripColours& colours, const Conversa
     QFont font = painter.font();
     font.setBold(tab.hasHighlight);
     font.setStrikeOut(tab.wasKicked);
+    font.setItalic(tab.leftBehind);
     painter.setFont(font);
     painter.drawText(
         QRect(left + kCaptionInset, kCellTop, right - left - kCaptionInset, bottom - kCellTop),

@@ -264,14 +264,35 @@ TEST_F(TabListTest, TopicsAndSpeakersGoByNameAndOnlyARealChangeIsSaid) {
     EXPECT_TRUE(log.events.empty()) << "speakers are no marks";
 }
 
-TEST_F(TabListTest, RejoinNamesEveryTabButTheStatusTabInOrder) {
-    EXPECT_TRUE(list.RejoinNames().isEmpty());
-    Open({"#a", "bob", "#c"});
-    list.MarkKicked("#c", true);
-    EXPECT_EQ(list.RejoinNames(), (QStringList{"#a", "bob", "#c"}))
-        << "private talks and kicked channels too";
-    ASSERT_TRUE(list.Close("bob"));
-    EXPECT_EQ(list.RejoinNames(), (QStringList{"#a", "#c"}));
+// Only channels by the server's own types are joined again: a private
+// talk's name sent as a JOIN would become a channel of that name.
+TEST_F(TabListTest, RejoinNamesTheChannelsInOrderNeverAPrivateTalkOrATabLeftBehind) {
+    EXPECT_TRUE(list.RejoinNames("#&").isEmpty());
+    Open({"#a", "bob", "+local", "*status", "&c"});
+    list.MarkKicked("&c", true);
+    EXPECT_EQ(list.RejoinNames("#&"), (QStringList{"#a", "&c"})) << "kicked channels too";
+    EXPECT_EQ(list.RejoinNames("#+"), (QStringList{"#a", "+local"}));
+    ASSERT_TRUE(list.Close("#a"));
+    EXPECT_EQ(list.RejoinNames("#&"), (QStringList{"&c"}));
+}
+
+// A hand-over to another server leaves every tab but "System" behind, marked
+// for the strip, until this connection uses the name itself.
+TEST_F(TabListTest, TabsLeftBehindAreMarkedUntilTakenOver) {
+    Open({"#a", "bob"});
+    log.Take();
+    list.LeaveBehind();
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"marks 1", "marks 2"}));
+    EXPECT_FALSE(list.IsLeftBehind("System"));
+    EXPECT_TRUE(list.IsLeftBehind("#A"));
+    EXPECT_TRUE(list.IsLeftBehind("bob"));
+    EXPECT_TRUE(list.RejoinNames("#").isEmpty());
+
+    list.TakeOver("#a");
+    list.TakeOver("nobody");
+    EXPECT_FALSE(list.IsLeftBehind("#a"));
+    EXPECT_TRUE(list.IsLeftBehind("bob"));
+    EXPECT_EQ(list.RejoinNames("#"), QStringList{"#a"});
 }
 
 } // namespace

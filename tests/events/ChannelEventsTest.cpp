@@ -225,6 +225,28 @@ TEST_F(ChannelEventsTest, NamesAndModesKeepEachMembersStatusPrefixes) {
     EXPECT_EQ(prefixes("franky"), "@") << "a new nick keeps its status";
 }
 
+// A rejoin (after a reconnect, or a JOIN the server repeats) and a names
+// reply each list the channel afresh: nobody stays who left unseen.
+TEST_F(ChannelEventsTest, AJoinAndEachNamesReplyStartTheMembersAfresh) {
+    Feed({":me!u@h JOIN #chan", ":s 353 me = #chan :me @alice bob", ":s 366 me #chan :End",
+          ":carol!c@h JOIN #chan", ":me!u@h JOIN #two", ":carol!c@h JOIN #two"});
+    ASSERT_EQ(context.members.NicksIn("#chan"), (QByteArrayList{"me", "alice", "bob", "carol"}));
+
+    Feed({":me!u@h JOIN #chan"});
+    EXPECT_EQ(context.members.NicksIn("#chan"), QByteArrayList{"me"}) << "the rejoin";
+    Feed({":s 353 me = #chan :@me", ":s 366 me #chan :End"});
+    EXPECT_EQ(context.members.NicksIn("#chan"), QByteArrayList{"me"});
+
+    // A reply in several lines adds up; the next reply starts again.
+    Feed({":s 353 me = #chan :@me alice", ":s 353 me = #chan :bob", ":s 366 me #CHAN :End"});
+    EXPECT_EQ(context.members.NicksIn("#chan"), (QByteArrayList{"me", "alice", "bob"}));
+    Feed({":s 353 me = #chan :@me dave", ":s 366 me #chan :End"});
+    EXPECT_EQ(context.members.NicksIn("#chan"), (QByteArrayList{"me", "dave"}));
+    EXPECT_EQ(context.members.PrefixesOf("me", "#chan"), "@");
+    EXPECT_EQ(context.members.NicksIn("#two"), (QByteArrayList{"me", "carol"}))
+        << "other channels keep theirs";
+}
+
 TEST_F(ChannelEventsTest, TheTopicIsKeptWithItsTabAndClearedWithIt) {
     Feed({":s 332 me #chan :first topic"});
     EXPECT_EQ(context.session.Tabs().TopicOf("#chan"), "first topic");

@@ -36,23 +36,64 @@ TEST_F(ConnectionEventsTest, ConnectedSaysSoBeepsAndStartsKeepAliveButJoinsNothi
     EXPECT_TRUE(Written().empty());
 }
 
-TEST_F(ConnectionEventsTest, WelcomeIsShownAndRejoinsEveryTabButSystem) {
-    OpenBehindSystem({"#chan", "bob"});
-    ConnectToServer();
+// The channels are joined again once the server has said which names are
+// channels (005, after the welcome) and ended its message of the day; a
+// private talk's name is never sent as a JOIN.
+TEST_F(ConnectionEventsTest, TheEndOfTheMotdRejoinsTheChannelsByTheServersTypes) {
+    const struct {
+        const char* what;
+        std::initializer_list<std::string> lines;
+        std::vector<std::string> joins;
+    } rows[] = {
+        {"end of the MOTD", {":srv 001 me :Welcome", ":srv 376 me :End of MOTD"},
+         {"JOIN #chan", "JOIN &local"}},
+        {"no MOTD", {":srv 001 me :Welcome", ":srv 422 me :MOTD File is missing"},
+         {"JOIN #chan", "JOIN &local"}},
+        {"a welcome without parameters", {":srv 001", ":srv 376 me :End of MOTD"},
+         {"JOIN #chan", "JOIN &local"}},
+        {"the server's own types",
+         {":srv 001 me :Welcome", ":srv 005 me CHANTYPES=#+ :are supported",
+          ":srv 376 me :End of MOTD"},
+         {"JOIN #chan", "JOIN +plus"}},
+        {"not before the welcome", {":srv 376 me :End of MOTD"}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        context.session.Tabs().CloseAll();
+        context.session.Tabs().Open("System");
+        OpenBehindSystem({"#chan", "bob", "&local", "+plus", "*status"});
+        ConnectAgain();
+        Feed(row.lines);
+        EXPECT_EQ(Written(), row.joins);
+    }
+}
 
-    Feed({":srv 001 me :Welcome to the test net"});
-    EXPECT_EQ(RecentOf("System").last(), FormatSysLine("Welcome to the test net"));
-    EXPECT_EQ(Written(), (std::vector<std::string>{"JOIN #chan", "JOIN bob"}));
+// However often a server (or a bouncer replaying it) repeats its welcome and
+// its MOTD on one connection, the channels are joined once; the next
+// connection joins them again.
+TEST_F(ConnectionEventsTest, ARepeatedWelcomeOrMotdJoinsNothingMore) {
+    OpenBehindSystem({"#chan"});
+    ConnectToServer();
+    Feed({":srv 001 me :Welcome", ":srv 376 me :End of MOTD"});
+    EXPECT_EQ(Written(), std::vector<std::string>{"JOIN #chan"});
+    Feed({":srv 001", ":srv 376 me :End of MOTD", ":srv 001 me :Welcome again",
+          ":srv 422 me :No MOTD"});
+    EXPECT_TRUE(Written().empty());
+    EXPECT_EQ(RecentOf("System").last(), FormatSysLine("No MOTD")) << "422 is shown";
+
+    ConnectAgain();
+    Feed({":srv 001 me :Welcome", ":srv 376 me :End of MOTD"});
+    EXPECT_EQ(Written(), std::vector<std::string>{"JOIN #chan"});
 }
 
 TEST_F(ConnectionEventsTest, RejoinSendsEachNameInTheCodePage) {
     OpenBehindSystem({"#café", "bob"});
     ConnectToServer();
-
-    Feed({":srv 001 me :Welcome"});
-    EXPECT_EQ(Written(), (std::vector<std::string>{"JOIN #caf\xc3\xa9", "JOIN bob"}));
+    Feed({":srv 001 me :Welcome", ":srv 376 me :End of MOTD"});
+    EXPECT_EQ(Written(), (std::vector<std::string>{"JOIN #caf\xc3\xa9"}));
     context.settings.CodePage = 1252;
-    Feed({":srv 001 me :Welcome"});
+    ConnectAgain();
+    Feed({":srv 001 me :Welcome", ":srv 376 me :End of MOTD"});
     EXPECT_EQ(Written().front(), "JOIN #caf\xe9");
 }
 

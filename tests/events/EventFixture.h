@@ -79,6 +79,13 @@ protected:
         ASSERT_EQ(server.ReadLine(), "USER user * 0 :Me");
     }
 
+    // A new attempt on a new connection: the facts of the last one are gone.
+    void ConnectAgain() {
+        context.connection.Close();
+        context.session.BeginAttempt("me");
+        ConnectToServer();
+    }
+
     // Server lines, parsed, as one batch to the intake.
     void Feed(std::initializer_list<std::string> lines) {
         QList<IrcMessage> batch;

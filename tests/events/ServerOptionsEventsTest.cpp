@@ -17,7 +17,8 @@ TEST_F(ServerOptionsEvents, NamesThatTheCaseMappingCountsAsOneAreOne) {
     EXPECT_EQ(context.session.Tabs().Count(), 2u);
     EXPECT_EQ(context.session.Tabs().NameAt(1), "#Orvex[1]");
     EXPECT_EQ(RecentOf("#Orvex[1]").last(), Untimed(FormatMessageLine("bob", "one tab")));
-    EXPECT_EQ(context.members.NicksIn("#orvex{1}"), QByteArrayList({"me", "Bob", "carol"}));
+    EXPECT_EQ(context.members.NicksIn("#orvex{1}"), QByteArrayList({"Me", "Bob", "carol"}))
+        << "the names reply lists the channel afresh, as it spells the names";
 
     // The server says our nick in another case: still ours, and the tab stays.
     Feed({":mE!u@h NICK Me_", ":me_!u@h PART #ORVEX[1]"});
