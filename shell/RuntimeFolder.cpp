@@ -88,6 +88,10 @@ RuntimeFolder FindRuntimeFolder(const RuntimeFolderPlaces& places) {
 
 RuntimeFolderPlaces UserRuntimeFolderPlaces(qsizetype longestName) {
     RuntimeFolderPlaces places;
+    // Not QStandardPaths::RuntimeLocation: that makes a missing or relative
+    // folder where it is named, and replaces one it refuses with
+    // /tmp/runtime-<user>, so the lock would move away from the places below
+    // that users have now, and two versions would not find each other.
     places.runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
     places.cacheDir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     places.tempDir = QDir::tempPath();

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -10,26 +11,34 @@
 namespace orvex {
 namespace {
 
-// The XDG base directory rule: an unset, empty or relative value means the default.
-QString XdgBase(const char* variable, const char* defaultUnderHome) {
-    const QString value = qEnvironmentVariable(variable);
-    if (!value.isEmpty() && QDir::isAbsolutePath(value))
-        return value;
+// Qt reads XDG_CONFIG_HOME and XDG_DATA_HOME and knows their defaults, but
+// takes a relative value as it is, which would put the files wherever the
+// program was started from; the XDG rules say to ignore such a value.
+QString XdgBase(QStandardPaths::StandardLocation location, const char* defaultUnderHome) {
+    const QString base = QStandardPaths::writableLocation(location);
+    if (QDir::isAbsolutePath(base))
+        return QDir::cleanPath(base);
     return QDir::homePath() + QLatin1Char('/') + QLatin1String(defaultUnderHome);
+}
+
+QString OrvexDataFolder() {
+    return XdgBase(QStandardPaths::GenericDataLocation, ".local/share") +
+           QStringLiteral("/orvex");
 }
 
 } // namespace
 
 QString SettingsFilePath() {
-    return XdgBase("XDG_CONFIG_HOME", ".config") + QStringLiteral("/orvex/settings.db");
+    return XdgBase(QStandardPaths::GenericConfigLocation, ".config") +
+           QStringLiteral("/orvex/settings.db");
 }
 
 QString SecretKeyFilePath() {
-    return XdgBase("XDG_DATA_HOME", ".local/share") + QStringLiteral("/orvex/secret.key");
+    return OrvexDataFolder() + QStringLiteral("/secret.key");
 }
 
 QString ChatLogsFolderPath() {
-    return XdgBase("XDG_DATA_HOME", ".local/share") + QStringLiteral("/orvex/logs");
+    return OrvexDataFolder() + QStringLiteral("/logs");
 }
 
 bool EnsurePrivateFolder(const QString& path) {

@@ -5,8 +5,9 @@
 
 namespace orvex {
 
-// Where the per-user store keeps its files, read from the environment each
-// time so that a test can point XDG_CONFIG_HOME and XDG_DATA_HOME elsewhere.
+// Where the per-user store keeps its files, by the XDG base folders as Qt
+// finds them (QStandardPaths), asked again at each call so that a test can
+// point XDG_CONFIG_HOME and XDG_DATA_HOME elsewhere.
 QString SettingsFilePath();   // $XDG_CONFIG_HOME/orvex/settings.db
 QString SecretKeyFilePath();  // $XDG_DATA_HOME/orvex/secret.key
 QString ChatLogsFolderPath(); // $XDG_DATA_HOME/orvex/logs
