@@ -29,10 +29,10 @@ public:
     // The caller holds the connection-field lock.
     void PutBackRecord(const SettingsRecord& record) { SettingsRecord::operator=(record); }
 
-    // Keeping the system awake while connected is on by default on a
-    // Smartphone, which suspends soon when idle; elsewhere the desktop's own
-    // power settings are left to decide. Called before LoadSettings, which
-    // keeps a stored value.
+    // Keeping the system awake while connected is on by default in the
+    // Pocket PC layout, the one device that suspends soon when idle and shows
+    // the option; elsewhere the desktop's own power settings are left to
+    // decide. Called before LoadSettings, which keeps a stored value.
     void UseDeviceDefaults(bool pocketPc) { PreventSuspend = pocketPc ? 1 : 0; }
 
     // Reads the store, creating every missing value with the field's current
