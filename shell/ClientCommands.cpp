@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every numbered command of the main window: one table, one dispatcher.
+// Every command of the main window: one table, whose rows the window's
+// actions are bound to.
 #include "shell/ClientWindow.h"
 
 #include "conversation/views/ChatView.h"
 #include "irc/IrcConnection.h"
 #include "platform/html/HtmlView.h"
+#include "platform/shell/CommandActions.h"
+#include "platform/shell/MenuBuilder.h"
 #include "resources/Menus.h"
 #include "settings/dialogs/AboutDialog.h"
 #include "settings/dialogs/TrafficCounterDialog.h"
 #include "shell/DesktopFrame.h"
 #include "shell/input/InputLine.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include <algorithm>
-#include <iterator>
+#include <functional>
 
 namespace orvex {
 
@@ -52,7 +55,7 @@ struct CommandTable {
 
     // The commands of the input line itself (caret keys, Enter, the text
     // command inserts, Last Messages, the edit commands) are the input
-    // line's own table; the dispatcher hands it every number not listed here.
+    // line's own table, which takes every command not listed here.
     static constexpr Row kRows[] = {
         {CommandId::Quit, [](ClientWindow& w) { w.QuitSequence(); }},
         {CommandId::ScrollUp,
@@ -91,6 +94,7 @@ struct CommandTable {
          [](ClientWindow& w) { CopySelectionToInput(w.tabs.CurrentTabView(), w.inputLine); }},
         {CommandId::SelectAllInView,
          [](ClientWindow& w) { SelectAllText(w.tabs.CurrentTabView()); }},
+        {CommandId::OpenLink, [](ClientWindow& w) { w.OpenChatLink(w.menuLink_); }},
         {CommandId::NickQuery, OnChosenNick<CommandId::NickQuery>},
         {CommandId::NickWhois, OnChosenNick<CommandId::NickWhois>},
         {CommandId::NickOp, OnChosenNick<CommandId::NickOp>},
@@ -112,39 +116,67 @@ struct CommandTable {
         {CommandId::ScrollToBottom,
          [](ClientWindow& w) { ScrollView(w, QAbstractSlider::SliderToMaximum); }},
     };
+
+    static std::function<void(ClientWindow&)> SlotOf(CommandId command) {
+        for (const Row& row : kRows) {
+            if (row.command == command)
+                return row.run;
+        }
+        return [command](ClientWindow& w) { RunInputLineCommand({w, *w.inputLine}, command); };
+    }
 };
 
-void ClientWindow::RunCommand(CommandId command) {
-    if (destroyed_ || inputLine == nullptr)
-        return;
-    const auto* row =
-        std::find_if(std::begin(CommandTable::kRows), std::end(CommandTable::kRows),
-                     [command](const CommandTable::Row& r) { return r.command == command; });
-    if (row != std::end(CommandTable::kRows))
-        row->run(*this);
-    else
-        RunInputLineCommand({*this, *inputLine}, command);
-    FollowEachStep();
+// Every command of the window's actions runs its row, or, not listed, the
+// input line's own; the action runs it only while it is enabled.
+void ClientWindow::BindCommands() {
+    for (QAction* action : actions_->All()) {
+        const CommandId command = CommandOf(action);
+        actions_->Bind(command, [this, slot = CommandTable::SlotOf(command)] {
+            if (destroyed_ || inputLine == nullptr)
+                return;
+            slot(*this);
+            FollowEachStep();
+        });
+    }
 }
 
+void ClientWindow::RunCommand(CommandId command) {
+    actions_->Run(command);
+}
+
+// The states may lag behind a change no step follows (a row of the nick
+// list chosen by the same click).
+void ClientWindow::Choose(CommandId command) {
+    RefreshCommandStates();
+    if (QAction* action = actions_->Find(command))
+        action->trigger();
+}
+
+QAction* ClientWindow::ActionForKey(int key, Qt::KeyboardModifiers modifiers) const {
+    for (AcceleratorTableId table : {AcceleratorTableId::DesktopWindow, AcceleratorTableId::MainWindow}) {
+        if (table == AcceleratorTableId::DesktopWindow && !desktop_)
+            continue;
+        for (const Accelerator& accelerator : AcceleratorTable(table)) {
+            if (accelerator.key == key && accelerator.modifiers == modifiers)
+                return actions_->Find(accelerator.command);
+        }
+    }
+    return nullptr;
+}
+
+// A key of the tables is taken even while its command is grayed.
 bool ClientWindow::TranslateAccelerator(int key, Qt::KeyboardModifiers modifiers) {
     // A key that a command sends on (the caret keys to the input line)
     // reaches its control instead of being translated again.
     if (translatingKey_)
         return false;
-    for (AcceleratorTableId table : {AcceleratorTableId::DesktopWindow, AcceleratorTableId::MainWindow}) {
-        if (table == AcceleratorTableId::DesktopWindow && !desktop_)
-            continue;
-        for (const Accelerator& accelerator : AcceleratorTable(table)) {
-            if (accelerator.key == key && accelerator.modifiers == modifiers) {
-                translatingKey_ = true;
-                RunCommand(accelerator.command);
-                translatingKey_ = false;
-                return true;
-            }
-        }
-    }
-    return false;
+    const QAction* action = ActionForKey(key, modifiers);
+    if (action == nullptr)
+        return false;
+    translatingKey_ = true;
+    Choose(CommandOf(action));
+    translatingKey_ = false;
+    return true;
 }
 
 } // namespace orvex

@@ -82,6 +82,8 @@ void ClientWindow::childEvent(QChildEvent* event) {
                 Qt::UniqueConnection);
         connect(view, &HtmlView::linkActivated, this, &ClientWindow::OpenChatLink,
                 Qt::UniqueConnection);
+        connect(view, &QTextEdit::selectionChanged, this, &ClientWindow::RefreshCommandStates,
+                Qt::UniqueConnection);
     }
 }
 

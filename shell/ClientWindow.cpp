@@ -10,6 +10,7 @@
 #include "platform/notify/DesktopNotifier.h"
 #include "platform/power/SleepInhibitor.h"
 #include "platform/shell/BackKey.h"
+#include "platform/shell/CommandActions.h"
 #include "platform/shell/CommandChannel.h"
 #include "platform/shell/SoftKeyBar.h"
 #include "platform/shell/WindowKeyHook.h"
@@ -28,8 +29,6 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 
 namespace orvex {
@@ -52,7 +51,7 @@ std::unique_ptr<Notifier> OrDefault(std::unique_ptr<Notifier> notifier) {
 } // namespace
 
 ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
-    : QWidget(nullptr), metrics_(kind),
+    : QWidget(nullptr), metrics_(kind), actions_(CommandActions::Of(this)),
       network_(std::make_unique<NetworkSide>(std::move(services.establishLink),
                                              std::move(services.releaseLink))),
       desktop_(kind == DeviceKind::Desktop ? std::make_unique<DesktopFrame>(*this) : nullptr),
@@ -68,6 +67,7 @@ ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     CreateTimers();
+    CreateCommandActions();
     notifier_->SetActivation([this](const QString& tab) { ShowNotifiedTab(tab); });
 }
 
@@ -109,8 +109,8 @@ bool ClientWindow::Create() {
     CreateInputLine();
     CreateStatusTab();
     LoadSettingsIntoWindow();
-    tabs.RefreshMenuState();
-    tabs.RefreshLastMessagesMenu();
+    FollowInputLine();
+    RefreshCommandStates();
     inputLine->setFocus();
     FollowSession();
     WireConnection();
@@ -137,12 +137,8 @@ void ClientWindow::SaveTrafficTotals() {
 }
 
 bool ClientWindow::CreateSoftKeys() {
-    SoftKeyBar* bar = SoftKeyBar::Create(this, SoftKeyBarId::MainWindow);
-    if (bar == nullptr)
+    if (SoftKeyBar::Create(this, SoftKeyBarId::MainWindow) == nullptr)
         return false;
-    ConnectCommandChannel();
-    for (int key = 0; key < bar->KeyCount(); ++key)
-        GrayAddToMacrosOnOpening(bar->KeyMenu(key));
     if (metrics_.IsSmartphone() && TakeOverBackKey(this, DeviceKind::Smartphone))
         connect(CommandChannel::Of(this), &CommandChannel::backKey, this,
                 [this] { PassBackKeyOn(this); });
@@ -150,25 +146,30 @@ bool ClientWindow::CreateSoftKeys() {
 }
 
 bool ClientWindow::CreateDesktopFrame() {
-    if (!desktop_->Create())
-        return false;
-    ConnectCommandChannel();
-    for (QAction* action : desktop_->MenuBar()->actions())
-        GrayAddToMacrosOnOpening(action->menu());
-    return true;
+    return desktop_->Create();
 }
 
-void ClientWindow::ConnectCommandChannel() {
-    connect(CommandChannel::Of(this), &CommandChannel::command, this,
-            [this](CommandId command) { RunCommand(command); });
+// The texts come from the layout's own menus first: a command named in
+// several keeps the caption of its main menu.
+void ClientWindow::CreateCommandActions() {
+    if (desktop_) {
+        for (MenuId menu : {MenuId::DesktopMenuBar, MenuId::ContextMenus, MenuId::TabContext,
+                            MenuId::NickListContext})
+            actions_->AddMenu(menu);
+        actions_->AddKeys(AcceleratorTableId::DesktopWindow);
+    } else {
+        actions_->AddMenu(MenuId::MainWindow);
+        actions_->AddMenu(MenuId::ContextMenus);
+    }
+    actions_->AddKeys(AcceleratorTableId::MainWindow);
+    BindCommands();
+    connect(actions_, &CommandActions::menuOpening, this, &ClientWindow::RefreshCommandStates);
 }
 
-void ClientWindow::GrayAddToMacrosOnOpening(QMenu* menu) {
-    if (menu == nullptr)
-        return;
-    connect(menu, &QMenu::aboutToShow, this, [this] { GrayAddToMacros(); });
-    for (QMenu* popup : menu->findChildren<QMenu*>())
-        connect(popup, &QMenu::aboutToShow, this, [this] { GrayAddToMacros(); });
+// What the edit commands and Add to Macros may do changes with every edit.
+void ClientWindow::FollowInputLine() {
+    connect(inputLine, &QLineEdit::textChanged, this, &ClientWindow::RefreshCommandStates);
+    connect(inputLine, &QLineEdit::selectionChanged, this, &ClientWindow::RefreshCommandStates);
 }
 
 void ClientWindow::RefreshDesktop() {
@@ -281,12 +282,11 @@ void ClientWindow::HandleEnding(const ConnectionFailure& failure) {
 // link); the Last Messages menu follows the typed lines.
 void ClientWindow::FollowSession() {
     connect(&session, &ClientSession::linkStateChanged, this, [this] {
-        if (!destroyed_)
-            tabs.RefreshMenuState();
+        RefreshCommandStates();
         FollowKeepAwake();
     });
     connect(&session, &ClientSession::recentLinesChanged, this,
-            [this] { tabs.RefreshLastMessagesMenu(); });
+            &ClientWindow::RefreshCommandStates);
 }
 
 // After every event, command and timer, the only ways the option can change
@@ -294,6 +294,7 @@ void ClientWindow::FollowSession() {
 // follow here too.
 void ClientWindow::FollowEachStep() {
     FollowKeepAwake();
+    RefreshCommandStates();
     RefreshDesktop();
 }
 

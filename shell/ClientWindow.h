@@ -15,17 +15,19 @@
 #include <QFont>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 #include <utility>
 
+class QAction;
 class QLineEdit;
-class QMenu;
 
 namespace orvex {
 
+class CommandActions;
 struct CommandLineServer;
 struct ConnectionFailure;
 struct NetworkSide;
@@ -49,9 +51,20 @@ public:
     // connection. False when the soft-key bar cannot be made; the window is
     // then unusable.
     bool Create();
-    // Every command of menus, soft keys and accelerators; unknown numbers
-    // do nothing.
+    // Runs a command whatever its action shows, as a command number the
+    // platform sent would: the programmatic way in (a termination signal, a
+    // test). Commands the window has no action for do nothing.
     void RunCommand(CommandId command);
+    // A command as the user chooses it: its action is triggered, which does
+    // nothing while the action is grayed.
+    void Choose(CommandId command);
+    // The one action of each command, which every menu, soft-key pop-up,
+    // context menu and key of the window shows or triggers.
+    const CommandActions& Actions() const { return *actions_; }
+    // The action the key hook triggers for a key; null for other keys.
+    QAction* ActionForKey(int key, Qt::KeyboardModifiers modifiers) const;
+    // Brings every action's enabled (and shown) state up to date.
+    void RefreshCommandStates();
     // A timer fired; unknown numbers do nothing.
     void RunTimer(TimerId timer);
     // Runs the end of the window (totals saved, tabs gone, connection
@@ -118,8 +131,9 @@ private:
     void SaveTrafficTotals();
     bool CreateSoftKeys();
     bool CreateDesktopFrame();
-    void ConnectCommandChannel();
-    void GrayAddToMacrosOnOpening(QMenu* menu);
+    void CreateCommandActions();
+    void BindCommands();
+    void FollowInputLine();
     void CreateInputLine();
     void CreateStatusTab();
     void LoadSettingsIntoWindow();
@@ -142,7 +156,7 @@ private:
     // user trusted it and its fingerprint is stored with the active slot.
     bool UserTrustsCertificate(const ConnectionFailure& failure);
     bool TranslateAccelerator(int key, Qt::KeyboardModifiers modifiers);
-    void GrayAddToMacros();
+    void GrayCommand(CommandId command, bool grayed);
     void OpenChatViewMenu(QPoint globalPos);
     // Joins the channel of an irc:// link to the server in use; any other
     // link of the schemes the chat makes goes to the desktop.
@@ -169,6 +183,9 @@ private:
     QTimer* TimerOf(TimerId timer) const;
 
     DisplayMetrics metrics_;
+    CommandActions* actions_; // owned by the window as its child
+    // The link the chat view's menu was opened on, while it is open.
+    QUrl menuLink_;
     std::unique_ptr<NetworkSide> network_;
     std::unique_ptr<DesktopFrame> desktop_;
     std::unique_ptr<SoundPlayer> sound_;

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chat view's context menu and the rule applied when a soft-key menu opens.
+// The chat view's context menu and the enabled state of every command.
 #include "shell/ClientWindow.h"
 
 #include "conversation/views/ChatView.h"
 #include "conversation/Links.h"
+#include "platform/shell/CommandActions.h"
 #include "platform/shell/MenuBuilder.h"
-#include "platform/shell/SoftKeyBar.h"
 #include "settings/ClientSettings.h"
+#include "shell/DesktopFrame.h"
+#include "shell/input/InputLineMenu.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -18,26 +20,46 @@ constexpr PopupRef kChatViewPopup{MenuId::ContextMenus, 0};
 
 } // namespace
 
-void ClientWindow::GrayAddToMacros() {
-    if (QAction* item = tabHost.FindMenuItem(CommandId::AddToMacros))
-        item->setEnabled(!inputLine->text().isEmpty());
+void ClientWindow::GrayCommand(CommandId command, bool grayed) {
+    if (QAction* action = actions_->Find(command))
+        action->setEnabled(!grayed);
 }
 
+// The rules that depend on the tabs and the link are the tabs' own menu
+// state; the rest follows the input line, the shown view and the keys.
+void ClientWindow::RefreshCommandStates() {
+    if (destroyed_ || inputLine == nullptr)
+        return;
+    tabs.RefreshMenuState();
+    tabs.RefreshLastMessagesMenu();
+    GrayCommand(CommandId::AddToMacros, inputLine->text().isEmpty());
+    GrayInputLineCommands(*inputLine,
+                          [this](CommandId command, bool grayed) { GrayCommand(command, grayed); });
+    const bool nothingSelected = !HasSelection(tabs.CurrentTabView());
+    GrayCommand(CommandId::CopyFromView, nothingSelected);
+    GrayCommand(CommandId::PasteViewToInput, nothingSelected);
+    GrayCommand(CommandId::OpenLink, menuLink_.isEmpty());
+    const TabList& list = session.Tabs();
+    // The first five are items of "Switch to Tab" too, grayed with it.
+    for (std::uint32_t i = kSwitchToTabCommands.size(); i < kTabKeyCommands.size(); ++i)
+        GrayCommand(kTabKeyCommands[i], i >= list.Count());
+    GrayCommand(CommandId::NextTab, !list.NextIndex());
+    GrayCommand(CommandId::PreviousTab, !list.PreviousIndex());
+    if (desktop_)
+        desktop_->RefreshCommandStates();
+}
+
+// Open Link acts on the link under the point the menu opened at; after the
+// menu it stands for no link again.
 void ClientWindow::OpenChatViewMenu(QPoint globalPos) {
     std::unique_ptr<QMenu> menu = BuildPopupMenu(kChatViewPopup, this);
     if (menu == nullptr)
         return;
     HtmlView* view = tabs.CurrentTabView();
-    const bool nothingSelected = !HasSelection(view);
-    const QUrl link = view ? view->LinkAt(globalPos) : QUrl();
-    GrayCommand(*menu, CommandId::OpenLink, link.isEmpty());
-    GrayCommand(*menu, CommandId::PasteViewToInput, nothingSelected);
-    GrayCommand(*menu, CommandId::CopyFromView, nothingSelected);
-    const CommandId chosen = CommandOf(menu->exec(globalPos));
-    if (chosen == CommandId::OpenLink)
-        OpenChatLink(link);
-    else if (chosen != CommandId::None)
-        RunCommand(chosen);
+    menuLink_ = view ? view->LinkAt(globalPos) : QUrl();
+    menu->exec(globalPos);
+    menuLink_ = QUrl();
+    RefreshCommandStates();
 }
 
 void ClientWindow::OpenChatLink(const QUrl& url) {

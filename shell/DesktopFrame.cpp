@@ -9,6 +9,7 @@
 #include "events/WireText.h"
 #include "irc/MemberList.h"
 #include "platform/html/HtmlView.h"
+#include "platform/shell/CommandActions.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/store/RegistryKey.h"
 #include "settings/ClientSettings.h"
@@ -18,6 +19,7 @@
 #include "shell/input/TextCommands.h"
 
 #include <QDesktopServices>
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +115,7 @@ bool DesktopFrame::Create() {
         }
     });
     QObject::connect(nickList_, &NickListView::nickActivated, &window_,
-                     [this] { window_.RunCommand(CommandId::NickQuery); });
+                     [this] { window_.Choose(CommandId::NickQuery); });
     QObject::connect(nickList_, &NickListView::menuRequested, &window_,
                      [this](const QString&, QPoint globalPos) { OpenNickMenu(globalPos); });
     return true;
@@ -199,18 +201,29 @@ bool DesktopFrame::WeAreOperatorIn(const QString& channel) const {
 }
 
 void DesktopFrame::OpenNickMenu(QPoint globalPos) {
-    std::unique_ptr<QMenu> menu = BuildPopupMenu(kNickListPopup, &window_);
-    if (menu == nullptr)
-        return;
-    const bool asOperator = WeAreOperatorIn(ShownChannel());
+    if (std::unique_ptr<QMenu> menu = BuildPopupMenu(kNickListPopup, &window_))
+        menu->exec(globalPos);
+}
+
+// The operator's items are shown only where we are one; each acts on the
+// chosen nick. Leaving a tab's channel is offered unless we were kicked.
+void DesktopFrame::RefreshCommandStates() {
+    const CommandActions* actions = CommandActions::Of(&window_);
+    const QString channel = ShownChannel();
+    const bool asOperator = WeAreOperatorIn(channel);
+    const bool nickChosen = !channel.isEmpty() && !nickList_->ChosenNick().isEmpty();
     for (const NickCommand& row : kNickCommands) {
-        if (QAction* item = FindCommandAction(menu.get(), row.command))
-            item->setVisible(asOperator || !row.operatorOnly);
+        if (QAction* item = actions->Find(row.command)) {
+            const bool offered = asOperator || !row.operatorOnly;
+            item->setVisible(offered);
+            item->setEnabled(offered && nickChosen);
+        }
     }
-    const CommandId chosen = CommandOf(menu->exec(globalPos));
-    menu.reset();
-    if (chosen != CommandId::None)
-        window_.RunCommand(chosen);
+    if (QAction* part = actions->Find(CommandId::PartTab)) {
+        const bool joined = !channel.isEmpty() && !window_.session.Tabs().IsKicked(channel);
+        part->setVisible(joined);
+        part->setEnabled(joined);
+    }
 }
 
 // Through the text commands, as if typed, so that each goes out as its
@@ -246,7 +259,7 @@ void DesktopFrame::WireTabStrip() {
     // A closed tab goes the way Close Current Tab takes: a channel is left.
     QObject::connect(strip, &TabBar::closeRequested, &window_, [this](int index) {
         if (window_.session.Tabs().SwitchTo(static_cast<std::uint32_t>(index)))
-            window_.RunCommand(CommandId::CloseCurrentTab);
+            window_.Choose(CommandId::CloseCurrentTab);
     });
     QObject::connect(strip, &TabBar::menuRequested, &window_,
                      [this](int index, QPoint globalPos) { OpenTabMenu(index, globalPos); });
@@ -255,18 +268,8 @@ void DesktopFrame::WireTabStrip() {
 void DesktopFrame::OpenTabMenu(int index, QPoint globalPos) {
     if (!window_.session.Tabs().SwitchTo(static_cast<std::uint32_t>(index)))
         return;
-    std::unique_ptr<QMenu> menu = BuildPopupMenu(kTabPopup, &window_);
-    if (menu == nullptr)
-        return;
-    const bool status = index == 0;
-    GrayCommand(*menu, CommandId::CloseCurrentTab, status);
-    if (QAction* part = FindCommandAction(menu.get(), CommandId::PartTab))
-        part->setVisible(!ShownChannel().isEmpty() &&
-                         !window_.session.Tabs().IsKicked(ShownChannel()));
-    const CommandId chosen = CommandOf(menu->exec(globalPos));
-    menu.reset();
-    if (chosen != CommandId::None)
-        window_.RunCommand(chosen);
+    if (std::unique_ptr<QMenu> menu = BuildPopupMenu(kTabPopup, &window_))
+        menu->exec(globalPos);
 }
 
 void DesktopFrame::RunDesktopCommand(CommandId command) {

@@ -38,6 +38,9 @@ public:
     QRect ViewArea() const;
     // The title, the topic line and the nick list follow the shown tab.
     void Refresh();
+    // The enabled and shown states of the nick list's and the tab strip's
+    // commands, for the shown tab.
+    void RefreshCommandStates();
     // The command of the nick list's menu on its chosen nick.
     void RunOnChosenNick(CommandId command);
     // The desktop's own keys: the typed lines' history and the search.

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TabHost.h"
 
-#include "platform/shell/MenuBuilder.h"
-#include "platform/shell/SoftKeyBar.h"
+#include "platform/shell/CommandActions.h"
 #include "shell/DesktopFrame.h"
 #include "shell/ClientWindow.h"
 
@@ -41,10 +40,7 @@ void TabHost::StartTimer(TimerId timer, int periodMs) {
 }
 
 QAction* TabHost::FindMenuItem(CommandId command) {
-    if (const DesktopFrame* desktop = window_.Desktop())
-        return FindMenuBarAction(desktop->MenuBar(), command);
-    const SoftKeyBar* bar = SoftKeyBar::Of(&window_);
-    return bar ? bar->FindAction(command) : nullptr;
+    return window_.Actions().Find(command);
 }
 
 std::optional<QRect> TabHost::ViewArea() const {
@@ -54,6 +50,7 @@ std::optional<QRect> TabHost::ViewArea() const {
 }
 
 void TabHost::ShownTabChanged() {
+    window_.RefreshCommandStates();
     window_.RefreshDesktop();
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/MenuBuilder.h"
 
-#include "platform/shell/CommandChannel.h"
+#include "platform/shell/CommandActions.h"
 #include "platform/shell/EdgeStrip.h"
 
 #include <QAction>
@@ -11,16 +11,27 @@
 namespace orvex {
 namespace {
 
-void AddItems(QMenu* menu, std::span<const MenuItem> items) {
+// Without a window the menu keeps actions of its own, which only report
+// their choice through the menu's triggered().
+QAction* ActionOf(const MenuItem& item, QMenu* menu, CommandActions* actions) {
+    if (actions != nullptr)
+        return actions->ForItem(item);
+    auto* action = new QAction(QString::fromUtf8(item.caption), menu);
+    action->setData(static_cast<int>(item.command));
+    if (item.shortcut != nullptr)
+        action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+    return action;
+}
+
+void AddItems(QMenu* menu, std::span<const MenuItem> items, CommandActions* actions) {
+    if (actions != nullptr)
+        QObject::connect(menu, &QMenu::aboutToShow, actions,
+                         &CommandActions::AnnounceMenuOpening);
     for (const MenuItem& item : items) {
         switch (item.kind) {
-        case MenuItem::Kind::Command: {
-            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
-            action->setData(static_cast<int>(item.command));
-            if (item.shortcut != nullptr)
-                action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        case MenuItem::Kind::Command:
+            menu->addAction(ActionOf(item, menu, actions));
             break;
-        }
         case MenuItem::Kind::Separator:
             menu->addSeparator();
             break;
@@ -28,7 +39,7 @@ void AddItems(QMenu* menu, std::span<const MenuItem> items) {
             // Parented to the outer menu so that a choice inside it is also
             // reported by the outer menu's triggered().
             auto* sub = new QMenu(QString::fromUtf8(item.caption), menu);
-            AddItems(sub, item.items);
+            AddItems(sub, item.items, actions);
             menu->addMenu(sub);
             break;
         }
@@ -44,7 +55,7 @@ std::unique_ptr<QMenu> BuildPopupMenu(PopupRef popup, QWidget* parent) {
         return nullptr;
     const MenuItem& item = popups[static_cast<std::size_t>(popup.index)];
     auto menu = std::make_unique<QMenu>(QString::fromUtf8(item.caption), parent);
-    AddItems(menu.get(), item.items);
+    AddItems(menu.get(), item.items, CommandActions::Of(parent ? parent->window() : nullptr));
     return menu;
 }
 
@@ -55,10 +66,6 @@ QMenuBar* CreateMenuBar(QWidget* window, MenuId menu) {
     bar->setNativeMenuBar(false); // it is docked in the window, whatever the desktop offers
     for (int index = 0; index < static_cast<int>(MenuPopups(menu).size()); ++index)
         bar->addMenu(BuildPopupMenu(PopupRef{menu, index}, bar).release());
-    QObject::connect(bar, &QMenuBar::triggered, window, [window](QAction* action) {
-        if (const CommandId chosen = CommandOf(action); chosen != CommandId::None)
-            CommandChannel::Of(window)->Send(chosen);
-    });
     DockAtEdge(window, bar, Edge::Top);
     return bar;
 }

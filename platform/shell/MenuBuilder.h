@@ -15,16 +15,17 @@ class QWidget;
 namespace orvex {
 
 // Builds pop-up `popup` of its menu resource as a QMenu: each command item
-// is an action whose data() is its command number, nested
-// pop-ups are sub-menus owned by their parent menu, separators stay
-// separators. Null when the menu or the pop-up does not exist. The caller
+// is the action of its command in the CommandActions of the parent's window
+// (whose data() is the command number; without a parent, an action of the
+// menu's own), nested pop-ups are sub-menus owned by their parent menu,
+// separators stay separators. Null when the menu or the pop-up does not
+// exist. The caller
 // owns the menu: release it to a parent widget, or make sure the pointer
 // goes before that parent does (a context menu is dropped after it closes).
 std::unique_ptr<QMenu> BuildPopupMenu(PopupRef popup, QWidget* parent = nullptr);
 
 // A menu bar of every pop-up of `menu`, docked at the top edge of `window`
-// (see DockAtEdge); a chosen item, or its shortcut, is sent through the
-// window's CommandChannel. Null when the window is null or the menu does
+// (see DockAtEdge), of the window's command actions. Null when the window is null or the menu does
 // not exist. The window owns the bar.
 QMenuBar* CreateMenuBar(QWidget* window, MenuId menu);
 

@@ -54,10 +54,6 @@ bool SoftKeyBar::AddKeys() {
             key.menu = BuildPopupMenu(*resource.popup, this).release();
             if (key.menu == nullptr)
                 return false;
-            connect(key.menu, &QMenu::triggered, this, [this](QAction* action) {
-                if (const CommandId chosen = CommandOf(action); chosen != CommandId::None)
-                    CommandChannel::Of(parentWidget())->Send(chosen);
-            });
         }
         key.button->setFocusPolicy(Qt::NoFocus);
         key.button->setVisible(!resource.hidden);

@@ -17,8 +17,8 @@ namespace orvex {
 
 // The two soft keys at the bottom of a window. Each key either sends its
 // command or opens a pop-up of the menu with the bar's own number; F1 and
-// F2 press the left and right key. Commands reach the owner through its
-// CommandChannel.
+// F2 press the left and right key. A key's command reaches the owner
+// through its CommandChannel; the pop-ups show the owner's CommandActions.
 class SoftKeyBar : public QWidget {
     Q_OBJECT
 public:

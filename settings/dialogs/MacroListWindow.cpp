@@ -115,10 +115,6 @@ void MacroListWindow::ShowContextMenu(QPoint point) {
     QMenu* menu = BuildPopupMenu(kContextMenu, this).release();
     if (menu == nullptr)
         return;
-    connect(menu, &QMenu::triggered, this, [this](QAction* action) {
-        if (const CommandId chosen = CommandOf(action); chosen != CommandId::None)
-            CommandChannel::Of(this)->Send(chosen);
-    });
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     menu->popup(list_->viewport()->mapToGlobal(point));
 }

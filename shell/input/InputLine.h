@@ -30,7 +30,7 @@ void SubmitInputLine(InputLineContext input);
 void SetUpInputLine(QLineEdit& inputLine, DeviceKind kind);
 
 // Opens the input line's context menu at a point in screen coordinates; the
-// chosen item is sent as a command to the input line's window.
+// chosen item triggers its action among the window's CommandActions.
 void OpenInputLineMenu(QLineEdit& inputLine, QPoint globalPos);
 
 // Runs one of the commands that work on the input line: Left and Right

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/input/InputLineMenu.h"
 
-#include "platform/shell/CommandChannel.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/TapAndHold.h"
 #include "shell/input/InputLine.h"
@@ -61,30 +60,35 @@ private:
 
 } // namespace
 
+void GrayInputLineCommands(const QLineEdit& inputLine, const CommandGraying& gray) {
+    const Selection selection = SelectionOf(inputLine);
+    const bool nothingSelected = selection.start == selection.end;
+    gray(CommandId::Undo, !inputLine.isUndoAvailable());
+    gray(CommandId::SelectAllInput,
+         selection.start == 0 && selection.end == inputLine.text().size());
+    for (CommandId command : {CommandId::DeleteSelection, CommandId::Cut, CommandId::Copy})
+        gray(command, nothingSelected);
+}
+
 std::unique_ptr<QMenu> BuildInputLineMenu(const QLineEdit& inputLine, QWidget* owner) {
     std::unique_ptr<QMenu> menu = BuildPopupMenu(kInputLinePopup, owner);
     if (!menu)
         return menu;
-    const Selection selection = SelectionOf(inputLine);
-    const bool nothingSelected = selection.start == selection.end;
-    GrayCommand(*menu, CommandId::Undo, !inputLine.isUndoAvailable());
-    GrayCommand(*menu, CommandId::SelectAllInput,
-                selection.start == 0 && selection.end == inputLine.text().size());
-    for (CommandId command : {CommandId::DeleteSelection, CommandId::Cut, CommandId::Copy})
-        GrayCommand(*menu, command, nothingSelected);
+    GrayInputLineCommands(inputLine, [&menu](CommandId command, bool grayed) {
+        GrayCommand(*menu, command, grayed);
+    });
     return menu;
 }
 
+// The chosen item's action runs its command.
 void OpenInputLineMenu(QLineEdit& inputLine, QPoint globalPos) {
     QWidget* window = inputLine.window();
     std::unique_ptr<QMenu> menu = BuildInputLineMenu(inputLine, window);
     if (!menu)
         return;
     window->activateWindow();
-    const CommandId chosen = CommandOf(menu->exec(globalPos));
+    menu->exec(globalPos);
     menu.reset();
-    if (chosen != CommandId::None)
-        CommandChannel::Of(window)->Send(chosen);
     inputLine.setFocus();
 }
 
