@@ -43,9 +43,16 @@ struct TimerTable {
 void ClientWindow::CreateTimers() {
     for (std::size_t i = 0; i < std::size(TimerTable::kRows); ++i) {
         timers_[i] = std::make_unique<QTimer>();
-        const TimerId timer = TimerTable::kRows[i].timer;
-        connect(timers_[i].get(), &QTimer::timeout, this, [this, timer] { RunTimer(timer); });
+        connect(timers_[i].get(), &QTimer::timeout, this,
+                [this, run = TimerTable::kRows[i].run] { RunTimerSlot(run); });
     }
+}
+
+void ClientWindow::RunTimerSlot(void (ClientWindow::*run)()) {
+    if (destroyed_)
+        return;
+    (this->*run)();
+    FollowEachStep();
 }
 
 QTimer* ClientWindow::TimerOf(TimerId timer) const {
@@ -54,12 +61,8 @@ QTimer* ClientWindow::TimerOf(TimerId timer) const {
 }
 
 void ClientWindow::RunTimer(TimerId timer) {
-    if (destroyed_)
-        return;
-    const int index = TimerTable::IndexOf(timer);
-    if (index >= 0)
-        (this->*TimerTable::kRows[index].run)();
-    FollowEachStep();
+    if (const int index = TimerTable::IndexOf(timer); index >= 0)
+        RunTimerSlot(TimerTable::kRows[index].run);
 }
 
 void ClientWindow::StartTimer(TimerId timer, int periodMs) {

@@ -65,7 +65,8 @@ public:
     QAction* ActionForKey(int key, Qt::KeyboardModifiers modifiers) const;
     // Brings every action's enabled (and shown) state up to date.
     void RefreshCommandStates();
-    // A timer fired; unknown numbers do nothing.
+    // What timer `timer` does when it fires, at once; unknown numbers do
+    // nothing. Each timer's timeout runs its slot itself.
     void RunTimer(TimerId timer);
     // Runs the end of the window (totals saved, tabs gone, connection
     // closed) once; later calls do nothing.
@@ -180,6 +181,7 @@ private:
     void DeferredScrollTimer();
     void KeepAliveTimer();
     void CreateTimers();
+    void RunTimerSlot(void (ClientWindow::*run)());
     QTimer* TimerOf(TimerId timer) const;
 
     DisplayMetrics metrics_;
