@@ -16,6 +16,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -75,6 +76,11 @@ public:
     bool IsActive() const { return state_ != State::Idle; }
 
     // Formatters: 1 without sending when not connected, else the bytes queued.
+    // A line longer than a server takes (its relay prefix counted for what
+    // the server passes on to others) is not sent: kTooLong. The message
+    // senders' callers cut their texts to fit; a QUIT message, the real name
+    // and a PONG token are cut here instead, since their lines must go.
+    static constexpr int kTooLong = -2;
     int SendPrivmsg(std::string_view target, std::string_view text);
     int SendNotice(std::string_view target, std::string_view text);
     int SendJoin(std::string_view channel);
@@ -99,6 +105,13 @@ public:
     bool IsNegotiatingCapabilities() const { return negotiating_; }
     // 0 when not connected. Does not drop the connection.
     int SendQuit(std::optional<std::string_view> message);
+
+    // The bytes of ":nick!user@host " that a server puts before a line it
+    // relays, as the session knows them; without a source, our nick and the
+    // longest user and host a server shows.
+    using RelayPrefixSource = std::function<std::size_t()>;
+    void SetRelayPrefixSource(RelayPrefixSource source) { relayPrefix_ = std::move(source); }
+    std::size_t RelayPrefixSize() const;
 
     TrafficCounters& Traffic() { return traffic_; }
     const TrafficCounters& Traffic() const { return traffic_; }
@@ -136,9 +149,16 @@ private:
     void End(ConnectionFailure failure);
     void DropSocket();
 
+    // What becomes of a line that would be too long.
+    enum class Overlong { Refused, CutAtEnd };
+
     void WriteRegistration();
-    int SendCommand(std::string_view pattern, std::initializer_list<std::string_view> arguments);
-    int WriteLine(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+    int SendCommand(std::string_view pattern, std::initializer_list<std::string_view> arguments,
+                    Overlong overlong = Overlong::Refused);
+    int WriteLine(std::string_view pattern, std::initializer_list<std::string_view> arguments,
+                  Overlong overlong = Overlong::Refused);
+    std::size_t LineLimit(std::string_view pattern,
+                          std::initializer_list<std::string_view> arguments) const;
 
     // A QSslSocket for a TLS link, a plain one otherwise.
     QPointer<QTcpSocket> socket_;
@@ -153,6 +173,7 @@ private:
     TrafficCounters traffic_;
     std::uint32_t lastReceivedTick_ = 0;
     std::optional<std::string> ownNick_;
+    RelayPrefixSource relayPrefix_;
 };
 
 } // namespace orvex

@@ -6,7 +6,50 @@
 
 #include <QSslSocket>
 
+#include <algorithm>
+
 namespace orvex {
+namespace {
+
+// The commands a server never passes on to others: no prefix of ours is put
+// before them.
+constexpr std::string_view kUnrelayed[] = {"PASS", "USER", "CAP", "AUTHENTICATE", "PING", "PONG"};
+
+// The command word a line starts with; a raw line brings its own.
+std::string_view CommandOf(std::string_view pattern,
+                           std::initializer_list<std::string_view> arguments) {
+    std::string_view line = pattern;
+    if (pattern.starts_with("%s") && arguments.size() > 0)
+        line = WireSafe(*arguments.begin());
+    return line.substr(0, line.find(' '));
+}
+
+bool IsRelayed(std::string_view command) {
+    for (const std::string_view unrelayed : kUnrelayed) {
+        if (command.size() == unrelayed.size() &&
+            std::equal(command.begin(), command.end(), unrelayed.begin(),
+                       [](char a, char b) { return (a & ~0x20) == b; }))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::size_t IrcConnection::RelayPrefixSize() const {
+    if (relayPrefix_)
+        return relayPrefix_();
+    return orvex::RelayPrefixSize(ownNick_ ? ownNick_->size() : 0, kUnknownUserHostSize);
+}
+
+// The limit without CR and LF.
+std::size_t IrcConnection::LineLimit(std::string_view pattern,
+                                     std::initializer_list<std::string_view> arguments) const {
+    const std::size_t limit = kServerLineLimit - 2;
+    if (!IsRelayed(CommandOf(pattern, arguments)))
+        return limit;
+    return limit - std::min(RelayPrefixSize(), limit);
+}
 
 // The whole setting is converted: a UTF-8 nick may need more than two bytes
 // a character.
@@ -21,17 +64,26 @@ void IrcConnection::WriteRegistration() {
     negotiating_ = true;
     capabilityTimer_.start();
     WriteLine("NICK %s", {bytes(parameters_.nick)});
-    WriteLine("USER %s * 0 :%s", {bytes(parameters_.user), bytes(parameters_.fullName)});
+    WriteLine("USER %s * 0 :%s", {bytes(parameters_.user), bytes(parameters_.fullName)},
+              Overlong::CutAtEnd);
 }
 
 // Queued on the socket, which writes in order; flushing at once puts the
 // line on the wire now when the kernel takes it, without waiting for it.
 int IrcConnection::WriteLine(std::string_view pattern,
-                             std::initializer_list<std::string_view> arguments) {
+                             std::initializer_list<std::string_view> arguments,
+                             Overlong overlong) {
     if (!socket_)
         return -1;
-    const std::size_t length =
-        FormatLine(lineBuffer_.data(), lineBuffer_.size(), pattern, arguments);
+    const std::size_t limit = LineLimit(pattern, arguments);
+    // Room for the line, CR LF and the zero.
+    const std::size_t capacity =
+        overlong == Overlong::CutAtEnd ? std::min(limit + 3, lineBuffer_.size()) : lineBuffer_.size();
+    const std::size_t length = FormatLine(lineBuffer_.data(), capacity, pattern, arguments);
+    if (length > limit + 2) {
+        qCWarning(ircLog) << "a line of" << length << "bytes is more than the server takes; not sent";
+        return kTooLong;
+    }
     const QByteArrayView line(lineBuffer_.data(), static_cast<qsizetype>(length));
     if (ircRawLog().isDebugEnabled())
         qCDebug(ircRawLog).noquote() << ">>" << MaskedForLog(line.chopped(2));
@@ -46,10 +98,11 @@ int IrcConnection::WriteLine(std::string_view pattern,
 }
 
 int IrcConnection::SendCommand(std::string_view pattern,
-                               std::initializer_list<std::string_view> arguments) {
+                               std::initializer_list<std::string_view> arguments,
+                               Overlong overlong) {
     if (!IsConnected())
         return 1;
-    return WriteLine(pattern, arguments);
+    return WriteLine(pattern, arguments, overlong);
 }
 
 int IrcConnection::SendPrivmsg(std::string_view target, std::string_view text) {
@@ -83,12 +136,14 @@ int IrcConnection::SendPing(std::string_view text) {
 }
 
 // A token with a blank, or none at all, goes as the trailing parameter so
-// the server gets it back whole.
+// the server gets it back whole. A token longer than a line can carry comes
+// back cut: no server's own PING is that long, and a server that only waits
+// for an answer still gets one.
 int IrcConnection::SendPong(std::string_view token) {
     const std::string_view safe = WireSafe(token);
     if (safe.empty() || safe.find(' ') != std::string_view::npos || safe.front() == ':')
-        return SendCommand("PONG :%s", {token});
-    return SendCommand("PONG %s", {token});
+        return SendCommand("PONG :%s", {token}, Overlong::CutAtEnd);
+    return SendCommand("PONG %s", {token}, Overlong::CutAtEnd);
 }
 
 int IrcConnection::SendWhois(std::string_view nick) {
@@ -110,7 +165,8 @@ int IrcConnection::SendMode(std::string_view target, std::string_view modes) {
 int IrcConnection::SendUserMode(std::string_view modes) {
     if (!IsConnected())
         return 1;
-    SendMode(OwnNick().value_or(std::string()), modes);
+    if (SendMode(OwnNick().value_or(std::string()), modes) == kTooLong)
+        return kTooLong;
     return 0;
 }
 
@@ -139,7 +195,7 @@ int IrcConnection::SendQuit(std::optional<std::string_view> message) {
     if (!IsConnected())
         return 0;
     if (message)
-        return WriteLine("QUIT :%s", {*message});
+        return WriteLine("QUIT :%s", {*message}, Overlong::CutAtEnd);
     return WriteLine("QUIT", {});
 }
 

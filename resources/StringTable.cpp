@@ -116,6 +116,11 @@ constexpr std::array kTexts{
     TextEntry{TextId::NotIgnored, QT_TRANSLATE_NOOP("Texts", "* %s is not ignored")},
     TextEntry{TextId::AskedFor, QT_TRANSLATE_NOOP("Texts", "* %s asked for your %s")},
     TextEntry{TextId::UsersOn, QT_TRANSLATE_NOOP("Texts", "* Users on %s: %s")},
+    TextEntry{TextId::LineTooLong,
+              QT_TRANSLATE_NOOP("Texts", "* Not sent: the line is longer than a server takes "
+                                         "(512 bytes with your nick and address); shorten it")},
+    TextEntry{TextId::TopicNeedsChannel,
+              QT_TRANSLATE_NOOP("Texts", "* A topic belongs to a channel: /topic #channel text")},
     TextEntry{TextId::ChatLogNotWritten,
               QT_TRANSLATE_NOOP("Texts", "* The chat log could not be written (%s)")},
 };

@@ -92,6 +92,9 @@ enum class TextId : int {
     NotIgnored = 40309,
     AskedFor = 40310,
     UsersOn = 40311,
+    // What a typed line cannot be sent as.
+    LineTooLong = 40350,
+    TopicNeedsChannel = 40351,
     ChatLogNotWritten = 40400,
 };
 

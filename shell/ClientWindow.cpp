@@ -6,6 +6,7 @@
 #include "events/ConnectionEvents.h"
 #include "events/EventIntake.h"
 #include "events/HandlerSupport.h"
+#include "events/WireText.h"
 #include "irc/MemberList.h"
 #include "platform/notify/DesktopNotifier.h"
 #include "platform/power/SleepInhibitor.h"
@@ -225,6 +226,7 @@ void ClientWindow::ShowSecretStoreNotice() {
 
 void ClientWindow::WireConnection() {
     IrcConnection& connection = Connection();
+    connection.SetRelayPrefixSource([this] { return RelayPrefixSize(*this); });
     connect(&connection, &IrcConnection::connected, this, [this] {
         handle::Connected(*this);
         FollowEachStep();

@@ -36,9 +36,10 @@ LinePlan PlanCtcp(const TypedCommand& command) {
         return Rejected();
     const QString what = typedWhat.toUpper();
     const QString body = rest.isEmpty() ? what : what + u' ' + rest;
-    return WhenConnected(
-        command.facts, {ShowInfo(command.facts.shownTab, TextWith(TextId::CtcpSent, {what, nick})),
-                        Send(Verb::Ctcp, {nick, body})});
+    // Said once it went: a request too long for the server is not sent.
+    return WhenConnected(command.facts, {Send(Verb::Ctcp, {nick, body}),
+                                         ShowInfo(command.facts.shownTab,
+                                                  TextWith(TextId::CtcpSent, {what, nick}))});
 }
 
 // The line goes out as typed; the connection still ends it at a CR, LF or NUL.

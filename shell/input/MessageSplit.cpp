@@ -23,14 +23,57 @@ qsizetype WireSize(QStringView piece, std::uint32_t codePage) {
     return WideToBytes(piece.toString(), codePage).size();
 }
 
-// Where a cut may fall. A single character too big for the room on its own
-// (a letter under a pile of accents) may be cut between its code points.
+constexpr char16_t kColourCode = 0x03;
+constexpr char16_t kHexColourCode = 0x04;
+
+// The end of `count` characters from `at` that pass `is`, or `at` when fewer
+// do and all are needed.
+qsizetype Run(const QString& text, qsizetype at, qsizetype count, bool allNeeded,
+              bool (*is)(QChar)) {
+    qsizetype end = at;
+    while (end < text.size() && end - at < count && is(text[end]))
+        ++end;
+    return allNeeded && end - at < count ? at : end;
+}
+
+bool IsDecimal(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsHex(QChar c) {
+    return IsDecimal(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// A colour code runs over its colours ("\x03" "12,04", "\x04" "FF0000"): cut
+// inside it, the rest of its digits would show as text.
+qsizetype ColourCodeEnd(const QString& text, qsizetype at) {
+    const bool hex = text[at] == QChar(kHexColourCode);
+    if (!hex && text[at] != QChar(kColourCode))
+        return at;
+    const qsizetype digits = hex ? 6 : 2;
+    const auto colour = [&](qsizetype from) {
+        return hex ? Run(text, from, digits, true, IsHex) : Run(text, from, digits, false, IsDecimal);
+    };
+    const qsizetype foreground = colour(at + 1);
+    if (foreground == at + 1 || foreground >= text.size() || text[foreground] != u',')
+        return foreground;
+    const qsizetype background = colour(foreground + 1);
+    return background == foreground + 1 ? foreground : background;
+}
+
+// Where a cut may fall: between characters as people see them, never inside
+// a colour code. A single character too big for the room on its own (a
+// letter under a pile of accents) may be cut between its code points.
 std::vector<Boundary> CutPoints(const QString& text, qsizetype budget, std::uint32_t codePage) {
     std::vector<Boundary> points{{0, 0}};
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     for (qsizetype next = graphemes.toNextBoundary(); next > 0;
          next = graphemes.toNextBoundary()) {
         const Boundary last = points.back();
+        if (const qsizetype codeEnd = ColourCodeEnd(text, last.position); codeEnd > next) {
+            next = codeEnd;
+            graphemes.setPosition(next);
+        }
         const QStringView piece = QStringView(text).sliced(last.position, next - last.position);
         const qsizetype size = WireSize(piece, codePage);
         if (size <= budget) {

@@ -7,6 +7,7 @@
 #include "events/HandlerSupport.h"
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
+#include "irc/WireFormat.h"
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 #include "shell/input/MessageSplit.h"
@@ -18,23 +19,15 @@ namespace {
 
 // What a server relays may be at most 512 bytes, CR LF included, and the
 // prefix it puts before our line counts.
-constexpr qsizetype kRelayedLineLimit = 512 - 2;
-// "~user@host" while the server has not shown it: a user name of ten
-// characters, its tilde, and the longest host name a server shows.
-constexpr qsizetype kUserHostAllowance = 1 + 10 + 1 + 63;
+constexpr qsizetype kRelayedLineLimit = kServerLineLimit - 2;
+
+// Less room than this for the text of each line, and the parts would be
+// a few characters each: the target is the mistake.
+constexpr qsizetype kLeastRoom = 32;
 
 constexpr std::string_view kActionStart = "\x01"
                                           "ACTION ";
 constexpr std::string_view kCtcpEnd = "\x01";
-
-// ":nick!user@host " as the others receive it.
-qsizetype PrefixSize(ClientContext& context) {
-    const ConnectionFacts& facts = context.Session().Facts();
-    const qsizetype userHost = facts.ownUserHost.isEmpty()
-                                   ? kUserHostAllowance
-                                   : ConvertToWire(context, facts.ownUserHost).size();
-    return 1 + ConvertToWire(context, NickInUse(context)).size() + 1 + userHost + 1;
-}
 
 // The bytes of the line around the text: "PRIVMSG target :" and the CTCP
 // markers of an action.
@@ -63,8 +56,11 @@ void SendPart(IrcConnection& connection, MessageKind kind, const QByteArray& tar
 QStringList SendInParts(ClientContext& context, MessageKind kind, const QString& target,
                         const QString& text) {
     const QByteArray wireTarget = ConvertToWire(context, target);
-    const qsizetype budget =
-        kRelayedLineLimit - PrefixSize(context) - Framing(kind, wireTarget.size());
+    const qsizetype budget = kRelayedLineLimit -
+                             qsizetype(context.Connection().RelayPrefixSize()) -
+                             Framing(kind, wireTarget.size());
+    if (budget < kLeastRoom)
+        return {};
     const QStringList parts = SplitToFit(text, budget, context.Settings().CodePage);
     for (const QString& part : parts)
         SendPart(context.Connection(), kind, wireTarget, ConvertToWire(context, part));
@@ -90,14 +86,16 @@ QString SentLine(ClientContext& context, const SendText& send, const QString& pa
 
 } // namespace
 
-void SendAndShow(ClientContext& context, const SendText& send) {
-    for (const QString& part : SendInParts(context, send.kind, send.target, send.text)) {
+bool SendAndShow(ClientContext& context, const SendText& send) {
+    const QStringList parts = SendInParts(context, send.kind, send.target, send.text);
+    for (const QString& part : parts) {
         const QString line = SentLine(context, send, part);
         if (send.shownIn.isEmpty())
             ShowInStatusTab(context, line);
         else
             context.Session().Tabs().AppendLine(send.shownIn, line);
     }
+    return !parts.isEmpty() || send.text.isEmpty();
 }
 
 } // namespace orvex

@@ -9,7 +9,8 @@ class ClientContext;
 
 // Sends the text as lines of its kind, as many as it takes for each to stay
 // within the server's limit once the server puts our prefix before it, and
-// shows each part as it was sent, in order. The connection is up.
-void SendAndShow(ClientContext& context, const SendText& send);
+// shows each part as it was sent, in order. The connection is up. False,
+// with nothing sent, when the target leaves no room for a text.
+bool SendAndShow(ClientContext& context, const SendText& send);
 
 } // namespace orvex

@@ -8,6 +8,7 @@
 #include "events/IgnoreList.h"
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
+#include "resources/TextId.h"
 #include "shell/input/OutgoingMessage.h"
 
 #include <QLineEdit>
@@ -42,7 +43,8 @@ constexpr Formatter kFormatters[] = {
     {Verb::Raw, &IrcConnection::SendRaw, nullptr},
 };
 
-void SendToServer(ClientContext& context, const SendCommand& send) {
+// False when the line was too long to go out.
+bool SendToServer(ClientContext& context, const SendCommand& send) {
     QByteArrayList wire;
     for (const QString& argument : send.arguments)
         wire.append(ConvertToWire(context, argument));
@@ -53,21 +55,38 @@ void SendToServer(ClientContext& context, const SendCommand& send) {
     for (const Formatter& formatter : kFormatters) {
         if (formatter.verb != send.verb)
             continue;
-        if (formatter.one != nullptr)
-            (connection.*formatter.one)(Bytes(wire.at(0)));
-        else
-            (connection.*formatter.two)(Bytes(wire.at(0)), Bytes(wire.at(1)));
-        return;
+        const int sent = formatter.one != nullptr
+                             ? (connection.*formatter.one)(Bytes(wire.at(0)))
+                             : (connection.*formatter.two)(Bytes(wire.at(0)), Bytes(wire.at(1)));
+        return sent != IrcConnection::kTooLong;
     }
+    return true;
 }
 
 struct StepRunner {
     ClientContext& context;
     QLineEdit& line;
+    // A line was too long to send: said where the user typed it, and the
+    // typed line stays to be shortened.
+    bool& refused;
+
+    void Refuse() const {
+        if (refused)
+            return;
+        refused = true;
+        TabList& tabs = context.Session().Tabs();
+        tabs.AppendLine(tabs.CurrentName(), FormatSysLine(LoadText(TextId::LineTooLong)));
+    }
 
     void operator()(const RecordLine& step) const { context.Session().RecordLine(step.text); }
-    void operator()(const SendCommand& step) const { SendToServer(context, step); }
-    void operator()(const SendText& step) const { SendAndShow(context, step); }
+    void operator()(const SendCommand& step) const {
+        if (!SendToServer(context, step))
+            Refuse();
+    }
+    void operator()(const SendText& step) const {
+        if (!SendAndShow(context, step))
+            Refuse();
+    }
     void operator()(const ShowLine& step) const {
         const bool info = step.look == ShowLine::Look::Info;
         context.Session().Tabs().AppendLine(step.tab, info ? FormatInfoLine(step.text)
@@ -140,17 +159,22 @@ LineFacts FactsOf(ClientContext& context, const QString& shownTab) {
 }
 
 void RunLinePlan(InputLineContext input, const LinePlan& plan) {
-    const StepRunner run{input.context, input.line};
+    bool refused = false;
+    const StepRunner run{input.context, input.line, refused};
+    const auto end = [&] { return refused ? LineEnd::Dropped : plan.end; };
     for (const LineStep& step : plan.steps) {
         // The window may be gone when these return: the line is ended first.
         if (HandsOverTheWindow(step)) {
-            EndLine(input, plan.end);
+            EndLine(input, end());
             std::visit(run, step);
             return;
         }
         std::visit(run, step);
+        // What comes after a line that could not go out assumes it went.
+        if (refused)
+            break;
     }
-    EndLine(input, plan.end);
+    EndLine(input, end());
 }
 
 } // namespace orvex

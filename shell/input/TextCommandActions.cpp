@@ -2,6 +2,8 @@
 #include "resources/TextId.h"
 #include "shell/input/TextCommandSupport.h"
 
+#include <optional>
+
 namespace orvex {
 
 using Verb = SendCommand::Verb;
@@ -26,6 +28,19 @@ LinePlan PlanTopicOf(const LineFacts& facts, const QString& channel, const QStri
     const QString shownIn = HasTab(facts, channel) ? channel : StatusTabName.toString();
     return WhenConnected(facts, {Send(Verb::QueryTopic, {channel}),
                                  ShowInfo(shownIn, LoadText(TextId::RequestingTopic))});
+}
+
+// A private talk has no topic: the server would take the nick for a channel.
+// "System" only clears the line.
+std::optional<LinePlan> NoTopicHere(const TypedCommand& command) {
+    if (OnStatusTab(command))
+        return LinePlan{};
+    if (ShownChannel(command).isEmpty()) {
+        const QString& tab = command.facts.shownTab;
+        return LinePlan{{ShowLine{tab, ShowLine::Look::System, LoadText(TextId::TopicNeedsChannel)}},
+                        LineEnd::Dropped};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -121,15 +136,15 @@ LinePlan PlanTopic(const TypedCommand& command) {
     const auto [first, text] = SplitFirstWord(command.argument);
     if (IsChannelName(command.facts, first))
         return PlanTopicOf(command.facts, first, text);
-    if (OnStatusTab(command))
-        return {};
+    if (const std::optional<LinePlan> refused = NoTopicHere(command))
+        return *refused;
     return WhenConnected(command.facts,
                          {Send(Verb::Topic, {command.facts.shownTab, command.argument})});
 }
 
 LinePlan PlanTopicQuery(const TypedCommand& command) {
-    if (OnStatusTab(command))
-        return {};
+    if (const std::optional<LinePlan> refused = NoTopicHere(command))
+        return *refused;
     const QString& tab = command.facts.shownTab;
     return WhenConnected(command.facts, {Send(Verb::QueryTopic, {tab}),
                                          ShowInfo(tab, LoadText(TextId::RequestingTopic))});

@@ -83,10 +83,41 @@ TEST_F(OutboundTest, OverlongLinesAreCutAndStillEndTheLine) {
     EXPECT_EQ(length, kLineBufferSize - 1);
     EXPECT_EQ(std::string_view(buffer + length - 2, 3), std::string_view("\r\n\0", 3));
 
-    connection.SendPrivmsg("#c", text);
-    connection.SendJoin("#next");
-    EXPECT_EQ(server.ReadLine()->size(), kLineBufferSize - 3);
-    EXPECT_EQ(server.ReadLine(), "JOIN #next");
+    const std::string euros = "ab\xE2\x82\xAC";
+    EXPECT_EQ(FormatLine(buffer, 4 + 3, "%s", {euros}), 4u) << "a cut keeps no half euro";
+    EXPECT_EQ(std::string_view(buffer, 4), "ab\r\n");
+}
+
+// Without a source of the relay prefix the connection leaves room for the
+// longest one: ":me!" and ten characters of user, "~" and "@", a host of 63.
+TEST_F(OutboundTest, EveryLineStaysWithinWhatAServerTakes) {
+    constexpr std::size_t kPrefix = 1 + 2 + 1 + 75 + 1;
+    constexpr std::size_t kRelayed = 510 - kPrefix;
+    const std::string fits(kRelayed - std::string("PRIVMSG #c :").size(), 'x');
+    EXPECT_EQ(connection.RelayPrefixSize(), kPrefix);
+    EXPECT_EQ(connection.SendPrivmsg("#c", fits), int(kRelayed + 2));
+    EXPECT_EQ(connection.SendPrivmsg("#c", fits + "x"), IrcConnection::kTooLong);
+    EXPECT_EQ(connection.SendRaw("JOIN #" + std::string(kRelayed, 'c')), IrcConnection::kTooLong);
+    EXPECT_EQ(connection.SendNick(std::string(600, 'n')), IrcConnection::kTooLong);
+    EXPECT_EQ(connection.SendTopic("#c", std::string(2000, 't')), IrcConnection::kTooLong);
+    EXPECT_EQ(connection.SendAway(std::string(500, 'a')), IrcConnection::kTooLong);
+    EXPECT_EQ(connection.SendUserMode(std::string(500, 'i')), IrcConnection::kTooLong);
+    EXPECT_EQ(*server.ReadLine(), "PRIVMSG #c :" + fits);
+
+    // A PONG is not passed on: the whole line is the token's, cut to fit.
+    const std::string token(4000, 'p');
+    EXPECT_EQ(connection.SendPong(token), 512);
+    EXPECT_EQ(*server.ReadLine(), "PONG " + std::string(505, 'p'));
+    connection.SetRelayPrefixSource([] { return std::size_t(20); });
+    const std::string euros = [] {
+        std::string text;
+        for (int i = 0; i < 200; ++i)
+            text += "\xE2\x82\xAC";
+        return text;
+    }();
+    const std::optional<std::string> quit = (connection.SendQuit(euros), server.ReadLine());
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(quit->size(), 6 + 3 * 161u) << "a QUIT goes, cut to 490 bytes between euros";
 }
 
 TEST_F(OutboundTest, OpenWhileConnectedWritesNothing) {

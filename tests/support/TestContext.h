@@ -3,6 +3,7 @@
 
 #include "conversation/views/TabSet.h"
 #include "events/ClientContext.h"
+#include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "irc/MemberList.h"
 #include "settings/ClientSettings.h"
@@ -33,6 +34,7 @@ public:
                          [this] { tabs.RefreshMenuState(); });
         QObject::connect(&session, &ClientSession::recentLinesChanged, &owner,
                          [this] { tabs.RefreshLastMessagesMenu(); });
+        connection.SetRelayPrefixSource([this] { return RelayPrefixSize(*this); });
     }
 
     IrcConnection& Connection() override { return connection; }

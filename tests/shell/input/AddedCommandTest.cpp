@@ -201,5 +201,49 @@ TEST_F(AddedCommandTest, QuoteCannotSmuggleASecondLine) {
                                                 "PRIVMSG #chan :QUIT :owned"}));
 }
 
+// What cannot be cut is not sent when the server would refuse it or cut it
+// on its own: the line stays to be shortened, and the tab says why. Room is
+// left for our prefix as the server relays it (":me!" and the longest user
+// and host while they are unknown: 80 bytes), so 430 bytes are a line's.
+TEST_F(AddedCommandTest, LinesTooLongForAServerAreNotSentAndSaid) {
+    Show("#chan");
+    const QString longText(600, u'x');
+    const QString lines[] = {
+        "/topic #chan " + longText, "/topic " + longText,   "/away " + longText,
+        "/ctcp bob ping " + longText, "/quote " + longText, "/" + longText,
+        "/nick " + longText,        "/join #" + longText,   "/notice " + longText + " hi",
+    };
+    for (const QString& line : lines) {
+        const std::string before = TextOf("#chan");
+        Submit(line);
+        EXPECT_EQ(Sent(), std::vector<std::string>{}) << line.left(20).toStdString();
+        EXPECT_EQ(window.input.text(), line) << "the line stays";
+        EXPECT_EQ(TextOf("#chan").substr(before.size()).find("* Not sent: the line is longer"),
+                  0u)
+            << line.left(20).toStdString();
+    }
+    EXPECT_EQ(beeps, 0);
+
+    const QString fits(430 - 6, u'a');
+    Submit("/away " + fits);
+    EXPECT_EQ(Sent(), std::vector<std::string>{"AWAY :" + fits.toStdString()});
+    Submit("/away " + fits + "a");
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+
+    // Our own address, once known, leaves the room it does not take.
+    session.Facts().ownUserHost = "u@h";
+    Submit("/away " + fits + "a");
+    EXPECT_EQ(Sent(), std::vector<std::string>{"AWAY :" + fits.toStdString() + "a"});
+}
+
+// Only what is asked is in capitals, and the request keeps both its markers.
+TEST_F(AddedCommandTest, ACtcpRequestKeepsItsTextAsTyped) {
+    Show("#chan");
+    Submit("/ctcp bob action waves at You");
+    Submit("/ctcp bob Ping 1 2");
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"PRIVMSG bob :\x01" "ACTION waves at You\x01",
+                                                "PRIVMSG bob :\x01PING 1 2\x01"}));
+}
+
 } // namespace
 } // namespace orvex

@@ -157,8 +157,8 @@ TEST(LinePlanTest, TheGrammarOnAChannelTab) {
                       Sends(Verb::Ctcp, {"bob", "VERSION"})})},
             {"version without a nick", "/version ", kRejected},
             {"a CTCP request in capitals", "/ctcp bob ping 42",
-             Cleared({Info("#chan", "* Sending CTCP PING to bob"),
-                      Sends(Verb::Ctcp, {"bob", "PING 42"})})},
+             Cleared({Sends(Verb::Ctcp, {"bob", "PING 42"}),
+                      Info("#chan", "* Sending CTCP PING to bob")})},
             {"a CTCP request without a request", "/ctcp bob", kRejected},
             {"whois", "/whois bob", Cleared({Sends(Verb::Whois, {"bob"})})},
             {"a message to an open tab shows there", "/msg Alice hi",
@@ -212,6 +212,11 @@ TEST(LinePlanTest, TheIgnoreListNeedsNoConnection) {
     EXPECT_EQ(PlanTextCommand("/ignore", facts), Cleared({InSystem("* Nobody is ignored")}));
 }
 
+// Said where it was typed; the line stays for a channel's name.
+const LinePlan kNoTopicInAlice{
+    {ShowLine{"alice", ShowLine::Look::System, "* A topic belongs to a channel: /topic #channel text"}},
+    LineEnd::Dropped};
+
 TEST(LinePlanTest, WhatNeedsAChannelOrAPersonOnOtherTabs) {
     ExpectCommands(FactsOn("System"),
                    {
@@ -229,8 +234,10 @@ TEST(LinePlanTest, WhatNeedsAChannelOrAPersonOnOtherTabs) {
                    {
                        {"part ends the talk", "/part", Cleared({CloseTab{"alice"}})},
                        {"a private talk is no channel", "/invite bob", kRejected},
-                       {"its topic is the name's", "/topic hi",
-                        Cleared({Sends(Verb::Topic, {"alice", "hi"})})},
+                       {"a private talk has no topic to set", "/topic hi", kNoTopicInAlice},
+                       {"nor one to ask for", "/topic", kNoTopicInAlice},
+                       {"a named channel still works", "/topic #x new",
+                        Cleared({Sends(Verb::Topic, {"#x", "new"})})},
                    });
 }
 
