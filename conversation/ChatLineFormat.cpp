@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
@@ -99,6 +100,17 @@ QString FormatSysLine(QString text, LineLook look) {
 
 QString FormatInfoLine(QString text, LineLook look) {
     return FillPlaceholders(u"<span class=\"info\">%s</span><br>", {TextHtml(text, look)});
+}
+
+// The format's own words are escaped before the values go in, so that
+// FillPlaceholders, reading the format once, never reads a value's text.
+QString FormatInfoLine(QStringView format, std::initializer_list<SentenceValue> values) {
+    QStringList pieces;
+    for (const SentenceValue& value : values)
+        pieces.append(value.link.isEmpty() ? TextHtml(value.text, {})
+                                           : LinkHtml(value.text, value.link));
+    return u"<span class=\"info\">"_s + FillPlaceholders(EscapeHtml(format.toString()), pieces) +
+           u"</span><br>"_s;
 }
 
 QString FormatTopicLine(QString text, LineLook look) {

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <QUrl>
+
+#include <initializer_list>
 
 namespace orvex {
 
@@ -40,6 +44,14 @@ QString FormatMessageLine(QString nick, QString text, LineLook look = {});
 QString FormatActionLine(QString nick, QString text, LineLook look = {});
 QString FormatSysLine(QString text, LineLook look = {});
 QString FormatInfoLine(QString text, LineLook look = {});
+// One value of a sentence: its text, and where it leads when it is a link.
+struct SentenceValue {
+    QString text;
+    QUrl link; // empty: plain text
+};
+// An information line from a string-table format (FillPlaceholders' "%s"),
+// each value in its place, a link where it has one.
+QString FormatInfoLine(QStringView format, std::initializer_list<SentenceValue> values);
 QString FormatTopicLine(QString text, LineLook look = {});
 // "-->" marks the user's own notice, "<--" one received from the server.
 QString FormatNoticeLine(QString nick, QString text, bool outgoing, LineLook look = {});

@@ -199,6 +199,10 @@ QString HrefOf(const QUrl& url) {
     return encoded;
 }
 
+QString AnchorStart(const QUrl& url) {
+    return u"<a href=\""_s + HrefOf(url) + u"\">"_s;
+}
+
 // Walks the runs and the links of their visible text together; a run that
 // crosses a link's edge is cut there, so every anchor holds whole spans.
 class HtmlBuilder {
@@ -228,7 +232,7 @@ private:
 
     void OpenLinkHere() {
         if (!inLink_ && next_ < links_.size() && links_[next_].start == position_) {
-            html_ += u"<a href=\""_s + HrefOf(links_[next_].url) + u"\">"_s;
+            html_ += AnchorStart(links_[next_].url);
             inLink_ = true;
         }
     }
@@ -292,6 +296,10 @@ QString IrcTextToHtml(QStringView text, bool showFormatting) {
     for (const StyledRun& run : runs)
         builder.Add(run.text, run.style);
     return builder.Finish();
+}
+
+QString LinkHtml(QStringView text, const QUrl& url) {
+    return AnchorStart(url) + EscapeHtml(text.toString()) + u"</a>"_s;
 }
 
 } // namespace orvex

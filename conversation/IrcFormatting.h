@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QUrl>
 
 #include <vector>
 
@@ -42,5 +43,8 @@ QString StripIrcFormatting(QStringView text);
 // tag or an entity. With `showFormatting` off the codes are dropped and the
 // text keeps the view's own look.
 QString IrcTextToHtml(QStringView text, bool showFormatting);
+
+// `text` as the escaped words of an anchor that leads to `url`.
+QString LinkHtml(QStringView text, const QUrl& url);
 
 } // namespace orvex

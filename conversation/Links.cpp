@@ -118,4 +118,15 @@ QString ChannelOnServer(const QUrl& url, const QString& server, QByteArrayView c
     return channel;
 }
 
+// The channel goes into the path, so that its "#" is written "%23" and not
+// taken for the start of a fragment.
+QUrl ChannelLink(const QString& server, std::uint16_t port, bool tls, const QString& channel) {
+    QUrl url;
+    url.setScheme(tls ? u"ircs"_s : u"irc"_s);
+    url.setHost(server);
+    url.setPort(port);
+    url.setPath(u'/' + channel, QUrl::DecodedMode);
+    return url;
+}
+
 } // namespace orvex

@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QUrl>
 
+#include <cstdint>
 #include <vector>
 
 namespace orvex {
@@ -30,5 +31,10 @@ bool IsOpenableLink(const QUrl& url);
 // channel. A name that starts with none of the server's `channelTypes` is a
 // channel without its "#" and gets one.
 QString ChannelOnServer(const QUrl& url, const QString& server, QByteArrayView channelTypes);
+
+// The irc:// (ircs:// over TLS) link to `channel` on a server, which
+// ChannelOnServer reads back: the chat offers it where a line names a
+// channel to join.
+QUrl ChannelLink(const QString& server, std::uint16_t port, bool tls, const QString& channel);
 
 } // namespace orvex

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversation/TimeFormat.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <algorithm>
 #include <vector>
 
@@ -12,9 +15,8 @@ struct FormatToken {
     bool isField = false;
 };
 
-bool IsFieldLetter(QChar c) {
-    return QStringView(u"hHmszaApPt").contains(c);
-}
+constexpr QStringView kTimeLetters = u"hHmszaApPt";
+constexpr QStringView kDateLetters = u"dMy";
 
 // The AM/PM marker is written "AP", "ap", "A" or "a"; its "P" belongs to it.
 qsizetype FieldLength(const QString& format, qsizetype start) {
@@ -45,12 +47,12 @@ qsizetype QuotedLength(const QString& format, qsizetype start) {
     return end - start;
 }
 
-std::vector<FormatToken> Tokenize(const QString& format) {
+std::vector<FormatToken> Tokenize(const QString& format, QStringView fieldLetters) {
     std::vector<FormatToken> tokens;
     qsizetype i = 0;
     while (i < format.size()) {
         const QChar c = format[i];
-        const bool field = IsFieldLetter(c);
+        const bool field = fieldLetters.contains(c);
         const qsizetype length = field        ? FieldLength(format, i)
                                  : c == u'\'' ? QuotedLength(format, i)
                                               : 1;
@@ -79,10 +81,36 @@ void DropField(std::vector<FormatToken>& tokens, size_t index) {
                  tokens.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
+bool IsWeekday(const FormatToken& token) {
+    return token.isField && token.text[0] == u'd' && token.text.size() >= 3;
+}
+
+bool IsSeparator(const FormatToken& token) {
+    return !token.isField && std::none_of(token.text.begin(), token.text.end(),
+                                          [](QChar c) { return c.isLetter(); });
+}
+
+// The weekday goes with the blanks and punctuation that set it apart; a
+// word of the format (the "日" that ends "yyyy年M月d日dddd") stays.
+void DropWeekday(std::vector<FormatToken>& tokens) {
+    const auto weekday = std::find_if(tokens.begin(), tokens.end(), IsWeekday);
+    if (weekday == tokens.end())
+        return;
+    auto first = weekday;
+    auto last = weekday + 1;
+    if (weekday == tokens.begin())
+        while (last != tokens.end() && IsSeparator(*last))
+            ++last;
+    else
+        while (first != tokens.begin() && IsSeparator(*(first - 1)))
+            --first;
+    tokens.erase(first, last);
+}
+
 } // namespace
 
 QString TwentyFourHourFormat(const QString& localeFormat) {
-    std::vector<FormatToken> tokens = Tokenize(localeFormat);
+    std::vector<FormatToken> tokens = Tokenize(localeFormat, kTimeLetters);
     const auto notShown = [](const FormatToken& t) { return t.isField && !IsHourOrMinute(t); };
     for (auto it = std::find_if(tokens.begin(), tokens.end(), notShown); it != tokens.end();
          it = std::find_if(tokens.begin(), tokens.end(), notShown))
@@ -91,6 +119,23 @@ QString TwentyFourHourFormat(const QString& localeFormat) {
     for (const FormatToken& token : tokens)
         result += token.isField ? QString(token.text).replace(u'h', u'H') : token.text;
     return result.trimmed();
+}
+
+QString DayMonthYearFormat(const QString& localeFormat) {
+    std::vector<FormatToken> tokens = Tokenize(localeFormat, kDateLetters);
+    DropWeekday(tokens);
+    QString result;
+    for (const FormatToken& token : tokens) {
+        const bool monthName = token.isField && token.text == u"MMMM";
+        result += monthName ? QStringLiteral("MMM") : token.text;
+    }
+    return result.trimmed();
+}
+
+QString DateTimeText(const QDateTime& when, const QLocale& locale) {
+    const QString format = DayMonthYearFormat(locale.dateFormat(QLocale::LongFormat)) + u' ' +
+                           TwentyFourHourFormat(locale.timeFormat(QLocale::ShortFormat));
+    return locale.toString(when.toLocalTime(), format);
 }
 
 } // namespace orvex

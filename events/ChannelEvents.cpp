@@ -33,11 +33,7 @@ bool FollowsChannel(ClientContext& context, const ReceivedMessage& message, qsiz
 
 // "* Users on #chan: @me alice", in the channel's tab when it has one.
 void ShowNames(ClientContext& context, const QString& channel, const QString& names) {
-    const QString line = FormatInfoLine(TextWith(TextId::UsersOn, {channel, names}));
-    if (context.Session().Tabs().Find(channel) >= 0)
-        ShowInTab(context, channel, line);
-    else
-        ShowInStatusTab(context, line);
+    ShowAboutChannel(context, channel, FormatInfoLine(TextWith(TextId::UsersOn, {channel, names})));
 }
 
 void ShowOwnJoin(ClientContext& context, const QString& channel) {

@@ -4,6 +4,7 @@
 #include "conversation/LineTime.h"
 #include "conversation/TabList.h"
 #include "events/ChannelEvents.h"
+#include "events/ChannelReplies.h"
 #include "events/ClientContext.h"
 #include "events/ConnectionEvents.h"
 #include "events/IgnoreList.h"
@@ -63,6 +64,10 @@ constexpr DispatchEntry kDispatchTable[] = {
     {"MODE", handle::Mode},
     {"TOPIC", handle::Topic},
     {"332", handle::TopicReply},
+    {"333", handle::TopicSetter},
+    {"324", handle::ChannelModes},
+    {"329", handle::ChannelCreated},
+    {"INVITE", handle::Invite},
     {"353", handle::Names},
     {"366", handle::NamesEnded},
     {"375", handle::MotdSeparator},

@@ -3,12 +3,15 @@
 
 #include "conversation/Highlight.h"
 #include "conversation/TabList.h"
+#include "conversation/TimeFormat.h"
 #include "events/ClientContext.h"
 #include "irc/CaseMapping.h"
 #include "irc/MemberList.h"
 #include "irc/NameRules.h"
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
+
+#include <QDateTime>
 
 namespace orvex {
 void ShowInTab(ClientContext& context, const QString& tabName, const QString& fragment) {
@@ -17,6 +20,19 @@ void ShowInTab(ClientContext& context, const QString& tabName, const QString& fr
 
 void ShowInStatusTab(ClientContext& context, const QString& fragment) {
     context.Session().Tabs().AppendLine(StatusTabName.toString(), fragment);
+}
+
+void ShowAboutChannel(ClientContext& context, const QString& channel, const QString& fragment) {
+    TabList& tabs = context.Session().Tabs();
+    tabs.AppendLine(tabs.Find(channel) >= 0 ? channel : StatusTabName.toString(), fragment);
+}
+
+QString MomentText(const QString& secondsSinceEpoch) {
+    bool isNumber = false;
+    const qint64 seconds = secondsSinceEpoch.toLongLong(&isNumber);
+    if (!isNumber || seconds < 0)
+        return secondsSinceEpoch;
+    return DateTimeText(QDateTime::fromSecsSinceEpoch(seconds));
 }
 
 QString NickInUse(ClientContext& context) {

@@ -7,7 +7,6 @@
 #include "events/ReceivedMessage.h"
 #include "resources/TextId.h"
 
-#include <QDateTime>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
@@ -106,23 +105,13 @@ void WhoisOperator(ClientContext& context, const ReceivedMessage& message) {
     ShowInfo(context, WordForWord(message));
 }
 
-// The sign-on time in seconds since 1970 as a local date and time; a field
-// that is no such number as it came.
-QString SignOnDate(const QString& field) {
-    bool isNumber = false;
-    const qint64 seconds = field.toLongLong(&isNumber);
-    if (!isNumber || seconds < 0)
-        return field;
-    return QDateTime::fromSecsSinceEpoch(seconds).toString(u"yyyy-MM-dd HH:mm:ss"_s);
-}
-
 // "me nick 12 1700000000 :seconds idle, signon time": the idle seconds raw,
 // the sign-on as a date.
 void WhoisIdle(ClientContext& context, const ReceivedMessage& message) {
     if (message.ParamCount() < 3)
         return;
     const bool hasSignOn = message.HasTrailing() && message.ParamCount() > 4;
-    const QString signOn = hasSignOn ? SignOnDate(message.Param(3)) : u" "_s;
+    const QString signOn = hasSignOn ? MomentText(message.Param(3)) : u" "_s;
     ShowInfo(context, TextWith(TextId::WhoisIdle, {message.Param(1), message.Param(2), signOn}));
 }
 

@@ -123,6 +123,11 @@ constexpr std::array kTexts{
               QT_TRANSLATE_NOOP("Texts", "* A topic belongs to a channel: /topic #channel text")},
     TextEntry{TextId::ChatLogNotWritten,
               QT_TRANSLATE_NOOP("Texts", "* The chat log could not be written (%s)")},
+    TextEntry{TextId::TopicSetBy, QT_TRANSLATE_NOOP("Texts", "* Topic set by %s on %s")},
+    TextEntry{TextId::ChannelCreated, QT_TRANSLATE_NOOP("Texts", "* Channel %s created on %s")},
+    TextEntry{TextId::ChannelModes, QT_TRANSLATE_NOOP("Texts", "* Channel %s modes: %s")},
+    TextEntry{TextId::NoChannelModes, QT_TRANSLATE_NOOP("Texts", "* Channel %s has no modes set")},
+    TextEntry{TextId::InvitesYou, QT_TRANSLATE_NOOP("Texts", "* %s invites you to %s")},
 };
 
 constexpr bool AscendingAndUnique() {

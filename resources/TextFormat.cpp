@@ -5,7 +5,10 @@
 
 namespace orvex {
 
-QString FillPlaceholders(QStringView format, std::initializer_list<QString> values) {
+namespace {
+
+template <typename Values>
+QString Fill(QStringView format, const Values& values) {
     QString result;
     result.reserve(format.size());
     auto next = values.begin();
@@ -24,6 +27,16 @@ QString FillPlaceholders(QStringView format, std::initializer_list<QString> valu
         }
     }
     return result;
+}
+
+} // namespace
+
+QString FillPlaceholders(QStringView format, std::initializer_list<QString> values) {
+    return Fill(format, values);
+}
+
+QString FillPlaceholders(QStringView format, const QStringList& values) {
+    return Fill(format, values);
 }
 
 QString TextWith(TextId id, std::initializer_list<QString> values) {

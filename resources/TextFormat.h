@@ -4,6 +4,7 @@
 #include "resources/TextId.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <initializer_list>
 
@@ -14,5 +15,6 @@ namespace orvex {
 // inserted as it is and a "%" inside it is never read as a placeholder:
 // text from outside never becomes part of the format.
 QString FillPlaceholders(QStringView format, std::initializer_list<QString> values);
+QString FillPlaceholders(QStringView format, const QStringList& values);
 
 } // namespace orvex

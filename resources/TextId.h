@@ -96,6 +96,12 @@ enum class TextId : int {
     LineTooLong = 40350,
     TopicNeedsChannel = 40351,
     ChatLogNotWritten = 40400,
+    // What the server tells of channels.
+    TopicSetBy = 40500,
+    ChannelCreated = 40501,
+    ChannelModes = 40502,
+    NoChannelModes = 40503,
+    InvitesYou = 40504,
 };
 
 // Text `id` in the user's language, a printf-style format ("%s", "%i").

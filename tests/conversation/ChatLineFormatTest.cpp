@@ -141,5 +141,41 @@ TEST(TimeFormat, TwelveHourLocaleStillShowsTwentyFourHours) {
     QLocale::setDefault(previous);
 }
 
+TEST(TimeFormat, DatesLoseTheWeekdayAndShortenTheMonth) {
+    const FormatCase cases[] = {
+        {"dddd, d MMMM yyyy", "d MMM yyyy"},
+        {"dddd, MMMM d, yyyy", "MMM d, yyyy"},
+        {"dddd, d. MMMM yyyy", "d. MMM yyyy"},
+        {"yyyy\u5e74M\u6708d\u65e5dddd", "yyyy\u5e74M\u6708d\u65e5"},
+        {"d MMMM yyyy, dddd", "d MMM yyyy"},
+        {"d/M/yy", "d/M/yy"},
+        {"'le' d MMMM yyyy", "'le' d MMM yyyy"},
+    };
+    for (const FormatCase& row : cases)
+        EXPECT_EQ(DayMonthYearFormat(QString::fromUtf8(row.localeFormat)).toStdString(),
+                  row.expected)
+            << row.localeFormat;
+}
+
+// Whatever the locale's clock, a date reads with its hour and minute of the
+// 24-hour day, in local time, and never as the seconds it came as.
+TEST(TimeFormat, DateTimeTextFollowsTheLocale) {
+    const QDateTime when(QDate(2027, 1, 2), QTime(19, 24, 11));
+    const struct {
+        const char* locale;
+        const char* expected;
+    } rows[] = {
+        {"en_GB", "2 Jan 2027 19:24"},
+        {"C", "2 Jan 2027 19:24"},
+        {"en_US", "Jan 2, 2027 19:24"},
+        {"de_DE", "2. Jan. 2027 19:24"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DateTimeText(when, QLocale(row.locale)).toStdString(), row.expected)
+            << row.locale;
+    EXPECT_EQ(DateTimeText(when.toUTC(), QLocale("en_GB")), "2 Jan 2027 19:24")
+        << "shown in local time";
+}
+
 } // namespace
 } // namespace orvex

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/events/EventFixture.h"
 
+#include "conversation/TimeFormat.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -46,9 +48,8 @@ TEST_F(NumericRepliesTest, RepliesAreCutIntoTheirLines) {
          FormatInfoLine("me bob :is an IRC operator")},
         {"whois idle", "317 me bob 12 1700000000 :seconds idle, signon time",
          FormatInfoLine("- bob is idle for 12, signon time " +
-                        QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20), QTimeZone::utc())
-                            .toLocalTime()
-                            .toString("yyyy-MM-dd HH:mm:ss") +
+                        DateTimeText(QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20),
+                                               QTimeZone::utc())) +
                         ".")},
         {"whois sign-on that is no number", "317 me bob 12 soon :seconds idle, signon time",
          FormatInfoLine("- bob is idle for 12, signon time soon.")},

@@ -447,6 +447,18 @@ TEST_F(WindowTest, LinksOpenOnTheDesktopAndAnIrcLinkToTheServerInUseJoins) {
     EXPECT_EQ(opened.size(), 2u) << "other schemes are never opened";
 }
 
+TEST_F(WindowTest, AClickOnAnInvitationsChannelJoinsIt) {
+    std::vector<QUrl> opened;
+    ClientServices services;
+    services.openLink = [&](const QUrl& url) { opened.push_back(url); };
+    ASSERT_NO_FATAL_FAILURE(BuildConnected(DeviceKind::PocketPC, std::move(services)));
+    server.SendLine(":opbot!o@127.0.0.1 INVITE me #invite");
+    ASSERT_TRUE(WaitForLine("System", "* opbot invites you to #invite"));
+    TapOn(window->tabs.CurrentTabView(), "#invite");
+    EXPECT_TRUE(server.WaitForLine("JOIN #invite"));
+    EXPECT_EQ(opened.size(), 0u) << "nothing goes to the desktop";
+}
+
 TEST_F(WindowTest, AddToMacrosIsGrayedWhileTheInputLineIsEmpty) {
     Build();
     QMenu* commands = SoftKeyBar::Of(window.get())->KeyMenu(0);
