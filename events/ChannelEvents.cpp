@@ -73,11 +73,6 @@ void ForgetMembers(ClientContext& context, const QByteArray& channel) {
     context.Session().Facts().namesUnderway.removeOne(NamesKey(context, channel));
 }
 
-qsizetype LongestNick(ClientContext& context) {
-    const qsizetype announced = context.Session().Facts().server.nickLength;
-    return announced > 0 ? announced : kLongestNick;
-}
-
 } // namespace
 
 void Join(ClientContext& context, const ReceivedMessage& message) {
@@ -144,7 +139,7 @@ void Quit(ClientContext& context, const ReceivedMessage& message) {
 }
 
 void NickChange(ClientContext& context, const ReceivedMessage& message) {
-    if (!IsValidNick(message.message().param(0), LongestNick(context)))
+    if (!IsNickOnServer(context, message.message().param(0)))
         return;
     const QString newNick = message.Param(0);
     context.Members().RenameNick(message.message().source.nick, message.message().param(0));

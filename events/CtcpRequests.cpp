@@ -66,13 +66,16 @@ void HandleCtcpRequest(ClientContext& context, const ReceivedMessage& message) {
     const QString sender = message.Sender();
     ShowInStatusTab(context, FormatInfoLine(TextWith(
                                  TextId::AskedFor, {sender, QString::fromLatin1(request.word)})));
+    // A source that is no nick ("#a,#b", a server's name) would turn the
+    // answer into a notice to channels or to nobody.
+    const QByteArray& nick = message.message().source.nick;
     const std::optional<QByteArray> answer = AnswerTo(context, request);
-    if (!answer || !context.Session().CtcpAnswers().Allow(sender))
+    if (!answer || !IsNickOnServer(context, nick) ||
+        !context.Session().CtcpAnswers().Allow(sender))
         return;
     const QByteArray text = answer->isEmpty() ? request.word : request.word + ' ' + *answer;
     // To the sender's name as the server sent it, byte for byte.
-    context.Connection().SendNotice(Bytes(message.message().source.nick),
-                                    Bytes(kCtcpDelimiter + text + kCtcpDelimiter));
+    context.Connection().SendNotice(Bytes(nick), Bytes(kCtcpDelimiter + text + kCtcpDelimiter));
 }
 
 QString VersionAnswerText() {

@@ -3,6 +3,7 @@
 
 #include "resources/TextFormat.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <string>
 
@@ -40,6 +41,10 @@ bool IsSameName(ClientContext& context, const QString& a, const QString& b);
 // A channel by the server's channel types.
 bool IsChannel(ClientContext& context, const QString& name);
 bool IsChannel(ClientContext& context, const QByteArray& name);
+
+// A nick by the server's rules: within its NICKLEN (or the longest any
+// server allows) and without one of its channel types in front.
+bool IsNickOnServer(ClientContext& context, QByteArrayView nick);
 
 // The member list and the tabs take the case mapping the server announced.
 void FollowCaseMapping(ClientContext& context);

@@ -235,6 +235,34 @@ TEST_F(MessageEventsTest, CtcpAnswersAreRateLimited) {
     EXPECT_TRUE(context.connection.IsConnected());
 }
 
+// A request whose source is no nick by the server's rules is said, but the
+// answer would go to channels or to nobody, so there is none.
+TEST_F(MessageEventsTest, CtcpRequestsFromWhatIsNoNickGetNoAnswer) {
+    ConnectToServer();
+    Feed({":irc.orvex.test 005 me CHANTYPES=#+ NICKLEN=9 :are supported"});
+    Written();
+    CtcpRateLimit::Clock::time_point now{};
+    context.session.CtcpAnswers().SetClock([&now] { return now; });
+    const struct {
+        std::string source;
+        bool answered;
+    } rows[] = {
+        {"#probe,#other!u@h", false}, {"+local!u@h", false},   {"irc.orvex.test", false},
+        {"ninechars!u@h", true},      {"tenletters!u@h", false}, {"9lives!u@h", false},
+        {"fine!u@h", true},
+    };
+    for (const auto& row : rows) {
+        now += std::chrono::seconds(3); // clear of the rate limit
+        Feed({":" + row.source + " PRIVMSG me :\x01VERSION\x01"});
+        EXPECT_TRUE(RecentOf("System").last().contains(" asked for your VERSION")) << row.source;
+        const std::vector<std::string> written = Written();
+        const std::string nick = row.source.substr(0, row.source.find('!'));
+        EXPECT_EQ(written.size(), row.answered ? 1u : 0u) << row.source;
+        for (const std::string& line : written)
+            EXPECT_EQ(line.rfind("NOTICE " + nick + " :\x01VERSION ", 0), 0u) << line;
+    }
+}
+
 // A notice shows with the talk it belongs to when that tab is open, else in
 // "System", and never opens a tab.
 TEST_F(MessageEventsTest, NoticesGoToTheirTalksTabAndOpenNone) {
