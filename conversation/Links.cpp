@@ -96,10 +96,14 @@ bool IsOpenableLink(const QUrl& url) {
     return false;
 }
 
-QString ChannelOnServer(const QUrl& url, const QString& server, QByteArrayView channelTypes) {
+QString ChannelOnServer(const QUrl& url, const ConnectionParameters& current,
+                        QByteArrayView channelTypes) {
     const QString scheme = url.scheme().toLower();
-    if ((scheme != u"irc"_s && scheme != u"ircs"_s) ||
-        url.host().compare(server, Qt::CaseInsensitive) != 0)
+    if (scheme != u"irc"_s && scheme != u"ircs"_s)
+        return {};
+    const bool tls = scheme == u"ircs"_s;
+    if (url.host().compare(current.server, Qt::CaseInsensitive) != 0 || tls != current.tls ||
+        url.port(tls ? kTlsIrcPort : kPlainIrcPort) != static_cast<int>(current.port & 0xFFFF))
         return {};
     // "irc://host/#chan" puts the channel into the fragment.
     QString channel = url.path(QUrl::FullyDecoded).mid(1);

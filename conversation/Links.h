@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "irc/NetworkSettings.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -26,11 +28,13 @@ std::vector<LinkSpan> FindLinks(QStringView text);
 // Only the schemes FindLinks makes are ever handed to the desktop.
 bool IsOpenableLink(const QUrl& url);
 
-// The channel an irc:// or ircs:// link names on `server` (host compared
-// without regard to letter case); empty when it names another server or no
-// channel. A name that starts with none of the server's `channelTypes` is a
-// channel without its "#" and gets one.
-QString ChannelOnServer(const QUrl& url, const QString& server, QByteArrayView channelTypes);
+// The channel an irc:// or ircs:// link names on the server of `current`:
+// the same host (without regard to letter case), port (the scheme's when the
+// link names none) and TLS (ircs://); empty when it names another server or
+// no channel. A name that starts with none of the server's `channelTypes` is
+// a channel without its "#" and gets one.
+QString ChannelOnServer(const QUrl& url, const ConnectionParameters& current,
+                        QByteArrayView channelTypes);
 
 // The irc:// (ircs:// over TLS) link to `channel` on a server, which
 // ChannelOnServer reads back: the chat offers it where a line names a

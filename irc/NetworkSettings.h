@@ -7,6 +7,10 @@
 
 namespace orvex {
 
+// The ports an address without one means: irc:// and ircs://.
+inline constexpr std::uint16_t kPlainIrcPort = 6667;
+inline constexpr std::uint16_t kTlsIrcPort = 6697;
+
 // What one connection attempt needs of the user's settings, copied in one go
 // so that a Preferences change half-way through cannot mix two servers.
 struct ConnectionParameters {

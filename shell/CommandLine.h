@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "irc/NetworkSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,9 +10,6 @@
 #include <optional>
 
 namespace orvex {
-
-inline constexpr std::uint16_t kPlainIrcPort = 6667;
-inline constexpr std::uint16_t kTlsIrcPort = 6697;
 
 // A server named on the command line or by an irc:// link: used for one run
 // and never stored, so it replaces neither a slot nor the current server.

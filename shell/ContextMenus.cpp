@@ -65,7 +65,7 @@ void ClientWindow::OpenChatViewMenu(QPoint globalPos) {
 void ClientWindow::OpenChatLink(const QUrl& url) {
     if (destroyed_ || !IsOpenableLink(url))
         return;
-    const QString channel = ChannelOnServer(url, Settings().CurrentConnectionParameters().server,
+    const QString channel = ChannelOnServer(url, Settings().CurrentConnectionParameters(),
                                             session.Facts().server.channelTypes);
     if (!channel.isEmpty() && session.IsConnected())
         JoinChannels({channel});

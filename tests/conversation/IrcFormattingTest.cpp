@@ -173,18 +173,32 @@ TEST(Links, OnlyTheFourSchemesOpen) {
         EXPECT_FALSE(IsOpenableLink(QUrl(url))) << url;
 }
 
-// Until the server names its channel types, "#" and "&".
+// The same server is the same host, port and TLS: a link to another port
+// of the same host (another server there) names no channel here. Until the
+// server names its channel types, "#" and "&".
 TEST(Links, IrcLinkToTheSameServerNamesItsChannel) {
+    ConnectionParameters plain;
+    plain.server = "irc.example.net";
+    plain.port = 6667;
+    ConnectionParameters tls = plain;
+    tls.port = 6697;
+    tls.tls = true;
     const struct {
         const char* url;
         const char* channel;
         const char* channelTypes = "#&";
+        const ConnectionParameters* current = nullptr; // null: plain
     } cases[] = {
         {"irc://IRC.Example.net/chan", "#chan"},
-        {"ircs://irc.example.net:6697/#chan", "#chan"},
+        {"irc://irc.example.net:6667/#chan", "#chan"},
         {"irc://irc.example.net/%23chan", "#chan"},
         {"irc://irc.example.net/&local", "&local"},
         {"irc://other.net/chan", ""},
+        {"irc://irc.example.net:17199/#trap", ""},
+        {"ircs://irc.example.net/#chan", ""},
+        {"ircs://irc.example.net/#chan", "#chan", "#&", &tls},
+        {"ircs://irc.example.net:6697/#chan", "#chan", "#&", &tls},
+        {"irc://irc.example.net:6697/#chan", "", "#&", &tls},
         {"irc://irc.example.net/", ""},
         {"irc://irc.example.net/a%20key", ""},
         {"irc://irc.example.net/a,b", ""},
@@ -194,10 +208,12 @@ TEST(Links, IrcLinkToTheSameServerNamesItsChannel) {
         {"irc://irc.example.net/+local", "#+local"},
         {"irc://irc.example.net/&local", "#&local", "#"},
     };
-    for (const auto& row : cases)
-        EXPECT_EQ(ChannelOnServer(QUrl(row.url), "irc.example.net", row.channelTypes).toStdString(),
+    for (const auto& row : cases) {
+        const ConnectionParameters& current = row.current ? *row.current : plain;
+        EXPECT_EQ(ChannelOnServer(QUrl(row.url), current, row.channelTypes).toStdString(),
                   row.channel)
-            << row.url << " with " << row.channelTypes;
+            << row.url << " with " << row.channelTypes << " on port " << current.port;
+    }
 }
 
 } // namespace

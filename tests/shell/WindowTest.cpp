@@ -420,31 +420,35 @@ TEST_F(WindowTest, LinksOpenOnTheDesktopAndAnIrcLinkToTheServerInUseJoins) {
     services.openLink = [&](const QUrl& url) { opened.push_back(url); };
     ASSERT_NO_FATAL_FAILURE(BuildConnected(DeviceKind::PocketPC, std::move(services)));
     HtmlView* view = window->tabs.CurrentTabView();
-    window->session.Tabs().AppendLine("System",
-                                      FormatMessageLine("alice", "see www.example.org/a?b=1&c, "
-                                                                 "irc://127.0.0.1/room and "
-                                                                 "ircs://irc.example.net/#x"));
+    const QString inUse = QStringLiteral("irc://127.0.0.1:%1").arg(listener.port());
+    window->session.Tabs().AppendLine(
+        "System", FormatMessageLine("alice", "see www.example.org/a?b=1&c, " + inUse +
+                                                 "/room and ircs://irc.example.net/#x, "
+                                                 "irc://127.0.0.1:1/#trap"));
     QCoreApplication::processEvents();
 
     TapOn(view, "www.example.org");
     ASSERT_EQ(opened.size(), 1u) << "a tap opens the link";
     EXPECT_EQ(opened[0], QUrl("http://www.example.org/a?b=1&c"));
 
-    TapOn(view, "irc://127.0.0.1");
+    TapOn(view, inUse);
     EXPECT_TRUE(server.WaitForLine("JOIN #room")) << "the server in use joins the channel";
     EXPECT_EQ(opened.size(), 1u);
+    TapOn(view, "#trap");
+    ASSERT_EQ(opened.size(), 2u) << "the same host on another port is another server";
+    EXPECT_EQ(opened[1], QUrl("irc://127.0.0.1:1/#trap"));
 
     view->moveCursor(QTextCursor::Start);
     EXPECT_FALSE(ChooseOpenLink(view)) << "grayed without a link";
     QTextCursor selected = view->document()->find("irc.example.net");
     view->setTextCursor(selected);
     EXPECT_TRUE(ChooseOpenLink(view));
-    ASSERT_EQ(opened.size(), 2u) << "another server's link goes to the desktop";
-    EXPECT_EQ(opened[1], QUrl("ircs://irc.example.net/#x"));
+    ASSERT_EQ(opened.size(), 3u) << "another server's link goes to the desktop";
+    EXPECT_EQ(opened[2], QUrl("ircs://irc.example.net/#x"));
 
     for (const char* other : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c"})
         emit view->linkActivated(QUrl(other));
-    EXPECT_EQ(opened.size(), 2u) << "other schemes are never opened";
+    EXPECT_EQ(opened.size(), 3u) << "other schemes are never opened";
 }
 
 TEST_F(WindowTest, AClickOnAnInvitationsChannelJoinsIt) {
