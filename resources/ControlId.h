@@ -62,6 +62,7 @@ enum class ControlId : int {
     TrustQuestion = 1060,
     TrustReasons = 1061,
     TrustFingerprint = 1062,
+    TrustedBeforeFingerprint = 1064,
     // Send Lines
     SendLinesQuestion = 1063,
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/ClientSettings.h"
 #include "settings/SettingsLog.h"
+#include "settings/TrustedHosts.h"
 
 #include "platform/store/RegistryKey.h"
 #include "platform/store/StorePaths.h"
@@ -27,19 +28,6 @@ constexpr qsizetype kSoundFileFieldLimit = 259;
 // "Server0" .. "Server4".
 QString SlotValue(const char16_t* name, int slot) {
     return QString::fromUtf16(name) + QString::number(slot);
-}
-
-constexpr qsizetype kFingerprintDigits = 64; // SHA-256 in hex
-
-// Lower-case hex of a SHA-256, or empty for anything else, so that a value
-// edited by hand either matches in the form the connection compares or
-// trusts nothing.
-QString Fingerprint(const QString& text) {
-    const QString digits = text.toLower();
-    const bool isHex = std::all_of(digits.begin(), digits.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
-    });
-    return isHex && digits.size() == kFingerprintDigits ? digits : QString();
 }
 
 } // namespace
@@ -82,11 +70,12 @@ bool ClientSettings::LoadSettings() {
         entry.tls = key.ReadNumber(SlotValue(u"TLS", slot), entry.tls ? 1 : 0) != 0;
         // Not the entry's null default: the store reads nothing for a null one.
         entry.trustedFingerprint =
-            Fingerprint(key.ReadString(SlotValue(u"TrustedCert", slot), u""_s));
+            NormalizedFingerprint(key.ReadString(SlotValue(u"TrustedCert", slot), u""_s));
         entry.account = key.ReadString(SlotValue(u"Account", slot), u""_s);
         entry.accountPassword = key.ReadSecret(SlotValue(u"AccountPwd", slot), u""_s);
         entry.clientCertificate = key.ReadString(SlotValue(u"ClientCert", slot), u""_s);
     }
+    trustedHosts_ = TrustedHosts::FromText(key.ReadString(u"TrustedHostCerts"_s, u""_s));
     aserv = key.ReadNumber(u"aserv"_s, aserv);
     if (aserv >= kServerSlotCount)
         aserv = 0;
@@ -137,17 +126,30 @@ void ClientSettings::StoreCurrentInSlot(std::size_t slot) {
     entry.clientCertificate = ClientCert;
 }
 
-bool ClientSettings::TrustCertificate(const QString& server, const QByteArray& fingerprint) {
+bool ClientSettings::TrustCertificate(const QString& server, std::uint16_t port,
+                                      const QByteArray& fingerprint) {
     {
         std::lock_guard lock(connectionFieldsMutex_);
-        const QString trusted = Fingerprint(QString::fromLatin1(fingerprint));
-        // A server for this run only is not the slot's, whatever its name.
-        if (trusted.isEmpty() || server != Server || session_ || aserv >= kServerSlotCount)
+        if (!TrustForCurrentServer(server, port, QString::fromLatin1(fingerprint)))
             return false;
-        TrustedCert = trusted;
-        Servers[aserv].trustedFingerprint = trusted;
     }
     return SaveSettings();
+}
+
+// A server for this run only is not the slot's, whatever its name: its
+// certificate is trusted by its host and port.
+bool ClientSettings::TrustForCurrentServer(const QString& server, std::uint16_t port,
+                                           const QString& fingerprint) {
+    if (session_)
+        return server == session_->host && port == session_->port &&
+               trustedHosts_.Trust(server, port, fingerprint);
+    const QString trusted = NormalizedFingerprint(fingerprint);
+    if (trusted.isEmpty() || server != Server || port != static_cast<std::uint16_t>(Port) ||
+        aserv >= kServerSlotCount)
+        return false;
+    TrustedCert = trusted;
+    Servers[aserv].trustedFingerprint = trusted;
+    return true;
 }
 
 bool ClientSettings::SaveSettings() {
@@ -171,6 +173,7 @@ bool ClientSettings::SaveSettings() {
     key.WriteNumber(u"Notify"_s, Notify);
     key.WriteNumber(u"ChatLogs"_s, ChatLogs);
     key.WriteNumber(u"LinesKept"_s, LinesKept);
+    key.WriteString(u"TrustedHostCerts"_s, trustedHosts_.ToText());
     for (int slot = 0; slot < kServerSlotCount; ++slot) {
         const ServerEntry& entry = Servers[slot];
         key.WriteString(SlotValue(u"Server", slot), entry.address);
@@ -235,7 +238,8 @@ ConnectionParameters ClientSettings::CurrentConnectionParameters() const {
         parameters.port = session_->port;
         parameters.password.clear();
         parameters.tls = session_->tls;
-        parameters.trustedFingerprint.clear();
+        parameters.trustedFingerprint =
+            trustedHosts_.Find(session_->host, session_->port).toLatin1();
         parameters.account.clear();
         parameters.accountPassword.clear();
         parameters.clientCertificate.clear();

@@ -3,6 +3,7 @@
 
 #include "irc/NetworkSettings.h"
 #include "settings/SettingsRecord.h"
+#include "settings/TrustedHosts.h"
 
 #include <QString>
 #include <cstddef>
@@ -57,19 +58,20 @@ public:
     [[nodiscard]] std::unique_lock<std::mutex> LockConnectionFields() const;
 
     // The fields of the current server (Server, pwd, Port, CodePage, TLS,
-    // TrustedCert, Account, AccountPwd, ClientCert) taken from, and put into, server slot `slot`. The caller
-    // holds the connection-field lock.
+    // TrustedCert, Account, AccountPwd, ClientCert) taken from, and put into, server slot `slot`.
+    // The caller holds the connection-field lock.
     void MakeSlotCurrent(std::size_t slot);
     void StoreCurrentInSlot(std::size_t slot);
 
-    // Trusts the certificate of SHA-256 `fingerprint` (hex) for the active
-    // slot, in place of any trusted before, and saves. Changes nothing and
-    // returns false when the active server is no longer `server` (the user
-    // switched while being asked), a session server is in use, or the
-    // fingerprint is not 64 hex digits.
+    // Trusts the certificate of SHA-256 `fingerprint` (hex) for the server
+    // connections go to, in place of any trusted before, and saves: for the
+    // active slot, or for the host and port of a session server. Changes
+    // nothing and returns false when that server is no longer `server` on
+    // `port` (the user switched while being asked) or the fingerprint is not
+    // 64 hex digits.
     // False too when the store refused the save: the certificate is then
     // trusted for this run only.
-    bool TrustCertificate(const QString& server, const QByteArray& fingerprint);
+    bool TrustCertificate(const QString& server, std::uint16_t port, const QByteArray& fingerprint);
 
     // A server for this run only, named on the command line or by a link:
     // while one is set, connections go there instead of to the current
@@ -91,12 +93,16 @@ public:
 private:
     // The nick a save writes: the user's own while the session's is in use.
     QString StoredNick() const;
+    // The caller holds the connection-field lock.
+    bool TrustForCurrentServer(const QString& server, std::uint16_t port,
+                               const QString& fingerprint);
 
     mutable std::mutex connectionFieldsMutex_;
     std::function<QString()> soundFileField_;
     std::optional<SessionServer> session_;
-    QString userNick_;    // the stored nick while a session server is in use
-    QString sessionNick_; // the nick the session server gave
+    TrustedHosts trustedHosts_; // "TrustedHostCerts": the session servers' certificates
+    QString userNick_;          // the stored nick while a session server is in use
+    QString sessionNick_;       // the nick the session server gave
     QString lastStoreError_;
 };
 

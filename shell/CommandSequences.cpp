@@ -79,13 +79,16 @@ void ClientWindow::OfferTrust(const ConnectionFailure& failure) {
 }
 
 // The fingerprint is stored only for the server the question named: the
-// user may have switched slots while the dialog was open.
+// user may have switched slots while the dialog was open. A certificate
+// trusted before for that server is named beside the new one: the change
+// may be an attack, or the operators' renewal.
 bool ClientWindow::UserTrustsCertificate(const ConnectionFailure& failure) {
-    const QString server = Settings().CurrentConnectionParameters().server;
-    const UntrustedCertificate certificate{server, failure.certificateProblems,
-                                           failure.fingerprint};
+    const ConnectionParameters asked = Settings().CurrentConnectionParameters();
+    const UntrustedCertificate certificate{asked.server, failure.certificateProblems,
+                                           failure.fingerprint, asked.trustedFingerprint};
     return AskToTrustCertificate(certificate, metrics_.kind, this) &&
-           Settings().TrustCertificate(server, failure.fingerprint);
+           Settings().TrustCertificate(asked.server, static_cast<std::uint16_t>(asked.port),
+                                       failure.fingerprint);
 }
 
 bool ClientWindow::ConfirmSendLines(qsizetype lines, const QString& target) {

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/dialogs/TrustCertificateDialog.h"
 
+#include "platform/shell/SoftKeyBar.h"
+
 #include <QLabel>
+#include <QPushButton>
 
 namespace orvex {
 namespace {
 
 constexpr qsizetype kPairsPerLine = 8;
+constexpr int kCancelKey = 1; // the right soft key
 
 } // namespace
 
@@ -17,6 +21,7 @@ TrustCertificateDialog::TrustCertificateDialog(const UntrustedCertificate& certi
     if (!IsSetUp())
         return;
     AddContent(certificate);
+    MakeCancelTheDefault();
     PlaceOverOwner();
 }
 
@@ -32,13 +37,43 @@ QString TrustCertificateDialog::FingerprintText(const QByteArray& fingerprint) {
 }
 
 void TrustCertificateDialog::AddContent(const UntrustedCertificate& certificate) {
-    AddQuestion(QStringLiteral("Trust this certificate for %1?").arg(certificate.host),
+    if (!certificate.Changed()) {
+        AddQuestion(QStringLiteral("Trust this certificate for %1?").arg(certificate.host),
+                    ControlId::TrustQuestion);
+        SetControlId(AddLine(certificate.reasons.join(u'\n')), ControlId::TrustReasons);
+        AddFingerprint(QStringLiteral("SHA-256 fingerprint:"), certificate.fingerprint,
+                       ControlId::TrustFingerprint);
+        return;
+    }
+    AddQuestion(QStringLiteral("The certificate of %1 has changed. Trust the new one?")
+                    .arg(certificate.host),
                 ControlId::TrustQuestion);
+    AddLine(QStringLiteral("It differs from the certificate you trusted before for this server. "
+                           "Trust it only if the server's operators announced the change."));
     SetControlId(AddLine(certificate.reasons.join(u'\n')), ControlId::TrustReasons);
-    AddLine(QStringLiteral("SHA-256 fingerprint:"));
-    QLabel* fingerprint = AddLine(FingerprintText(certificate.fingerprint));
-    SetControlId(fingerprint, ControlId::TrustFingerprint);
-    fingerprint->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    AddFingerprint(QStringLiteral("Trusted before (SHA-256):"), certificate.trustedBefore,
+                   ControlId::TrustedBeforeFingerprint);
+    AddFingerprint(QStringLiteral("Shown now (SHA-256):"), certificate.fingerprint,
+                   ControlId::TrustFingerprint);
+}
+
+void TrustCertificateDialog::AddFingerprint(const QString& caption, const QByteArray& fingerprint,
+                                            ControlId id) {
+    AddLine(caption);
+    QLabel* digits = AddLine(FingerprintText(fingerprint));
+    SetControlId(digits, id);
+    digits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+// Enter presses the default button of a dialog: it must never be the one
+// that trusts.
+void TrustCertificateDialog::MakeCancelTheDefault() {
+    const SoftKeyBar* bar = SoftKeyBar::Of(this);
+    for (int key = 0; bar != nullptr && key < bar->KeyCount(); ++key) {
+        QPushButton* button = bar->KeyButton(key);
+        button->setAutoDefault(false);
+        button->setDefault(key == kCancelKey);
+    }
 }
 
 bool AskToTrustCertificate(const UntrustedCertificate& certificate, DeviceKind kind,

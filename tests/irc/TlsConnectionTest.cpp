@@ -126,7 +126,8 @@ TEST_F(TlsConnectionTest, ATrustedCertificateGetsInAndAChangedOneIsRefusedAgain)
     ASSERT_EQ(refused.failure->stage, Stage::Untrusted);
 
     // What the shell does when the user answers Trust.
-    ASSERT_TRUE(settings.TrustCertificate(settings.Server, refused.failure->fingerprint));
+    ASSERT_TRUE(settings.TrustCertificate(
+        settings.Server, static_cast<std::uint16_t>(settings.Port), refused.failure->fingerprint));
     const Outcome trusted = Attempt();
     EXPECT_TRUE(trusted.welcomed);
     EXPECT_FALSE(trusted.failure.has_value());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/ClientSettings.h"
+#include "settings/TrustedHosts.h"
 
 #include "platform/store/RegistryKey.h"
 #include "tests/platform/store/RawStore.h"
@@ -236,26 +237,73 @@ TEST(ClientSettings, TrustingACertificateStoresItForTheActiveSlotOnly) {
     settings.LoadSettings();
 
     const QByteArray upper = kFingerprint.toUpper().toLatin1();
-    EXPECT_FALSE(settings.TrustCertificate(u"irc.other.example"_s, upper))
+    EXPECT_FALSE(settings.TrustCertificate(u"irc.other.example"_s, 6667, upper))
         << "the user switched servers while being asked";
-    EXPECT_FALSE(settings.TrustCertificate(u"irc.secure.example"_s, "01:23"));
+    EXPECT_FALSE(settings.TrustCertificate(u"irc.secure.example"_s, 7000, upper));
+    EXPECT_FALSE(settings.TrustCertificate(u"irc.secure.example"_s, 6667, "01:23"));
     EXPECT_EQ(settings.TrustedCert, QString(64, u'f'));
 
-    ASSERT_TRUE(settings.TrustCertificate(u"irc.secure.example"_s, upper));
+    ASSERT_TRUE(settings.TrustCertificate(u"irc.secure.example"_s, 6667, upper));
     EXPECT_EQ(settings.CurrentConnectionParameters().trustedFingerprint, kFingerprint.toLatin1());
     ClientSettings reloaded;
     reloaded.LoadSettings();
     EXPECT_EQ(reloaded.Servers[1].trustedFingerprint, kFingerprint) << "the old one is replaced";
     for (int slot : {0, 2, 3, 4})
         EXPECT_TRUE(reloaded.Servers[slot].trustedFingerprint.isEmpty()) << "slot " << slot;
+}
 
-    // A server named on the command line is not the slot's, even by the same name.
-    {
+// A server named by a link or on the command line is not the slot's, even
+// by the same name: its certificate is trusted for its host and port, and
+// kept for the next time it is named.
+TEST(ClientSettings, ASessionServersCertificateIsTrustedForItsHostAndPort) {
+    TemporaryStore store;
+    Plant([](RegistryKey& key) {
+        key.WriteString(u"Server0"_s, u"irc.secure.example"_s);
+        key.WriteNumber(u"Port0"_s, 7000);
+    });
+    const auto useSessionServer = [](ClientSettings& settings, const QString& host,
+                                     std::uint16_t port) {
         auto lock = settings.LockConnectionFields();
-        settings.UseSessionServer({u"irc.secure.example"_s, 7000, true, {}});
+        settings.UseSessionServer({host, port, true, {}});
+    };
+    ClientSettings settings;
+    settings.LoadSettings();
+    useSessionServer(settings, u"IRC.Secure.Example"_s, 7000);
+    EXPECT_FALSE(settings.TrustCertificate(u"IRC.Secure.Example"_s, 6697, kFingerprint.toLatin1()))
+        << "another port than the one asked about";
+    ASSERT_TRUE(settings.TrustCertificate(u"IRC.Secure.Example"_s, 7000, kFingerprint.toLatin1()));
+    EXPECT_EQ(settings.CurrentConnectionParameters().trustedFingerprint, kFingerprint.toLatin1());
+    EXPECT_TRUE(settings.TrustedCert.isEmpty()) << "the slot trusts nothing new";
+
+    const struct {
+        const char* host;
+        std::uint16_t port;
+        QByteArray trusted;
+    } cases[] = {
+        {"irc.secure.example", 7000, kFingerprint.toLatin1()}, // host names have no case
+        {"irc.secure.example", 6697, {}},
+        {"irc.other.example", 7000, {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.host + (':' + std::to_string(row.port)));
+        ClientSettings reloaded;
+        reloaded.LoadSettings();
+        EXPECT_TRUE(reloaded.Servers[0].trustedFingerprint.isEmpty());
+        useSessionServer(reloaded, QString::fromLatin1(row.host), row.port);
+        EXPECT_EQ(reloaded.CurrentConnectionParameters().trustedFingerprint, row.trusted);
     }
-    EXPECT_FALSE(settings.TrustCertificate(u"irc.secure.example"_s, QByteArray(64, 'e')));
-    EXPECT_EQ(settings.TrustedCert, kFingerprint);
+    EXPECT_EQ(RegistryKey().ReadString(u"TrustedHostCerts"_s, u"-"_s),
+              u"irc.secure.example 7000 "_s + kFingerprint);
+}
+
+TEST(ClientSettings, TrustedHostLinesThatDoNotReadTrustNothing) {
+    const QString good(64, u'b');
+    const TrustedHosts hosts = TrustedHosts::FromText(
+        u"a.example 6697 "_s + good + u"\nb.example 0 "_s + good + u"\nc.example 70000 "_s + good +
+        u"\nd.example 6697 xyz\ne.example 6697\n::1 6697 "_s + good.toUpper() +
+        u"\nf.example 6697 "_s + good + u" extra"_s);
+    EXPECT_EQ(hosts.ToText(), u"::1 6697 "_s + good + u"\na.example 6697 "_s + good);
+    EXPECT_FALSE(TrustedHosts().Trust(u"a b"_s, 6697, good));
 }
 
 TEST(ClientSettings, EachSlotKeepsItsOwnAccountLoginWithThePasswordProtected) {

@@ -66,6 +66,42 @@ TEST_F(TrustCertificateDialogTest, BothLayoutsAskAboutTheHostWithReasonsAndFinge
     }
 }
 
+TEST_F(TrustCertificateDialogTest, AChangedCertificateIsAskedAboutAsAChangeWithCancelTheDefault) {
+    UntrustedCertificate changed = SelfSigned();
+    changed.trustedBefore = QByteArray(64, 'f');
+    for (DeviceKind kind : {DeviceKind::Smartphone, DeviceKind::PocketPC, DeviceKind::Desktop}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        for (const UntrustedCertificate& certificate : {SelfSigned(), changed}) {
+            TrustCertificateDialog dialog(certificate, kind, &mainWindow);
+            dialog.show();
+            ProcessEvents();
+            const SoftKeyBar* bar = SoftKeyBar::Of(&dialog);
+            ASSERT_NE(bar, nullptr);
+            EXPECT_FALSE(bar->KeyButton(0)->isDefault()) << "Enter never trusts";
+            EXPECT_TRUE(bar->KeyButton(1)->isDefault());
+        }
+        TrustCertificateDialog dialog(changed, kind, &mainWindow);
+        EXPECT_EQ(Label(dialog, 1060)->text(),
+                  "The certificate of irc.example.net has changed. Trust the new one?");
+        const QStringList lines = [&] {
+            QStringList texts;
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                texts << label->text();
+            return texts;
+        }();
+        EXPECT_TRUE(lines.join(u'\n').contains("differs from the certificate you trusted before"))
+            << lines.join(u'\n').toStdString();
+        ASSERT_NE(Label(dialog, 1064), nullptr);
+        EXPECT_EQ(Label(dialog, 1064)->text(),
+                  TrustCertificateDialog::FingerprintText(changed.trustedBefore));
+        EXPECT_EQ(Label(dialog, 1062)->text(),
+                  TrustCertificateDialog::FingerprintText(kFingerprint));
+        EXPECT_EQ(Label(dialog, 1064)->textFormat(), Qt::PlainText);
+    }
+    TrustCertificateDialog first(SelfSigned(), DeviceKind::PocketPC, &mainWindow);
+    EXPECT_EQ(Label(first, 1064), nullptr) << "a first contact has nothing trusted before";
+}
+
 TEST_F(TrustCertificateDialogTest, OnlyTheTrustKeyTrusts) {
     const struct {
         const char* answer;
