@@ -7,9 +7,10 @@
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
 #include "events/WireText.h"
+#include "irc/CaseMapping.h"
+#include "irc/InboundMessage.h"
 #include "irc/IrcConnection.h"
 #include "irc/MemberList.h"
-#include "irc/NameRules.h"
 #include "irc/ServerOptions.h"
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
@@ -24,11 +25,9 @@ namespace {
 // The list keeps the channels we are in and those whose tab is open; the
 // rest of what a server says about other channels would only grow it. The
 // status tab and the private talks have tabs too, but are no channels.
-bool FollowsChannel(ClientContext& context, const ReceivedMessage& message, qsizetype index) {
-    const QByteArray& channel = message.message().param(index);
-    return IsChannel(context, channel) &&
-           (context.Members().HasChannel(channel) ||
-            context.Session().Tabs().Find(message.Param(index)) >= 0);
+bool FollowsChannel(ClientContext& context, const QByteArray& channel, const Decode& decode) {
+    return context.Members().HasChannel(channel) ||
+           context.Session().Tabs().Find(decode(channel)) >= 0;
 }
 
 // "* Users on #chan: @me alice", in the channel's tab when it has one.
@@ -54,9 +53,9 @@ void ShowOwnJoin(ClientContext& context, const QString& channel) {
 
 // Once we have left a channel nobody's presence there is known any more; a
 // later join fills it again from the names reply.
-void Forget(ClientContext& context, const ReceivedMessage& message, const QByteArray& nick,
-            const QByteArray& channel) {
-    if (IsOwnNick(context, message.Text(nick)))
+void Forget(ClientContext& context, const QByteArray& nick, const QByteArray& channel,
+            const Decode& decode) {
+    if (IsOwnNick(context, decode(nick)))
         context.Members().RemoveChannel(channel);
     else
         context.Members().Remove(nick, channel);
@@ -73,172 +72,142 @@ void ForgetMembers(ClientContext& context, const QByteArray& channel) {
     context.Session().Facts().namesUnderway.removeOne(NamesKey(context, channel));
 }
 
+// A channel's mode change keeps the members' status prefixes (+o, -v ...).
+void FollowStatusChanges(ClientContext& context, const inbound::Mode& mode) {
+    if (!context.Members().HasChannel(mode.target))
+        return;
+    const orvex::ServerOptions& server = context.Session().Facts().server;
+    for (const inbound::ModeChange& change : mode.changes) {
+        const char symbol = StatusSymbolOf(server, change.letter);
+        if (symbol != '\0')
+            context.Members().SetPrefix(change.parameter, mode.target, symbol, change.sign == '+');
+    }
+}
+
 } // namespace
 
-void Join(ClientContext& context, const ReceivedMessage& message) {
-    if (!IsChannel(context, message.message().param(0)))
-        return;
-    const QString channel = message.Param(0);
-    const bool own = IsOwnNick(context, message.Sender());
+void Join(ClientContext& context, const inbound::Join& join, const Decode& decode) {
+    const QString channel = decode(join.channel);
+    const QString sender = decode(join.sender);
+    const bool own = IsOwnNick(context, sender);
     // Our own join starts the channel's list afresh: whoever was listed
     // before (a rejoin after a reconnect) is known again from the names reply.
     if (own)
-        ForgetMembers(context, message.message().param(0));
-    if (own || FollowsChannel(context, message, 0))
-        context.Members().Add(message.message().source.nick, message.message().param(0));
+        ForgetMembers(context, join.channel);
+    if (own || FollowsChannel(context, join.channel, decode))
+        context.Members().Add(join.sender, join.channel);
     if (own)
         ShowOwnJoin(context, channel);
     else
-        ShowInTab(context, channel,
-                  FormatInfoLine(TextWith(TextId::Joined, {message.Sender(), channel})));
+        ShowInTab(context, channel, FormatInfoLine(TextWith(TextId::Joined, {sender, channel})));
 }
 
 // Only a channel closes its tab: "System", a private talk or a name with no
 // tab stays as it is, whatever a server says.
-void PartChannel(ClientContext& context, const ReceivedMessage& message) {
-    if (!IsChannel(context, message.message().param(0)))
-        return;
-    const QString channel = message.Param(0);
-    Forget(context, message, message.message().source.nick, message.message().param(0));
-    if (IsOwnNick(context, message.Sender())) {
+void PartChannel(ClientContext& context, const inbound::Part& part, const Decode& decode) {
+    const QString channel = decode(part.channel);
+    const QString sender = decode(part.sender);
+    Forget(context, part.sender, part.channel, decode);
+    if (IsOwnNick(context, sender)) {
         if (TabList& tabs = context.Session().Tabs(); tabs.Close(channel))
             tabs.SwitchTo(0);
         return;
     }
-    const QString reason = message.Param(1);
+    const QString reason = decode(part.reason);
     const QString where = reason.isEmpty() ? channel : channel + u" ("_s + reason + u')';
-    ShowInTab(context, channel, FormatInfoLine(TextWith(TextId::Left, {message.Sender(), where})));
+    ShowInTab(context, channel, FormatInfoLine(TextWith(TextId::Left, {sender, where})));
 }
 
-void Kick(ClientContext& context, const ReceivedMessage& message) {
-    const QString channel = message.Param(0);
-    const QString victim = message.Param(1);
-    if (!IsChannel(context, message.message().param(0)) || victim.isEmpty())
-        return;
-    Forget(context, message, message.message().param(1), message.message().param(0));
-    ShowInTab(
-        context, channel,
-        FormatSysLine(TextWith(TextId::Kicked, {message.Sender(), victim, message.Param(2)})));
+void Kick(ClientContext& context, const inbound::Kick& kick, const Decode& decode) {
+    const QString channel = decode(kick.channel);
+    const QString victim = decode(kick.victim);
+    Forget(context, kick.victim, kick.channel, decode);
+    ShowInTab(context, channel,
+              FormatSysLine(TextWith(TextId::Kicked,
+                                     {decode(kick.sender), victim, decode(kick.reason)})));
     // The tab stays so the user can read why; closing it then sends no PART.
     if (IsOwnNick(context, victim))
         context.Session().Tabs().MarkKicked(channel, true);
 }
 
 // Each line is shown while the entry still exists; it goes right after.
-void Quit(ClientContext& context, const ReceivedMessage& message) {
-    const QByteArray& nick = message.message().source.nick;
-    QString reason = message.Param(0);
+void Quit(ClientContext& context, const inbound::Quit& quit, const Decode& decode) {
+    QString reason = decode(quit.reason);
     if (reason.isEmpty())
         reason = u" "_s;
-    const QString line = FormatInfoLine(TextWith(TextId::QuitIrc, {message.Sender(), reason}));
+    const QString line = FormatInfoLine(TextWith(TextId::QuitIrc, {decode(quit.sender), reason}));
     MemberList& members = context.Members();
-    for (const QByteArray& channel : members.ChannelsOf(nick)) {
-        ShowInTab(context, message.Text(channel), line);
-        members.Remove(nick, channel);
+    for (const QByteArray& channel : members.ChannelsOf(quit.sender)) {
+        ShowInTab(context, decode(channel), line);
+        members.Remove(quit.sender, channel);
     }
 }
 
-void NickChange(ClientContext& context, const ReceivedMessage& message) {
-    if (!IsNickOnServer(context, message.message().param(0)))
-        return;
-    const QString newNick = message.Param(0);
-    context.Members().RenameNick(message.message().source.nick, message.message().param(0));
-    const QString line = FormatInfoLine(TextWith(TextId::NickChanged, {message.Sender(), newNick}));
-    if (IsOwnNick(context, message.Sender()))
+void NickChange(ClientContext& context, const inbound::NickChange& nick, const Decode& decode) {
+    const QString newNick = decode(nick.newNick);
+    const QString sender = decode(nick.sender);
+    context.Members().RenameNick(nick.sender, nick.newNick);
+    const QString line = FormatInfoLine(TextWith(TextId::NickChanged, {sender, newNick}));
+    if (IsOwnNick(context, sender))
         TakeOwnNick(context, newNick);
     // Only the tabs of the channels the nick is in hear of the change.
-    for (const QByteArray& channel : context.Members().ChannelsOf(message.message().param(0)))
-        ShowInTab(context, message.Text(channel), line);
+    for (const QByteArray& channel : context.Members().ChannelsOf(nick.newNick))
+        ShowInTab(context, decode(channel), line);
 }
 
-// "me = #chan :@alice +bob carol", or without the "=" from older servers.
 // With multi-prefix an entry carries every prefix ("@+alice"), with
-// userhost-in-names its user and host ("alice!a@host").
-void Names(ClientContext& context, const ReceivedMessage& message) {
-    const qsizetype channelIndex = message.ParamCount() - 2;
-    if (channelIndex < 1 || !IsChannel(context, message.message().param(channelIndex)))
+// userhost-in-names its user and host, which the typed value has dropped.
+void Names(ClientContext& context, const inbound::Names& names, const Decode& decode) {
+    ShowNames(context, decode(names.channel), decode(names.text));
+    if (!FollowsChannel(context, names.channel, decode))
         return;
-    ShowNames(context, message.Param(channelIndex), message.Param(channelIndex + 1));
-    if (!FollowsChannel(context, message, channelIndex))
-        return;
-    const QByteArray channel = message.message().param(channelIndex);
     MemberList& members = context.Members();
-    if (!context.Session().Facts().namesUnderway.contains(NamesKey(context, channel))) {
-        ForgetMembers(context, channel);
-        context.Session().Facts().namesUnderway.append(NamesKey(context, channel));
+    if (!context.Session().Facts().namesUnderway.contains(NamesKey(context, names.channel))) {
+        ForgetMembers(context, names.channel);
+        context.Session().Facts().namesUnderway.append(NamesKey(context, names.channel));
     }
-    const orvex::ServerOptions& server = context.Session().Facts().server;
-    for (const QByteArray& entry : message.message().params.last().split(' ')) {
-        const NamesEntry named = ParseNamesEntry(server, entry);
-        if (named.nick.isEmpty())
-            continue;
-        members.Add(named.nick, channel);
-        members.SetPrefixes(named.nick, channel, named.prefixes);
+    for (const inbound::NamesMember& member : names.members) {
+        members.Add(member.nick, names.channel);
+        members.SetPrefixes(member.nick, names.channel, member.prefixes);
     }
 }
 
 // "me #chan :End of NAMES list".
-void NamesEnded(ClientContext& context, const ReceivedMessage& message) {
-    context.Session().Facts().namesUnderway.removeOne(NamesKey(context, message.message().param(1)));
-}
-
-// "#chan +ov-v alice bob carol": the modes that take a parameter take the
-// next one in turn, whether they give a status or not.
-void ChannelMode(ClientContext& context, const ReceivedMessage& message) {
-    const QByteArray channel = message.message().param(0);
-    if (!IsChannel(context, channel) || !context.Members().HasChannel(channel))
-        return;
-    constexpr QByteArrayView kListAndKeyModes = "beIk";
-    bool adding = true;
-    qsizetype next = 2;
-    for (const char mode : message.message().param(1)) {
-        if (mode == '+' || mode == '-') {
-            adding = mode == '+';
-            continue;
-        }
-        const char prefix = StatusPrefixOfMode(mode);
-        const bool takesParameter =
-            prefix != '\0' || kListAndKeyModes.contains(mode) || (mode == 'l' && adding);
-        if (!takesParameter)
-            continue;
-        const QByteArray parameter = message.message().param(next++);
-        if (prefix != '\0' && !parameter.isEmpty())
-            context.Members().SetPrefix(parameter, channel, prefix, adding);
-    }
+void NamesEnded(ClientContext& context, const inbound::Numeric& reply, const Decode&) {
+    context.Session().Facts().namesUnderway.removeOne(NamesKey(context, reply.fields.value(0)));
 }
 
 // "* bob sets mode +o alice" in the channel's tab; a change of our own user
 // modes in "System".
-void Mode(ClientContext& context, const ReceivedMessage& message) {
+void Mode(ClientContext& context, const inbound::Mode& mode, const Decode& decode) {
     QStringList change;
-    for (qsizetype i = 1; i < message.ParamCount(); ++i)
-        change.append(message.Param(i));
+    for (const QByteArray& word : mode.words)
+        change.append(decode(word));
     const QString line =
-        FormatInfoLine(TextWith(TextId::SetsMode, {message.Sender(), change.join(u' ')}));
-    const QString target = message.Param(0);
-    if (IsChannelName(message.message().param(0))) {
-        ChannelMode(context, message);
+        FormatInfoLine(TextWith(TextId::SetsMode, {decode(mode.sender), change.join(u' ')}));
+    const QString target = decode(mode.target);
+    if (mode.channel) {
+        FollowStatusChanges(context, mode);
         ShowInTab(context, target, line);
     } else if (IsOwnNick(context, target)) {
         ShowInStatusTab(context, line);
     }
 }
 
-void Topic(ClientContext& context, const ReceivedMessage& message) {
-    const QString topic = message.Param(1);
-    context.Session().Tabs().SetTopic(message.Param(0), topic);
-    if (topic.isEmpty())
+void Topic(ClientContext& context, const inbound::Topic& topic, const Decode& decode) {
+    const QString channel = decode(topic.channel);
+    const QString text = decode(topic.topic);
+    context.Session().Tabs().SetTopic(channel, text);
+    if (text.isEmpty())
         return; // a cleared topic is not shown
-    ShowInTab(context, message.Param(0),
-              FormatTopicLine(TextWith(TextId::SetsTopic, {message.Sender(), topic})));
+    ShowInTab(context, channel,
+              FormatTopicLine(TextWith(TextId::SetsTopic, {decode(topic.sender), text})));
 }
 
-// "me #chan :topic", for a channel of any type the server names; anything
-// else in the channel's place gets no line.
-void TopicReply(ClientContext& context, const ReceivedMessage& message) {
-    const QString topic = message.Param(2);
-    const QString channel = message.Param(1);
-    if (topic.isEmpty() || !IsChannel(context, channel))
+void TopicReply(ClientContext& context, const inbound::TopicReply& reply, const Decode& decode) {
+    const QString topic = decode(reply.topic);
+    const QString channel = decode(reply.channel);
+    if (topic.isEmpty())
         return;
     context.Session().Tabs().SetTopic(channel, topic);
     ShowInTab(context, channel, FormatTopicLine(TextWith(TextId::CurrentTopic, {topic})));

@@ -7,6 +7,7 @@
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
+#include "irc/InboundMessage.h"
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 
@@ -15,13 +16,11 @@
 namespace orvex::handle {
 
 // "me #chan +ntl 10": the modes with their arguments; a bare "+" is none.
-void ChannelModes(ClientContext& context, const ReceivedMessage& message) {
-    const QString channel = message.Param(1);
-    if (message.ParamCount() < 3 || !IsChannel(context, channel))
-        return;
+void ChannelModes(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
+    const QString channel = decode(reply.fields[0]);
     QStringList words;
-    for (qsizetype i = 2; i < message.ParamCount(); ++i)
-        words.append(message.Param(i));
+    for (qsizetype i = 1; i < reply.fields.size(); ++i)
+        words.append(decode(reply.fields[i]));
     const QString modes = words.join(u' ').trimmed();
     const QString text = modes.isEmpty() || modes == u"+"
                              ? TextWith(TextId::NoChannelModes, {channel})
@@ -30,36 +29,33 @@ void ChannelModes(ClientContext& context, const ReceivedMessage& message) {
 }
 
 // "me #chan 1798918590".
-void ChannelCreated(ClientContext& context, const ReceivedMessage& message) {
-    const QString channel = message.Param(1);
-    if (message.ParamCount() < 3 || !IsChannel(context, channel))
-        return;
-    ShowAboutChannel(
-        context, channel,
-        FormatInfoLine(TextWith(TextId::ChannelCreated, {channel, MomentText(message.Param(2))})));
+void ChannelCreated(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
+    const QString channel = decode(reply.fields[0]);
+    ShowAboutChannel(context, channel,
+                     FormatInfoLine(TextWith(TextId::ChannelCreated,
+                                             {channel, MomentText(decode(reply.fields[1]))})));
 }
 
 // "me #chan opbot!o@host 1798919051": servers give the setter's nick or its
 // whole mask; the nick says who.
-void TopicSetter(ClientContext& context, const ReceivedMessage& message) {
-    const QString channel = message.Param(1);
-    const QString setter = message.Param(2).section(u'!', 0, 0);
-    if (message.ParamCount() < 4 || setter.isEmpty() || !IsChannel(context, channel))
+void TopicSetter(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
+    const QString setter = decode(reply.fields[1]).section(u'!', 0, 0);
+    if (setter.isEmpty())
         return;
-    ShowInTab(context, channel,
-              FormatInfoLine(TextWith(TextId::TopicSetBy, {setter, MomentText(message.Param(3))})));
+    ShowInTab(context, decode(reply.fields[0]),
+              FormatInfoLine(
+                  TextWith(TextId::TopicSetBy, {setter, MomentText(decode(reply.fields[2]))})));
 }
 
-// "opbot INVITE me #invite" (or ":#invite"). The link names the server of
-// this connection, so that it joins here and nowhere else; a name that is no
-// channel is shown without one.
-void Invite(ClientContext& context, const ReceivedMessage& message) {
-    const QString inviter = message.Sender();
-    const QString channel = message.Param(1);
-    if (inviter.isEmpty() || channel.isEmpty() || !IsOwnNick(context, message.Param(0)))
+// The link names the server of this connection, so that it joins here and
+// nowhere else; a name that is no channel is shown without one.
+void Invite(ClientContext& context, const inbound::Invite& invite, const Decode& decode) {
+    const QString inviter = decode(invite.sender);
+    const QString channel = decode(invite.channel);
+    if (inviter.isEmpty() || channel.isEmpty() || !IsOwnNick(context, decode(invite.target)))
         return;
     QUrl link;
-    if (IsChannel(context, channel)) {
+    if (IsChannel(context, invite.channel)) {
         const ConnectionParameters server = context.Settings().CurrentConnectionParameters();
         link = ChannelLink(server.server, static_cast<std::uint16_t>(server.port), server.tls,
                            channel);

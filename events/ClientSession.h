@@ -9,6 +9,7 @@
 #include <QByteArrayList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,8 @@ struct ConnectionFacts {
     // The channels (folded) whose names reply has begun and not yet ended:
     // their member list starts again with the reply's first line.
     QByteArrayList namesUnderway;
+    // The commands whose unreadable lines "System" has told of.
+    QSet<QByteArray> unreadableCommands;
 
     bool operator==(const ConnectionFacts&) const = default;
 };

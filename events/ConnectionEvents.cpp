@@ -7,6 +7,7 @@
 #include "events/FailureText.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
+#include "irc/InboundMessage.h"
 #include "events/Registration.h"
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
@@ -17,7 +18,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <optional>
 
 namespace orvex::handle {
@@ -61,56 +61,48 @@ void ConnectionEnded(ClientContext& context, const ConnectionFailure& failure) {
 // Answered only now, after everything before it in the batch was handled and
 // written to the views, so that a server measuring our lag sees how far
 // behind the handling and the screen are.
-void Ping(ClientContext& context, const ReceivedMessage& message) {
+void Ping(ClientContext& context, const inbound::Ping& ping, const Decode&) {
     context.Session().Tabs().ShowWaitingLines();
-    context.Connection().SendPong(Bytes(message.message().param(0)));
+    context.Connection().SendPong(Bytes(ping.token));
 }
 
-namespace {
-
-bool IsNumeric(const QByteArray& command) {
-    return command.size() == 3 && std::all_of(command.begin(), command.end(), [](char c) {
-               return c >= '0' && c <= '9';
-           });
-}
-
-} // namespace
-
-// A numeric reply says what it says in all its parameters after our nick
+// A numeric reply says what it says in all its fields after our nick
 // ("CHANTYPES=# NICKLEN=9 are supported by this server", "3 channels
-// formed"); other commands in their trailing text.
-void StatusText(ClientContext& context, const ReceivedMessage& message) {
-    if (IsNumeric(message.message().command) && message.ParamCount() > 1) {
+// formed"); one of a single trailing parameter says that.
+void StatusText(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
+    if (!reply.fields.isEmpty()) {
         QStringList words;
-        for (qsizetype i = 1; i < message.ParamCount(); ++i)
-            words.append(message.Param(i));
+        for (const QByteArray& field : reply.fields)
+            words.append(decode(field));
         ShowInStatusTab(context, FormatSysLine(words.join(u' ')));
-    } else if (message.HasTrailing()) {
-        ShowInStatusTab(context, FormatSysLine(message.Trailing()));
+    } else if (reply.trailing) {
+        ShowInStatusTab(context, FormatSysLine(decode(reply.target)));
     }
 }
 
+void StatusText(ClientContext& context, const inbound::Other& other, const Decode& decode) {
+    if (other.trailing)
+        ShowInStatusTab(context, FormatSysLine(decode(other.text)));
+}
+
 // The welcome names us as the server registered us: cut short, a fallback
-// for a nick in use, or the one a /nick during registration asked for; most
-// servers end it with the "nick!user@host" others will see.
-void Welcome(ClientContext& context, const ReceivedMessage& message) {
-    if (IsValidNick(message.message().param(0)))
-        TakeOwnNick(context, message.Param(0));
+// for a nick in use, or the one a /nick during registration asked for.
+void Welcome(ClientContext& context, const inbound::Welcome& welcome, const Decode& decode) {
+    if (!welcome.nick.isEmpty())
+        TakeOwnNick(context, decode(welcome.nick));
     RegistrationDone(context);
-    const QString lastWord = message.Trailing().section(u' ', -1);
-    const qsizetype bang = lastWord.indexOf(u'!');
-    if (bang > 0 && lastWord.indexOf(u'@') > bang + 1)
-        context.Session().Facts().ownUserHost = lastWord.mid(bang + 1);
-    StatusText(context, message);
+    if (!welcome.userHost.isEmpty())
+        context.Session().Facts().ownUserHost = decode(welcome.userHost);
+    StatusText(context, welcome.reply, decode);
 }
 
 // The open channels are joined again only now: the server says which names
 // are channels (CHANTYPES) after its welcome, and the end of its message of
 // the day (or its lack, 422) ends what it says on registering. A second
 // welcome or a MOTD asked for later joins nothing more.
-void MotdEnded(ClientContext& context, const ReceivedMessage& message) {
-    if (message.message().command == "422")
-        StatusText(context, message);
+void MotdEnded(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
+    if (reply.code == "422")
+        StatusText(context, reply, decode);
     ConnectionFacts& facts = context.Session().Facts();
     if (!facts.registration.registered || facts.channelsRejoined)
         return;
@@ -119,17 +111,16 @@ void MotdEnded(ClientContext& context, const ReceivedMessage& message) {
         context.Connection().SendJoin(Bytes(ConvertToWire(context, channel)));
 }
 
-void HostChange(ClientContext& context, const ReceivedMessage& message) {
-    if (message.ParamCount() >= 2 && IsOwnNick(context, message.Sender()))
-        context.Session().Facts().ownUserHost = message.Param(0) + u'@' + message.Param(1);
+void HostChange(ClientContext& context, const inbound::HostChange& change, const Decode& decode) {
+    if (IsOwnNick(context, decode(change.sender)))
+        context.Session().Facts().ownUserHost = decode(change.user) + u'@' + decode(change.host);
 }
 
-void ServerOptions(ClientContext& context, const ReceivedMessage& message) {
-    const IrcMessage& options = message.message();
-    ApplyServerOptions(context.Session().Facts().server,
-                       ServerOptionTokens(options.params, options.trailing));
+void ServerOptions(ClientContext& context, const inbound::ServerSupport& support,
+                   const Decode& decode) {
+    ApplyServerOptions(context.Session().Facts().server, support.tokens);
     FollowCaseMapping(context);
-    StatusText(context, message);
+    StatusText(context, support.reply, decode);
 }
 
 } // namespace orvex::handle

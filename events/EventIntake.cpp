@@ -1,101 +1,153 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/EventIntake.h"
 
+#include "conversation/ChatLineFormat.h"
 #include "conversation/LineTime.h"
 #include "conversation/TabList.h"
 #include "events/ChannelEvents.h"
 #include "events/ChannelReplies.h"
 #include "events/ClientContext.h"
 #include "events/ConnectionEvents.h"
+#include "events/HandlerSupport.h"
 #include "events/IgnoreList.h"
 #include "events/MessageEvents.h"
 #include "events/NumericReplies.h"
 #include "events/ReceivedMessage.h"
 #include "events/Registration.h"
+#include "irc/InboundMessage.h"
 #include "irc/ServerTime.h"
+#include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <iterator>
 
 namespace orvex {
 namespace {
 
-using MessageHandler = void (*)(ClientContext&, const ReceivedMessage&);
+using NumericHandler = void (*)(ClientContext&, const inbound::Numeric&, const Decode&);
 
 // Taken, so that its text is not shown as a status line, but nothing to do:
-// the end of a WHOIS and of USERS, and the presence of others.
-void Taken(ClientContext&, const ReceivedMessage&) {}
+// the end of a WHOIS and of USERS.
+void Taken(ClientContext&, const inbound::Numeric&, const Decode&) {}
 
-struct DispatchEntry {
-    const char* command;
-    MessageHandler handler;
+struct NumericEntry {
+    const char* code;
+    NumericHandler handler;
 };
 
-// Every command the client acts on. Any other shows its trailing parameter,
-// when it has one, as a status line.
-constexpr DispatchEntry kDispatchTable[] = {
-    {"PING", handle::Ping},
-    {"001", handle::Welcome},
-    {"005", handle::ServerOptions},
-    {"CAP", handle::Capability},
-    // Presence and accounts of others (away-notify, account-notify): the
-    // member list keeps nicks only, so nothing changes. A host change
-    // (chghost) matters only when it is ours.
-    {"AWAY", Taken},
-    {"ACCOUNT", Taken},
-    {"CHGHOST", handle::HostChange},
-    {"AUTHENTICATE", handle::Authenticate},
-    {"902", handle::LoginFailed},
-    {"903", handle::LoginEnded},
-    {"904", handle::LoginFailed},
-    {"905", handle::LoginFailed},
-    {"906", handle::LoginEnded},
-    {"907", handle::LoginEnded},
-    {"432", handle::NickRefused},
-    {"433", handle::NickRefused},
-    {"437", handle::NickRefused},
-    {"PRIVMSG", handle::Privmsg},
-    {"NOTICE", handle::Notice},
-    {"JOIN", handle::Join},
-    {"PART", handle::PartChannel},
-    {"KICK", handle::Kick},
-    {"QUIT", handle::Quit},
-    {"NICK", handle::NickChange},
-    {"MODE", handle::Mode},
-    {"TOPIC", handle::Topic},
-    {"332", handle::TopicReply},
+// The numerics the client acts on beyond showing them; any other shows its
+// fields as a status line.
+constexpr NumericEntry kNumericTable[] = {
+    {"902", handle::LoginFailed},   {"903", handle::LoginEnded},
+    {"904", handle::LoginFailed},   {"905", handle::LoginFailed},
+    {"906", handle::LoginEnded},    {"907", handle::LoginEnded},
+    {"432", handle::NickRefused},   {"433", handle::NickRefused},
+    {"437", handle::NickRefused},   {"366", handle::NamesEnded},
+    {"375", handle::MotdSeparator}, {"372", handle::MotdLine},
+    {"376", handle::MotdEnded},     {"422", handle::MotdEnded},
+    {"324", handle::ChannelModes},  {"329", handle::ChannelCreated},
     {"333", handle::TopicSetter},
-    {"324", handle::ChannelModes},
-    {"329", handle::ChannelCreated},
-    {"INVITE", handle::Invite},
-    {"353", handle::Names},
-    {"366", handle::NamesEnded},
-    {"375", handle::MotdSeparator},
-    {"372", handle::MotdLine},
-    {"376", handle::MotdEnded},
-    {"422", handle::MotdEnded},
     {"394", Taken},
-    {"321", handle::ListStart},
-    {"322", handle::ListItem},
-    {"323", handle::ListEnd},
-    {"311", handle::WhoisUser},
-    {"312", handle::WhoisServer},
-    {"313", handle::WhoisOperator},
-    {"317", handle::WhoisIdle},
-    {"318", Taken},
-    {"319", handle::WhoisChannels},
-    {"378", handle::WhoisHost},
+    {"321", handle::ListStart},     {"322", handle::ListItem},
+    {"323", handle::ListEnd},       {"311", handle::WhoisUser},
+    {"312", handle::WhoisServer},   {"313", handle::WhoisOperator},
+    {"317", handle::WhoisIdle},     {"318", Taken},
+    {"319", handle::WhoisChannels}, {"378", handle::WhoisHost},
 };
 
-MessageHandler HandlerFor(const QByteArray& command) {
-    static const QHash<QByteArray, MessageHandler> byCommand = [] {
-        QHash<QByteArray, MessageHandler> table;
-        for (const DispatchEntry& entry : kDispatchTable)
-            table.insert(entry.command, entry.handler);
+NumericHandler HandlerFor(const QByteArray& code) {
+    static const QHash<QByteArray, NumericHandler> byCode = [] {
+        QHash<QByteArray, NumericHandler> table;
+        for (const NumericEntry& entry : kNumericTable)
+            table.insert(entry.code, entry.handler);
         return table;
     }();
-    return byCommand.value(command, handle::StatusText);
+    return byCode.value(code, handle::StatusText);
 }
+
+// A message that does not fit its command reaches no handler. Where a
+// server's broken reply could leave the user waiting for an answer that
+// never comes (a message, a notice, the registration), "System" says so once
+// per command and connection; the membership, topic and numeric replies
+// drop theirs without a word, as their lines always did.
+constexpr QByteArrayView kUnreadableSaid[] = {"PRIVMSG", "NOTICE", "CAP", "AUTHENTICATE",
+                                              "CHGHOST"};
+
+void Unreadable(ClientContext& context, const inbound::Malformed& malformed) {
+    const bool said = std::find(std::begin(kUnreadableSaid), std::end(kUnreadableSaid),
+                                malformed.command) != std::end(kUnreadableSaid);
+    QSet<QByteArray>& reported = context.Session().Facts().unreadableCommands;
+    if (!said || reported.contains(malformed.command))
+        return;
+    reported.insert(malformed.command);
+    ShowInStatusTab(context, FormatSysLine(TextWith(TextId::UnreadableMessage,
+                                                    {QString::fromLatin1(malformed.command)})));
+}
+
+// Each typed message to the one handler of its type.
+struct Dispatch {
+    ClientContext& context;
+    const Decode& decode;
+
+    void operator()(const inbound::Malformed& message) const { Unreadable(context, message); }
+    void operator()(const inbound::Other& message) const {
+        handle::StatusText(context, message, decode);
+    }
+    void operator()(const inbound::Numeric& message) const {
+        HandlerFor(message.code)(context, message, decode);
+    }
+    // Presence and accounts of others (away-notify, account-notify): the
+    // member list keeps nicks only, so nothing changes.
+    void operator()(const inbound::Presence&) const {}
+    void operator()(const inbound::Privmsg& message) const {
+        handle::Privmsg(context, message, decode);
+    }
+    void operator()(const inbound::Notice& message) const {
+        handle::Notice(context, message, decode);
+    }
+    void operator()(const inbound::Join& message) const { handle::Join(context, message, decode); }
+    void operator()(const inbound::Part& message) const {
+        handle::PartChannel(context, message, decode);
+    }
+    void operator()(const inbound::Kick& message) const { handle::Kick(context, message, decode); }
+    void operator()(const inbound::Quit& message) const { handle::Quit(context, message, decode); }
+    void operator()(const inbound::NickChange& message) const {
+        handle::NickChange(context, message, decode);
+    }
+    void operator()(const inbound::Mode& message) const { handle::Mode(context, message, decode); }
+    void operator()(const inbound::Topic& message) const {
+        handle::Topic(context, message, decode);
+    }
+    void operator()(const inbound::Ping& message) const { handle::Ping(context, message, decode); }
+    void operator()(const inbound::Capability& message) const {
+        handle::Capability(context, message, decode);
+    }
+    void operator()(const inbound::Authenticate& message) const {
+        handle::Authenticate(context, message, decode);
+    }
+    void operator()(const inbound::HostChange& message) const {
+        handle::HostChange(context, message, decode);
+    }
+    void operator()(const inbound::Welcome& message) const {
+        handle::Welcome(context, message, decode);
+    }
+    void operator()(const inbound::ServerSupport& message) const {
+        handle::ServerOptions(context, message, decode);
+    }
+    void operator()(const inbound::TopicReply& message) const {
+        handle::TopicReply(context, message, decode);
+    }
+    void operator()(const inbound::Names& message) const {
+        handle::Names(context, message, decode);
+    }
+    void operator()(const inbound::Invite& message) const {
+        handle::Invite(context, message, decode);
+    }
+};
 
 } // namespace
 
@@ -111,13 +163,15 @@ void HandleMessages(ClientContext& context, const QList<IrcMessage>& batch) {
 
 void HandleMessage(ClientContext& context, const IrcMessage& message) {
     const LineTimeScope sent(ServerTimeOf(message));
-    const ReceivedMessage received(message, context.Settings().CodePage);
     // Messages, actions, notices and CTCP of an ignored sender go nowhere,
     // and a CTCP request gets no answer.
     const bool fromPeer = message.command == "PRIVMSG" || message.command == "NOTICE";
-    if (fromPeer && IsIgnored(context.Settings(), received))
+    if (fromPeer &&
+        IsIgnored(context.Settings(), ReceivedMessage(message, context.Settings().CodePage)))
         return;
-    HandlerFor(message.command)(context, received);
+    const Decode decode{context.Settings().CodePage};
+    std::visit(Dispatch{context, decode},
+               inbound::Typed(message, context.Session().Facts().server));
 }
 
 } // namespace orvex

@@ -8,6 +8,7 @@
 #include "events/CtcpRequests.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
+#include "irc/InboundMessage.h"
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "resources/TextId.h"
@@ -95,21 +96,19 @@ QString NoticeDestination(ClientContext& context, const QString& target, const Q
 
 namespace handle {
 
-void Privmsg(ClientContext& context, const ReceivedMessage& message) {
-    const QString target = message.Param(0);
-    if (target.isEmpty() || message.ParamCount() < 2)
-        return;
-    if (IsCtcpRequest(message.message().param(1))) {
-        HandleCtcpRequest(context, message);
+void Privmsg(ClientContext& context, const inbound::Privmsg& message, const Decode& decode) {
+    if (message.ctcp && message.ctcp->command != "ACTION") {
+        HandleCtcpRequest(context, message, decode);
         return;
     }
-    const QString sender = message.Sender();
-    const QString text = message.Param(1);
+    const QString target = decode(message.target);
+    const QString sender = decode(message.sender);
+    const QString text = decode(message.text);
     // Without a nick there is no one to talk with, and no name a tab could
     // be closed or typed to by.
     if (sender.isEmpty()) {
         ShowInStatusTab(context, FormatMessageLine(sender, text));
-    } else if (IsChannel(context, target)) {
+    } else if (IsChannel(context, message.target)) {
         ShowTalk(context, target, sender, text, false);
     } else if (IsOwnNick(context, target)) {
         ShowPrivateMessage(context, sender, text);
@@ -119,18 +118,17 @@ void Privmsg(ClientContext& context, const ReceivedMessage& message) {
     context.PlayNewMessageSound();
 }
 
-void Notice(ClientContext& context, const ReceivedMessage& message) {
-    const QString text = message.Param(1);
+void Notice(ClientContext& context, const inbound::Notice& message, const Decode& decode) {
+    const QString text = decode(message.text);
+    const QString sender = decode(message.sender);
     constexpr qsizetype kVersionStart = kVersionMarker.size() + 1; // the marker and its blank
     if (text.size() > kVersionStart && text.startsWith(kVersionMarker)) {
         const QString version = text.mid(kVersionStart, text.size() - kVersionStart - 1);
         if (!version.isEmpty())
-            ShowInStatusTab(context,
-                            FormatInfoLine(TextWith(TextId::IsUsing, {message.Sender(), version})));
+            ShowInStatusTab(context, FormatInfoLine(TextWith(TextId::IsUsing, {sender, version})));
         return;
     }
-    const QString sender = message.Sender();
-    ShowInTab(context, NoticeDestination(context, message.Param(0), sender),
+    ShowInTab(context, NoticeDestination(context, decode(message.target), sender),
               FormatNoticeLine(sender, text, false));
 }
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include "irc/InboundMessage.h"
 
 namespace orvex {
 
 class ClientContext;
-class ReceivedMessage;
+struct Decode;
 
 namespace handle {
 
@@ -14,11 +14,11 @@ namespace handle {
 // tab (created on the first message), anything else, and a message without
 // a sender's nick, to "System". ACTION is recognised in channels; other CTCP
 // requests go to HandleCtcpRequest.
-void Privmsg(ClientContext& context, const ReceivedMessage& message);
+void Privmsg(ClientContext& context, const inbound::Privmsg& message, const Decode& decode);
 // A notice to a channel goes to the channel's tab, a private one to the
 // sender's tab when it is open; the rest, and every VERSION answer (which
 // reads as a sentence), to "System". No notice opens a tab.
-void Notice(ClientContext& context, const ReceivedMessage& message);
+void Notice(ClientContext& context, const inbound::Notice& message, const Decode& decode);
 
 } // namespace handle
 

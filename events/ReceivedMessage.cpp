@@ -16,9 +16,13 @@ QString ReceivedText(const QByteArray& bytes, std::uint32_t codePage) {
     return utf8.hasError() ? BytesToWide(bytes, codePage) : wide;
 }
 
-QString ReceivedMessage::Text(const QByteArray& bytes) const {
-    QString wide = ReceivedText(bytes, codePage_);
+QString Decode::operator()(const QByteArray& bytes) const {
+    QString wide = ReceivedText(bytes, codePage);
     return wide.size() < ConversionLimit ? wide : QString();
+}
+
+QString ReceivedMessage::Text(const QByteArray& bytes) const {
+    return Decode{codePage_}(bytes);
 }
 
 } // namespace orvex

@@ -16,6 +16,13 @@ inline constexpr qsizetype ConversionLimit = 4096;
 // page; otherwise the code page's reading.
 QString ReceivedText(const QByteArray& bytes, std::uint32_t codePage);
 
+// The texts of a received message, with the code page of the moment it is
+// handled; a text of ConversionLimit units or more reads as empty.
+struct Decode {
+    std::uint32_t codePage;
+    QString operator()(const QByteArray& bytes) const;
+};
+
 // A received message as the handlers read it: the byte fields of the value
 // turned into text with the code page of the moment it is handled.
 class ReceivedMessage {

@@ -6,6 +6,7 @@
 #include "events/ConnectionEvents.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
+#include "irc/InboundMessage.h"
 #include "events/WireText.h"
 #include "irc/Capabilities.h"
 #include "irc/IrcConnection.h"
@@ -107,19 +108,18 @@ void DropOffer(ClientContext& context) {
 }
 
 // "* LS * :a b" is one of several lines, the last without the "*".
-void Offered(ClientContext& context, const IrcMessage& message) {
+void Offered(ClientContext& context, const inbound::Capability& cap) {
     RegistrationState& state = StateOf(context);
     if (state.offerTooLong)
         return;
     state.offerLines += 1;
-    AddOffered(state, ParseCapabilityList(message.params.last()));
+    AddOffered(state, ParseCapabilityList(cap.list));
     if (state.offerLines > kLongestCapabilityListing ||
         state.offered.size() > kMostCapabilities) {
         DropOffer(context);
         return;
     }
-    const bool more = message.params.size() > 3 && message.param(2) == "*";
-    if (more)
+    if (cap.more)
         return;
     state.offerLines = 0;
     if (state.registered)
@@ -128,9 +128,9 @@ void Offered(ClientContext& context, const IrcMessage& message) {
     AfterAnswers(context);
 }
 
-void Answered(ClientContext& context, const IrcMessage& message, bool granted) {
+void Answered(ClientContext& context, const inbound::Capability& cap, bool granted) {
     RegistrationState& state = StateOf(context);
-    const QByteArrayView list = message.params.last();
+    const QByteArrayView list = cap.list;
     // An answer to nothing we asked for turns nothing on.
     for (const QByteArray& name : ParseCapabilityList(list).keys()) {
         if (state.requested.removeAll(name) > 0 && granted && !state.enabled.contains(name))
@@ -143,9 +143,9 @@ void Answered(ClientContext& context, const IrcMessage& message, bool granted) {
     AfterAnswers(context);
 }
 
-void Withdrawn(ClientContext& context, const IrcMessage& message) {
+void Withdrawn(ClientContext& context, const inbound::Capability& cap) {
     RegistrationState& state = StateOf(context);
-    for (const QByteArray& name : ParseCapabilityList(message.params.last()).keys()) {
+    for (const QByteArray& name : ParseCapabilityList(cap.list).keys()) {
         state.offered.remove(name);
         state.enabled.removeAll(name);
     }
@@ -161,11 +161,8 @@ void RegistrationDone(ClientContext& context) {
         SayNoLogin(context);
 }
 
-void Capability(ClientContext& context, const ReceivedMessage& message) {
-    const IrcMessage& cap = message.message();
-    if (cap.params.size() < 3)
-        return;
-    const QByteArray subcommand = cap.param(1).toUpper();
+void Capability(ClientContext& context, const inbound::Capability& cap, const Decode&) {
+    const QByteArray& subcommand = cap.subcommand;
     if (subcommand == "LS")
         Offered(context, cap);
     else if (subcommand == "ACK")
@@ -173,7 +170,7 @@ void Capability(ClientContext& context, const ReceivedMessage& message) {
     else if (subcommand == "NAK")
         Answered(context, cap, false);
     else if (subcommand == "NEW")
-        RequestWanted(context, ParseCapabilityList(cap.params.last()));
+        RequestWanted(context, ParseCapabilityList(cap.list));
     else if (subcommand == "DEL")
         Withdrawn(context, cap);
 }
@@ -181,10 +178,10 @@ void Capability(ClientContext& context, const ReceivedMessage& message) {
 // The password goes only to the server that asked, only during a login
 // this client began, and once: a server asking again gets the login
 // aborted, and says so with 906. The raw log masks every AUTHENTICATE line.
-void Authenticate(ClientContext& context, const ReceivedMessage& message) {
+void Authenticate(ClientContext& context, const inbound::Authenticate& request, const Decode&) {
     RegistrationState& state = StateOf(context);
     const QByteArray& mechanism = state.saslMechanism;
-    if (mechanism.isEmpty() || message.message().param(0) != "+")
+    if (mechanism.isEmpty() || request.payload != "+")
         return;
     IrcConnection& connection = context.Connection();
     state.saslChallenges += 1;
@@ -203,18 +200,21 @@ void Authenticate(ClientContext& context, const ReceivedMessage& message) {
         connection.SendAuthenticate(Bytes(piece));
 }
 
-void LoginEnded(ClientContext& context, const ReceivedMessage& message) {
-    StatusText(context, message);
+void LoginEnded(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
+    StatusText(context, reply, decode);
     EndLogin(context);
 }
 
-void LoginFailed(ClientContext& context, const ReceivedMessage& message) {
-    ShowInStatusTab(context, FormatSysLine(TextWith(TextId::LoginFailed, {message.Trailing()})));
+void LoginFailed(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
+    const QString reason = !reply.trailing        ? QString()
+                           : reply.fields.isEmpty() ? decode(reply.target)
+                                                    : decode(reply.fields.last());
+    ShowInStatusTab(context, FormatSysLine(TextWith(TextId::LoginFailed, {reason})));
     EndLogin(context);
 }
 
-void NickRefused(ClientContext& context, const ReceivedMessage& message) {
-    StatusText(context, message);
+void NickRefused(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
+    StatusText(context, reply, decode);
     RegistrationState& state = StateOf(context);
     if (state.registered || state.refusedNicks >= kNickTries)
         return;

@@ -40,6 +40,15 @@ void ApplyPrefix(ServerOptions& options, QByteArrayView value) {
     options.prefixSymbols = symbols.toByteArray();
 }
 
+// "beI,k,l,imnpst": the four kinds in order; a kind left out has no modes.
+void ApplyChannelModes(ServerOptions& options, QByteArrayView value) {
+    const QByteArrayList kinds = value.toByteArray().split(',');
+    QByteArray* const fields[] = {&options.listModes, &options.parameterModes,
+                                  &options.setParameterModes, &options.flagModes};
+    for (qsizetype i = 0; i < 4; ++i)
+        *fields[i] = kinds.value(i);
+}
+
 qsizetype Length(QByteArrayView value, qsizetype current) {
     bool ok = false;
     const qsizetype length = value.toLongLong(&ok);
@@ -51,6 +60,8 @@ void ApplyToken(ServerOptions& options, QByteArrayView name, QByteArrayView valu
         ApplyPrefix(options, value);
     else if (name == "CHANTYPES")
         options.channelTypes = value.toByteArray();
+    else if (name == "CHANMODES")
+        ApplyChannelModes(options, value);
     else if (name == "CASEMAPPING")
         options.caseMapping = CaseMappingNamed(value);
     else if (name == "NICKLEN")
@@ -68,6 +79,11 @@ void ResetToken(ServerOptions& options, QByteArrayView name) {
         options.prefixSymbols = defaults.prefixSymbols;
     } else if (name == "CHANTYPES") {
         options.channelTypes = defaults.channelTypes;
+    } else if (name == "CHANMODES") {
+        options.listModes = defaults.listModes;
+        options.parameterModes = defaults.parameterModes;
+        options.setParameterModes = defaults.setParameterModes;
+        options.flagModes = defaults.flagModes;
     } else if (name == "CASEMAPPING") {
         options.caseMapping = defaults.caseMapping;
     } else if (name == "NICKLEN") {
@@ -108,6 +124,18 @@ NamesEntry ParseNamesEntry(const ServerOptions& options, QByteArrayView entry) {
     const QByteArrayView named = entry.sliced(start);
     const qsizetype bang = named.indexOf('!');
     return {entry.first(start), bang < 0 ? named : named.first(bang)};
+}
+
+char StatusSymbolOf(const ServerOptions& options, char mode) {
+    const qsizetype rank = options.prefixModes.indexOf(mode);
+    return rank < 0 || mode == '\0' ? '\0' : options.prefixSymbols.at(rank);
+}
+
+bool TakesParameter(const ServerOptions& options, char mode, bool adding) {
+    if (StatusSymbolOf(options, mode) != '\0' || options.listModes.contains(mode) ||
+        options.parameterModes.contains(mode))
+        return true;
+    return adding && options.setParameterModes.contains(mode);
 }
 
 } // namespace orvex

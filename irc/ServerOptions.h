@@ -21,6 +21,13 @@ struct ServerOptions {
     qsizetype nickLength = 0;    // NICKLEN; 0: not said
     qsizetype channelLength = 0; // CHANNELLEN; 0: not said
     QByteArray network;          // NETWORK, unescaped; empty: not said
+    // CHANMODES=A,B,C,D: which channel modes take a parameter. A server that
+    // names none has those of RFC 2811 (O gives a status there, as a
+    // parameter of its own; the prefix modes are asked of PREFIX first).
+    QByteArray listModes = "beI";         // A: a mask, both ways
+    QByteArray parameterModes = "kO";     // B: a parameter, both ways
+    QByteArray setParameterModes = "l";   // C: a parameter when set only
+    QByteArray flagModes = "aimnpqrst";   // D: never a parameter
 
     bool operator==(const ServerOptions&) const = default;
 };
@@ -41,5 +48,14 @@ struct NamesEntry {
     QByteArrayView nick;
 };
 NamesEntry ParseNamesEntry(const ServerOptions& options, QByteArrayView entry);
+
+// The status symbol a channel mode gives by PREFIX ('@' for 'o'); 0 for a
+// mode that gives none.
+char StatusSymbolOf(const ServerOptions& options, char mode);
+
+// Whether a channel mode takes the next parameter when set (`adding`) or
+// unset: the prefix modes and the kinds A and B always, C only when set.
+// A letter the server names nowhere takes none.
+bool TakesParameter(const ServerOptions& options, char mode, bool adding);
 
 } // namespace orvex

@@ -104,6 +104,10 @@ constexpr std::array kTexts{
     TextEntry{TextId::CapabilitiesTooMany,
               QT_TRANSLATE_NOOP("Texts", "* %s sent too long a list of capabilities; going on "
                                          "without them or an account login")},
+    TextEntry{TextId::UnreadableMessage,
+              QT_TRANSLATE_NOOP("Texts",
+                                "* The server sent a %s line that could not be read; such lines "
+                                "are dropped")},
     TextEntry{TextId::UnknownCommand, QT_TRANSLATE_NOOP("Texts", "* Unknown command: %s")},
     TextEntry{TextId::CtcpSent, QT_TRANSLATE_NOOP("Texts", "* Sending CTCP %s to %s")},
     TextEntry{TextId::SentElsewhere, QT_TRANSLATE_NOOP("Texts", "-> %s: %s")},

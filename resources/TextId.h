@@ -80,6 +80,8 @@ enum class TextId : int {
     LoginNotOffered = 40251,
     EveryNickRefused = 40252,
     CapabilitiesTooMany = 40253,
+    // A received message that does not fit its command.
+    UnreadableMessage = 40290,
     UnknownCommand = 40300,
     CtcpSent = 40301,
     SentElsewhere = 40302,

@@ -247,6 +247,19 @@ TEST_F(ChannelEventsTest, AJoinAndEachNamesReplyStartTheMembersAfresh) {
         << "other channels keep theirs";
 }
 
+// A mode's parameter goes to the letter the server's CHANMODES gives it, or
+// by RFC 2811 where the server names none.
+TEST_F(ChannelEventsTest, ModeParametersFollowTheServersChannelModes) {
+    Feed({":me!u@h JOIN #chan", ":s 353 me = #chan :me frank erin"});
+    Feed({":op!o@h MODE #chan +ov-k frank erin key"});
+    EXPECT_EQ(context.members.PrefixesOf("frank", "#chan"), "@");
+    EXPECT_EQ(context.members.PrefixesOf("erin", "#chan"), "+");
+    Feed({":s 005 me CHANMODES=beI,k,jl,imnpst :are supported by this server",
+          ":op!o@h MODE #chan +jo 3:5 erin"});
+    EXPECT_EQ(context.members.PrefixesOf("erin", "#chan"), "@+");
+    EXPECT_EQ(RecentOf("#chan").last(), Untimed(FormatInfoLine("* op sets mode +jo 3:5 erin")));
+}
+
 TEST_F(ChannelEventsTest, TheTopicIsKeptWithItsTabAndClearedWithIt) {
     Feed({":s 332 me #chan :first topic"});
     EXPECT_EQ(context.session.Tabs().TopicOf("#chan"), "first topic");

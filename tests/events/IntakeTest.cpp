@@ -52,6 +52,26 @@ TEST_F(IntakeTest, TheCodePageOfTheMomentDecidesHowBytesRead) {
               QStringList{Untimed(FormatMessageLine("alice", QString::fromUtf16(u"\u0416")))});
 }
 
+// A line that does not fit its command reaches no handler: a message or a
+// notice is said once per command and connection, a membership line or a
+// numeric is dropped without a word.
+TEST_F(IntakeTest, UnreadableLinesAreSaidOncePerCommandAndConnection) {
+    context.session.Tabs().Open("#chan");
+    context.session.Tabs().SwitchTo(0);
+    const QString privmsg = Untimed(FormatSysLine(
+        "* The server sent a PRIVMSG line that could not be read; such lines are dropped"));
+    const QString notice = Untimed(FormatSysLine(
+        "* The server sent a NOTICE line that could not be read; such lines are dropped"));
+    EXPECT_EQ(ShownBy("System", {":bob!b@h PRIVMSG #chan", ":bob!b@h PRIVMSG", ":bob!b@h NOTICE me",
+                                 ":op!o@h KICK #chan", ":bob!b@h JOIN", ":s 311 me bob"}),
+              (QStringList{privmsg, notice}));
+    EXPECT_EQ(LinesOf("#chan"), 0u);
+    EXPECT_EQ(context.sounds, 0) << "no handler ran";
+    context.session.BeginAttempt("me");
+    EXPECT_EQ(ShownBy("System", {":bob!b@h PRIVMSG #chan"}), QStringList{privmsg})
+        << "a new connection says it again";
+}
+
 TEST_F(IntakeTest, CommandsWithoutALineChangeNothing) {
     context.session.Tabs().Open("#chan");
     // Mode changes and numerics without a trailing text show a line too.

@@ -129,6 +129,12 @@ TEST_F(RegistrationTest, InspircdGrantsTheCapabilitiesAndNamesFollowItsCaseMappi
     EXPECT_EQ(context.members.NicksIn("#orvex"), QByteArrayList({"me", "peer"}));
     EXPECT_EQ(context.members.PrefixesOf("me", "#orvex"), "@")
         << RecentOf("#Orvex").join(u'\n').toStdString();
+    // +j takes its parameter by the server's CHANMODES, so the +o after it
+    // gives its status to the right nick.
+    ASSERT_TRUE(context.session.Facts().server.setParameterModes.contains('j'));
+    context.connection.SendMode("#orvex", "+jo 3:5 peer");
+    EXPECT_TRUE(ServeUntil([&] { return context.members.PrefixesOf("peer", "#orvex") == "@"; }))
+        << RecentOf("#Orvex").join(u'\n').toStdString();
 
     // Our nick in other letters is still ours.
     context.session.Facts().requestedNick = "ME";

@@ -36,6 +36,32 @@ TEST(ServerOptions, NonsenseKeepsTheOptionAndANegationRestoresTheDefault) {
     EXPECT_EQ(Applied({"PREFIX="}).prefixSymbols, "");
 }
 
+TEST(ServerOptions, ChannelModeKindsSayWhichModesTakeAParameter) {
+    const ServerOptions rfc;
+    const ServerOptions announced = Applied({"CHANMODES=beI,k,jl,imnpst", "PREFIX=(Yov)!@+"});
+    const struct {
+        const ServerOptions& options;
+        char mode;
+        bool whenSet;
+        bool whenUnset;
+    } rows[] = {
+        {rfc, 'b', true, true},  {rfc, 'k', true, true},  {rfc, 'l', true, false},
+        {rfc, 'o', true, true},  {rfc, 'v', true, true},  {rfc, 'm', false, false},
+        {rfc, 'j', false, false}, // a letter named nowhere takes none
+        {announced, 'j', true, false}, {announced, 'Y', true, true},
+        {announced, 'q', false, false}, // no prefix mode of this server
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(TakesParameter(row.options, row.mode, true), row.whenSet) << row.mode;
+        EXPECT_EQ(TakesParameter(row.options, row.mode, false), row.whenUnset) << row.mode;
+    }
+    EXPECT_EQ(StatusSymbolOf(announced, 'Y'), '!');
+    EXPECT_EQ(StatusSymbolOf(rfc, 'o'), '@');
+    EXPECT_EQ(StatusSymbolOf(rfc, 'b'), '\0');
+    EXPECT_EQ(Applied({"CHANMODES=b"}).setParameterModes, "") << "kinds left out are empty";
+    EXPECT_EQ(Applied({"-CHANMODES"}, announced).listModes, rfc.listModes);
+}
+
 TEST(ServerOptions, TheTokensAreBetweenTheNickAndTheClosingText) {
     const QByteArrayList params = {"me", "NICKLEN=9", "CHANTYPES=#", "are supported"};
     EXPECT_EQ(ServerOptionTokens(params, true), QByteArrayList({"NICKLEN=9", "CHANTYPES=#"}));

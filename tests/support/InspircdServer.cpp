@@ -18,6 +18,7 @@ constexpr int kStartTries = 3;
 constexpr const char* kModules[] = {
     "cap",          "ircv3",         "ircv3_capnotify", "ircv3_chghost", "ircv3_ctctags",
     "ircv3_msgid",  "ircv3_servertime", "namesx",       "uhnames",       "chghost",
+    "joinflood",
 };
 
 } // namespace

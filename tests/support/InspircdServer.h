@@ -10,7 +10,8 @@ namespace orvex::test {
 // A real InspIRCd on 127.0.0.1 and a free port, for the life of the object,
 // with the modules of today's networks: CAP with cap-notify, server-time,
 // message-tags, away-notify, account-notify, extended-join, chghost,
-// multi-prefix and userhost-in-names. Its config is written into a fresh
+// multi-prefix and userhost-in-names, and a channel mode with a parameter
+// beyond RFC 2811's (+j, a join limit "3:5"). Its config is written into a fresh
 // directory under $ORVEX_TEST_TMP (or /tmp); the constructor returns once the
 // port accepts connections, or with IsRunning() false and the reason in
 // Log(). Host name look-up is off, but InspIRCd still completes each
