@@ -132,10 +132,24 @@ QString FormatNoticeLine(QString nick, QString text, bool outgoing, LineLook loo
         {arrow, EscapeHtml(nick), TimeOfDayText(), TextHtml(text, look)});
 }
 
+namespace {
+
+// The view keeps blanks as sent, and with them every character that breaks
+// a line: one received line would then show as two, the second looking like
+// a line of its own from anyone.
+bool BreaksLine(QChar c) {
+    const char16_t unit = c.unicode();
+    return (unit >= u'\n' && unit <= u'\r') || unit == 0x85 || unit == 0x2028 || unit == 0x2029;
+}
+
+} // namespace
+
 // Most texts hold nothing to escape and are returned as they are; the rest
 // are copied a run at a time between the characters that are replaced.
 QString EscapeHtml(const QString& text) {
-    const auto special = [](QChar c) { return c == u'"' || c == u'&' || c == u'<' || c == u'>'; };
+    const auto special = [](QChar c) {
+        return c == u'"' || c == u'&' || c == u'<' || c == u'>' || BreaksLine(c);
+    };
     auto next = std::find_if(text.begin(), text.end(), special);
     if (next == text.end())
         return text;
@@ -154,8 +168,11 @@ QString EscapeHtml(const QString& text) {
         case u'<':
             result += u"&lt;<spot/>";
             break;
-        default:
+        case u'>':
             result += u"&gt;<spot/>";
+            break;
+        default:
+            result += u' ';
         }
         from = next + 1;
         next = std::find_if(from, text.end(), special);

@@ -56,6 +56,9 @@ QString FormatTopicLine(QString text, LineLook look = {});
 // "-->" marks the user's own notice, "<--" one received from the server.
 QString FormatNoticeLine(QString nick, QString text, bool outgoing, LineLook look = {});
 
+// Text as HTML that shows it as it is, blanks and tabs included; a
+// character that would break the line (CR, LF, the Unicode separators)
+// shows as a blank.
 QString EscapeHtml(const QString& text);
 
 // Local hour and minute in the user's locale, always on a 24-hour clock and

@@ -4,6 +4,7 @@
 #include "platform/shell/TapAndHold.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -41,16 +42,27 @@ BodyStyle ResolveBodyRule(const QString& styleSheet, const QFont& baseFont) {
     return {font, format.foreground(), scratch.rootFrame()->frameFormat().background()};
 }
 
+// A tab moves on to the next stop, every this many characters of the font's
+// average width: in a fixed-width font the eight blanks of a terminal, and
+// in another, cells of a table that are shorter than that line up.
+constexpr int kCharactersPerTab = 8;
+
 // A line break that ends a fragment becomes a paragraph break. It looks the
 // same, but the layout then redoes only the new paragraph instead of one that
-// grows with every line.
+// grows with every line. A line keeps its blanks as sent, so that columns of
+// a table or a drawing stay where they were put.
 void InsertAtEnd(QTextCursor& end, const QString& html) {
     const QLatin1StringView lineEnd("<br>");
     if (!html.endsWith(lineEnd, Qt::CaseInsensitive)) {
         end.insertHtml(html);
         return;
     }
-    end.insertHtml(html.chopped(lineEnd.size()));
+    const QLatin1StringView keepBlanks("<span style=\"white-space:pre-wrap\">");
+    const QLatin1StringView close("</span>");
+    QString line;
+    line.reserve(keepBlanks.size() + html.size() + close.size());
+    line.append(keepBlanks).append(QStringView(html).chopped(lineEnd.size())).append(close);
+    end.insertHtml(line);
     end.insertBlock(QTextBlockFormat(), QTextCharFormat());
 }
 
@@ -84,6 +96,12 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
     connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::linkActivated);
     defaultPalette_ = palette();
     defaultFont_ = font();
+    UseFont(defaultFont_);
+}
+
+void HtmlView::UseFont(const QFont& font) {
+    setFont(font);
+    setTabStopDistance(kCharactersPerTab * QFontMetricsF(font).averageCharWidth());
 }
 
 QUrl HtmlView::LinkAt(QPoint globalPos) const {
@@ -125,7 +143,7 @@ void HtmlView::AddStyleSheet(const QString& styleSheet) {
 
 void HtmlView::ApplyBodyRule(const QString& styleSheet) {
     const BodyStyle body = ResolveBodyRule(styleSheet, defaultFont_);
-    setFont(body.font);
+    UseFont(body.font);
     QPalette colours = defaultPalette_;
     if (body.text.style() != Qt::NoBrush)
         colours.setBrush(QPalette::Text, body.text);
@@ -137,7 +155,7 @@ void HtmlView::ApplyBodyRule(const QString& styleSheet) {
 void HtmlView::ClearDocument() {
     document()->clear();
     document()->setDefaultStyleSheet(QString());
-    setFont(defaultFont_);
+    UseFont(defaultFont_);
     setPalette(defaultPalette_);
 }
 

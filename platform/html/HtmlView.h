@@ -25,7 +25,9 @@ public:
     static HtmlView* Create(QWidget* parent, const QRect& geometry);
 
     // Appends at the end of the document, in call order; never re-parses
-    // what is already there.
+    // what is already there. A fragment that ends in "<br>" is a line: its
+    // blanks show as sent, and a tab reaches the next stop, one every eight
+    // characters of the font's average width.
     void AddHtml(const QString& html);
     // The same for many, in order, as one edit: the document is laid out
     // and repainted once for all of them.
@@ -55,6 +57,8 @@ signals:
 private:
     explicit HtmlView(QWidget* parent);
     void ApplyBodyRule(const QString& styleSheet);
+    // The font of the text, and the tab stops that go with its blank.
+    void UseFont(const QFont& font);
 
     QPalette defaultPalette_;
     QFont defaultFont_;

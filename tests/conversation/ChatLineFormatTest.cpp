@@ -97,9 +97,12 @@ TEST(ChatLineFormat, TemplatesFilledWithEscapedValues) {
 }
 
 TEST(ChatLineFormat, EscapeLeavesOtherUnitsAlone) {
-    const QString passThrough = QString::fromUtf16(u"it's\t\n\x01\x02\x03"
+    const QString passThrough = QString::fromUtf16(u"it's\t  \x01\x02\x03"
                                                    u"4 http://x.y/ é");
     EXPECT_EQ(EscapeHtml(passThrough), passThrough);
+    EXPECT_EQ(EscapeHtml(QString::fromUtf16(u"a\rb\nc\vd\fe\x85" "f\u2028g\u2029h")),
+              "a b c d e f g h")
+        << "no character breaks the line";
     EXPECT_EQ(EscapeHtml("\"&<>"), "&quot;<spot/>&amp;<spot/>&lt;<spot/>&gt;<spot/>");
     EXPECT_EQ(EscapeHtml("a <b> & \u00e9"), "a &lt;<spot/>b&gt;<spot/> &amp;<spot/> \u00e9");
 }

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversation/ChatLineFormat.h"
+#include "conversation/ChatLog.h"
 #include "conversation/views/ChatView.h"
 #include "platform/html/HtmlView.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -86,6 +91,46 @@ TEST_F(ChatTextRenderTest, HighlightHasABackgroundOfItsOwn) {
     AppendHtml(view, FormatMessageLine("a", "bob: look", {.highlight = true}));
     EXPECT_EQ(FormatOf("plain").background().style(), Qt::NoBrush);
     EXPECT_NE(FormatOf("look").background().style(), Qt::NoBrush);
+}
+
+// Tables of bots and bouncers and drawings line up only as sent: every blank
+// stays, a tab reaches the next stop, and what is copied, found or logged is
+// the text itself. A character that breaks a line shows as a blank.
+TEST_F(ChatTextRenderTest, BlanksAndTabsAreShownAsSent) {
+    parent.resize(240, 176);
+    parent.show();
+    view.window->show();
+    AppendHtml(view, FormatMessageLine("bob", "col1    col2  end"));
+    AppendHtml(view, FormatSysLine("a\tx"));
+    AppendHtml(view, FormatSysLine("abcd\ty"));
+    AppendHtml(view, FormatSysLine("abcdefghijklm\tz"));
+    AppendHtml(view, FormatSysLine("  lead\rfake <alice> hi"));
+    const QString text = PlainText();
+    EXPECT_TRUE(text.contains("col1    col2  end")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n  lead fake <alice> hi\n")) << text.toStdString();
+    EXPECT_FALSE(view.window->document()->find("col1    col2").isNull()) << "search";
+
+    view.window->SelectAllText();
+    view.window->CopySelection();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("col1    col2  end\na\tx\n"));
+
+    QCoreApplication::processEvents();
+    const auto xAfterTab = [&](const QString& line) {
+        QTextCursor at = view.window->document()->find(line);
+        EXPECT_FALSE(at.isNull()) << line.toStdString();
+        at.setPosition(at.selectionEnd() - 1);
+        return view.window->cursorRect(at).left();
+    };
+    const int margin = static_cast<int>(view.window->document()->documentMargin());
+    const int stop = xAfterTab("a\tx") - margin;
+    const double eight = 8 * QFontMetricsF(view.window->font()).averageCharWidth();
+    EXPECT_NEAR(stop, eight, 1.5) << "a stop every eight characters";
+    EXPECT_EQ(xAfterTab("abcd\ty") - margin, stop) << "short cells line up";
+    EXPECT_NEAR(xAfterTab("abcdefghijklm\tz") - margin, 2 * eight, 2.5) << "the next stop";
+
+    const QString logged = LogLineOf(QDateTime(QDate(2027, 1, 2), QTime(19, 24)),
+                                     FormatMessageLine("bob", "col1    col2\tend"));
+    EXPECT_EQ(logged, "2027-01-02 19:24:00 <bob> col1    col2\tend") << "the log keeps the text";
 }
 
 } // namespace
