@@ -82,10 +82,7 @@ void TakeOwnNick(ClientContext& context, const QString& newNick) {
     if (!IsSameName(context, newNick, facts.requestedNick))
         return;
     facts.requestedNick.clear();
-    {
-        const auto lock = context.Settings().LockConnectionFields();
-        context.Settings().Nick = newNick;
-    }
+    context.Settings().Nick = newNick;
     context.SaveSettings();
 }
 

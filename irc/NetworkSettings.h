@@ -38,8 +38,8 @@ class NetworkSettings {
 public:
     virtual ~NetworkSettings() = default;
 
-    // Called at the start of every attempt; the
-    // implementation copies the fields under the lock that guards them.
+    // Called at the start of every attempt, which keeps the copy: a change
+    // made later holds from the next attempt on.
     virtual ConnectionParameters CurrentConnectionParameters() const = 0;
 
     // Persists the traffic totals ("send" and "recv") after each connection.

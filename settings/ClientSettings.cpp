@@ -46,7 +46,6 @@ ClientSettings::ClientSettings() {
 }
 
 bool ClientSettings::LoadSettings() {
-    std::lock_guard lock(connectionFieldsMutex_);
     RegistryKey key;
     FullName = key.ReadString(u"FullName"_s, FullName);
     Email = key.ReadString(u"Email"_s, Email);
@@ -128,11 +127,8 @@ void ClientSettings::StoreCurrentInSlot(std::size_t slot) {
 
 bool ClientSettings::TrustCertificate(const QString& server, std::uint16_t port,
                                       const QByteArray& fingerprint) {
-    {
-        std::lock_guard lock(connectionFieldsMutex_);
-        if (!TrustForCurrentServer(server, port, QString::fromLatin1(fingerprint)))
-            return false;
-    }
+    if (!TrustForCurrentServer(server, port, QString::fromLatin1(fingerprint)))
+        return false;
     return SaveSettings();
 }
 
@@ -200,10 +196,6 @@ void ClientSettings::SetOpenSoundFileField(std::function<QString()> field) {
     soundFileField_ = std::move(field);
 }
 
-std::unique_lock<std::mutex> ClientSettings::LockConnectionFields() const {
-    return std::unique_lock(connectionFieldsMutex_);
-}
-
 void ClientSettings::UseSessionServer(const SessionServer& server) {
     if (!session_)
         userNick_ = Nick;
@@ -217,7 +209,6 @@ QString ClientSettings::StoredNick() const {
 }
 
 ConnectionParameters ClientSettings::CurrentConnectionParameters() const {
-    std::lock_guard lock(connectionFieldsMutex_);
     ConnectionParameters parameters;
     parameters.server = Server;
     parameters.port = Port;

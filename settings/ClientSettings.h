@@ -9,25 +9,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 
 namespace orvex {
 
 // The user's settings, kept under "Software\Orvex" of the per-user store.
-// The user interface thread is the only writer. The network thread copies
-// the connection fields (Server, Port, pwd, TLS, TrustedCert, Account,
-// AccountPwd, ClientCert, Nick, User, FullName, CodePage)
-// at each attempt under the lock of LockConnectionFields(), which the user
-// interface thread must hold while it changes any of them.
+// Read and written on the user interface thread only; a connection attempt
+// takes a copy of what it needs (CurrentConnectionParameters).
 class ClientSettings : public NetworkSettings, public SettingsRecord {
 public:
     // Every field at its built-in default; Server is slot 0's host.
     ClientSettings();
 
-    // The record of the values, without the lock and the session's state.
+    // The record of the values, without the session's state.
     const SettingsRecord& Record() const { return *this; }
-    // The caller holds the connection-field lock.
     void PutBackRecord(const SettingsRecord& record) { SettingsRecord::operator=(record); }
 
     // Keeping the system awake while connected is on by default in the
@@ -55,11 +50,8 @@ public:
     // is open, and an empty function when it closes.
     void SetOpenSoundFileField(std::function<QString()> field);
 
-    [[nodiscard]] std::unique_lock<std::mutex> LockConnectionFields() const;
-
     // The fields of the current server (Server, pwd, Port, CodePage, TLS,
     // TrustedCert, Account, AccountPwd, ClientCert) taken from, and put into, server slot `slot`.
-    // The caller holds the connection-field lock.
     void MakeSlotCurrent(std::size_t slot);
     void StoreCurrentInSlot(std::size_t slot);
 
@@ -83,7 +75,6 @@ public:
         bool tls = false;
         QString nick; // empty: the user's nick
     };
-    // The caller holds the connection-field lock.
     void UseSessionServer(const SessionServer& server);
     const std::optional<SessionServer>& CurrentSessionServer() const { return session_; }
 
@@ -93,11 +84,9 @@ public:
 private:
     // The nick a save writes: the user's own while the session's is in use.
     QString StoredNick() const;
-    // The caller holds the connection-field lock.
     bool TrustForCurrentServer(const QString& server, std::uint16_t port,
                                const QString& fingerprint);
 
-    mutable std::mutex connectionFieldsMutex_;
     std::function<QString()> soundFileField_;
     std::optional<SessionServer> session_;
     TrustedHosts trustedHosts_; // "TrustedHostCerts": the session servers' certificates

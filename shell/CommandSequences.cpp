@@ -118,10 +118,7 @@ void ClientWindow::PreferencesSequence() {
     if (session.IsConnected() && settings.Nick != nickBefore) {
         // The nick in use changes when the server confirms it.
         const QString wanted = settings.Nick;
-        {
-            const auto lock = settings.LockConnectionFields();
-            settings.Nick = nickBefore;
-        }
+        settings.Nick = nickBefore;
         session.Facts().requestedNick = wanted;
         Connection().SendNick(Bytes(ConvertToWire(*this, wanted)));
     }

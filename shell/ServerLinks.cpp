@@ -38,10 +38,7 @@ void ClientWindow::OpenCommandLineServer(const CommandLineServer& server) {
     }
     if (active)
         DisconnectSequence();
-    {
-        const auto lock = Settings().LockConnectionFields();
-        Settings().UseSessionServer({server.host, server.port, server.tls, server.nick});
-    }
+    Settings().UseSessionServer({server.host, server.port, server.tls, server.nick});
     JoinChannels(server.channels);
     BeginAttempt();
 }

@@ -14,8 +14,7 @@ class ClientSettings;
 // Moves the fields the dialog edits between the settings and the controls
 // of `form` (found by number), in this order: FullName, Email, Nick, User,
 // Server, Port, TLS, pwd, T9, NewMsgSound, PreventSuspend, ShowColours,
-// HighlightWords, Notify, ChatLogs, LinesKept. The caller holds the settings'
-// connection-field lock.
+// HighlightWords, Notify, ChatLogs, LinesKept.
 void FieldsToControls(const ClientSettings& settings, const QWidget& form);
 
 // None when every field was read; otherwise the control that could not be

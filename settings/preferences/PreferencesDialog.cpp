@@ -164,7 +164,6 @@ void PreferencesDialog::StoreShownSlot() {
 void PreferencesDialog::SwitchServer(int index) {
     if (index < 0 || serverList_->itemData(index).toInt() == shownSlot_)
         return;
-    auto lock = settings_.LockConnectionFields();
     // Leaving a slot with an unreadable port would store port 0 in it and
     // drop the password typed for it: the slot stays shown instead.
     if (!ReadControls()) {
@@ -189,23 +188,18 @@ void PreferencesDialog::accept() {
         reject();
         return;
     }
-    auto lock = settings_.LockConnectionFields();
     TakeSelectedCodePage();
     if (serverList_->currentIndex() >= 0)
         settings_.aserv = serverList_->currentData().toUInt();
     if (!ReadControls())
         return;
     StoreShownSlot();
-    lock.unlock();
     saveFailed_ = !settings_.SaveSettings();
     End();
 }
 
 void PreferencesDialog::reject() {
-    {
-        auto lock = settings_.LockConnectionFields();
-        settings_.PutBackRecord(backup_);
-    }
+    settings_.PutBackRecord(backup_);
     End();
 }
 

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <future>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -263,7 +261,6 @@ TEST(ClientSettings, ASessionServersCertificateIsTrustedForItsHostAndPort) {
     });
     const auto useSessionServer = [](ClientSettings& settings, const QString& host,
                                      std::uint16_t port) {
-        auto lock = settings.LockConnectionFields();
         settings.UseSessionServer({host, port, true, {}});
     };
     ClientSettings settings;
@@ -432,7 +429,7 @@ TEST(ClientSettings, WithoutAPasswordKeySettingsWithEmptyPasswordsStillSaveAndLo
     EXPECT_EQ(RawStore(store.SettingsFile()).TypeOf("pwd4"), std::nullopt);
 }
 
-TEST(ClientSettings, TheNetworkThreadCopiesTheActiveConnectionUnderTheLock) {
+TEST(ClientSettings, EachAttemptCopiesTheActiveConnectionAsItIsThen) {
     TemporaryStore store;
     Plant([](RegistryKey& key) {
         key.WriteNumber(u"aserv"_s, 3);
@@ -453,14 +450,11 @@ TEST(ClientSettings, TheNetworkThreadCopiesTheActiveConnectionUnderTheLock) {
     EXPECT_EQ(loaded.user, u"orvex_user"_s);
     EXPECT_EQ(loaded.fullName, u"orvex_username"_s);
 
-    auto lock = settings.LockConnectionFields();
-    auto copy =
-        std::async(std::launch::async, [&] { return network.CurrentConnectionParameters(); });
-    EXPECT_EQ(copy.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     settings.Server = u"other.example.net"_s;
     settings.Port = 6697;
-    lock.unlock();
-    EXPECT_EQ(copy.get().server, u"other.example.net"_s);
+    const ConnectionParameters next = network.CurrentConnectionParameters();
+    EXPECT_EQ(next.server, u"other.example.net"_s);
+    EXPECT_EQ(next.port, 6697u);
 
     ASSERT_TRUE(network.SaveTrafficTotals(0xFFFFFFF0u, 12345));
     RegistryKey key;

@@ -69,10 +69,7 @@ TEST_F(ServerLinksTest, ConnectsToTheLinkedServerJoinsMoreOnItAndStoresNoneOfIt)
     EXPECT_EQ(key.ReadNumber(QStringLiteral("aserv"), 9), 0u);
 
     // A nick the user picks during the session is theirs to keep.
-    {
-        const auto lock = window->Settings().LockConnectionFields();
-        window->Settings().Nick = QStringLiteral("carol");
-    }
+    window->Settings().Nick = QStringLiteral("carol");
     window->SaveSettings();
     EXPECT_EQ(RegistryKey().ReadString(QStringLiteral("Nick"), QStringLiteral("-")), "carol");
 }
