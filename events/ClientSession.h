@@ -31,6 +31,7 @@ struct RegistrationState {
     int saslChallenges = 0;               // its "+" from the server: one is answered
     bool loginSettled = false;            // logged in, refused or said to be missing
     int refusedNicks = 0;                 // nicks refused before the welcome
+    bool userNameRefused = false;         // the link was closed for the user name
 
     bool operator==(const RegistrationState&) const = default;
 };

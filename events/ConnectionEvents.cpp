@@ -52,6 +52,9 @@ void ConnectionEnded(ClientContext& context, const ConnectionFailure& failure) {
     context.Settings().SaveTrafficTotals(traffic.totalSent, traffic.totalReceived);
     context.Session().SetLink(LinkState::Offline);
     context.StopTimer(TimerId::KeepAlive);
+    // The same user name would only be refused again; the user was told.
+    if (context.Session().Facts().registration.userNameRefused)
+        return;
     if (const std::optional<int> delay = context.Session().Reconnect().ConnectionEnded())
         context.StartTimer(TimerId::Reconnect, *delay);
     else

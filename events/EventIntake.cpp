@@ -147,6 +147,9 @@ struct Dispatch {
     void operator()(const inbound::Invite& message) const {
         handle::Invite(context, message, decode);
     }
+    void operator()(const inbound::ClosingLink& message) const {
+        handle::ClosingLink(context, message, decode);
+    }
 };
 
 } // namespace

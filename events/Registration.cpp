@@ -229,4 +229,20 @@ void NickRefused(ClientContext& context, const inbound::Numeric& reply, const De
     context.Connection().SendNick(Bytes(ConvertToWire(context, facts.ownNick)));
 }
 
+void ClosingLink(ClientContext& context, const inbound::ClosingLink& closing,
+                 const Decode& decode) {
+    const QString reason = decode(closing.reason);
+    if (!reason.isEmpty())
+        ShowInStatusTab(context, FormatSysLine(reason));
+    RegistrationState& state = StateOf(context);
+    const bool forUserName = reason.contains(u"username", Qt::CaseInsensitive) ||
+                             reason.contains(u"user name", Qt::CaseInsensitive);
+    if (state.registered || !forUserName)
+        return;
+    state.userNameRefused = true;
+    const QString server = context.Settings().CurrentConnectionParameters().server;
+    ShowInStatusTab(context, FormatSysLine(TextWith(TextId::UserNameRefused,
+                                                    {server, context.Settings().User})));
+}
+
 } // namespace orvex::handle

@@ -30,6 +30,10 @@ void LoginFailed(ClientContext& context, const inbound::Numeric& reply, const De
 // 432, 433, 437 before the welcome: the next nick; after it the reply only
 // says so.
 void NickRefused(ClientContext& context, const inbound::Numeric& reply, const Decode& decode);
+// ERROR: the server closes the link; before the welcome, for the user name
+// it may say so ("Invalid username"), and the same name is not tried again.
+void ClosingLink(ClientContext& context, const inbound::ClosingLink& closing,
+                 const Decode& decode);
 
 } // namespace handle
 } // namespace orvex

@@ -116,6 +116,10 @@ Message PingOf(const IrcMessage& message, const ServerOptions&) {
     return Ping{message.param(0)};
 }
 
+Message ClosingLinkOf(const IrcMessage& message, const ServerOptions&) {
+    return ClosingLink{message.param(0)};
+}
+
 // "* LS * :a b" is one of several lines, the last without the "*".
 Message CapabilityOf(const IrcMessage& message, const ServerOptions&) {
     if (message.params.size() < 3)
@@ -205,6 +209,7 @@ constexpr struct {
     {"MODE", ModeOf},
     {"TOPIC", TopicOf},
     {"PING", PingOf},
+    {"ERROR", ClosingLinkOf},
     {"CAP", CapabilityOf},
     {"AUTHENTICATE", AuthenticateOf},
     {"CHGHOST", HostChangeOf},

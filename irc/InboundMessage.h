@@ -182,6 +182,12 @@ struct Names {
     bool operator==(const Names&) const = default;
 };
 
+// ERROR: the server closes the link, and says why.
+struct ClosingLink {
+    QByteArray reason;
+    bool operator==(const ClosingLink&) const = default;
+};
+
 // A command the client does not act on; `text` is its trailing parameter.
 struct Other {
     QByteArray command;
@@ -199,7 +205,8 @@ struct Malformed {
 
 using Message = std::variant<Malformed, Other, Privmsg, Notice, Join, Part, Kick, Quit, NickChange,
                              Mode, Topic, Ping, Capability, Authenticate, HostChange, Presence,
-                             Invite, Numeric, Welcome, ServerSupport, TopicReply, Names>;
+                             Invite, Numeric, Welcome, ServerSupport, TopicReply, Names,
+                             ClosingLink>;
 
 // The typed value of a received message, by what the server said of itself.
 Message Typed(const IrcMessage& message, const ServerOptions& server);

@@ -104,6 +104,9 @@ constexpr std::array kTexts{
     TextEntry{TextId::CapabilitiesTooMany,
               QT_TRANSLATE_NOOP("Texts", "* %s sent too long a list of capabilities; going on "
                                          "without them or an account login")},
+    TextEntry{TextId::UserNameRefused,
+              QT_TRANSLATE_NOOP("Texts", "* %s refused the user name %s; set another Username "
+                                         "(letters and digits) in Preferences and connect again")},
     TextEntry{TextId::UnreadableMessage,
               QT_TRANSLATE_NOOP("Texts",
                                 "* The server sent a %s line that could not be read; such lines "

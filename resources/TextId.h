@@ -80,6 +80,7 @@ enum class TextId : int {
     LoginNotOffered = 40251,
     EveryNickRefused = 40252,
     CapabilitiesTooMany = 40253,
+    UserNameRefused = 40254,
     // A received message that does not fit its command.
     UnreadableMessage = 40290,
     UnknownCommand = 40300,

@@ -36,7 +36,8 @@ ClientSettings::ClientSettings() {
     FullName = u"orvex_username"_s;
     Email = u"orvex@localhost"_s;
     Nick = u"orvex"_s;
-    User = u"orvex_user"_s;
+    // Letters and digits only: some servers refuse any other byte in it.
+    User = u"orvex"_s;
     Server = QString::fromUtf16(kBuiltInHosts[0]);
     SndFile = u""_s; // empty, not null: a null default would not be written back
     HighlightWords = u""_s;

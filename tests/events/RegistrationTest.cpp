@@ -271,6 +271,40 @@ TEST_F(RegistrationTest, AStormOfNewAndDelAsksForEachCapabilityOnceWhileUnanswer
         ServeUntil([&] { return context.session.Facts().registration.requested.isEmpty(); }));
 }
 
+// A server that closes the link for the user name before the welcome: the
+// user is told which name and where to change it, and no retry sends the
+// same name again; any other closing is retried as before.
+TEST_F(RegistrationTest, AUserNameTheServerRefusesIsSaidAndNotTriedAgain) {
+    const struct {
+        const char* error;
+        bool refused;
+    } rows[] = {
+        {"ERROR :Closing Link: 127.0.0.1 (Invalid username [user])", true},
+        {"ERROR :Closing Link: 127.0.0.1 (Bad user name)", true},
+        {"ERROR :Closing Link: 127.0.0.1 (Connection timed out)", false},
+    };
+    context.settings.User = "user";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.error);
+        context.session.BeginAttempt("me");
+        ConnectToServer();
+        context.started.clear();
+        const std::uint32_t ended = context.session.Reconnect().EndedConnections();
+        const qsizetype shownBefore = RecentOf("System").size();
+        ASSERT_TRUE(server.SendLine(row.error));
+        server.Close();
+        ASSERT_TRUE(ServeUntil([&] { return !context.connection.IsConnected(); }));
+        const bool said = RecentOf("System").mid(shownBefore).join(u'\n').contains(
+            "irc.orvex.test refused the user name user; set another Username");
+        EXPECT_EQ(said, row.refused);
+        const bool retried = std::find(context.started.begin(), context.started.end(),
+                                       TimerStart{TimerId::Reconnect, 6000}) !=
+                             context.started.end();
+        EXPECT_EQ(retried, !row.refused);
+        EXPECT_EQ(context.session.Reconnect().EndedConnections(), ended + (row.refused ? 0 : 1));
+    }
+}
+
 // A TLS server that asks for the client's certificate and grants the
 // EXTERNAL login only to the one it expects, presented in the handshake.
 class CertificateLoginServer {

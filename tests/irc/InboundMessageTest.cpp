@@ -161,7 +161,7 @@ TEST(InboundMessage, RegistrationAndNumerics) {
         {":s 311 me bob b", Malformed{"311"}},
         {":s 319 me bob #a", Malformed{"319"}},
         {":s 319 me bob :#a", Numeric{"319", "me", {"bob", "#a"}, true}},
-        {":s ERROR :Closing link", Other{"ERROR", "Closing link", true}},
+        {":s ERROR :Closing link", ClosingLink{"Closing link"}},
         {":s WALLOPS x", Other{"WALLOPS", {}, false}},
     });
 }

@@ -24,7 +24,7 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
     ASSERT_TRUE(settings.LoadSettings()) << settings.LastStoreError().toStdString();
 
     EXPECT_EQ(settings.Nick, u"orvex"_s);
-    EXPECT_EQ(settings.User, u"orvex_user"_s);
+    EXPECT_EQ(settings.User, u"orvex"_s) << "letters and digits, which every server takes";
     EXPECT_EQ(settings.FullName, u"orvex_username"_s);
     EXPECT_EQ(settings.Server, QString::fromLatin1(kBuiltInHosts[0]));
     EXPECT_EQ(settings.Port, 6667u);
@@ -447,7 +447,7 @@ TEST(ClientSettings, EachAttemptCopiesTheActiveConnectionAsItIsThen) {
     EXPECT_EQ(loaded.password, u"letmein"_s);
     EXPECT_EQ(loaded.codePage, 1251u);
     EXPECT_EQ(loaded.nick, u"orvex"_s);
-    EXPECT_EQ(loaded.user, u"orvex_user"_s);
+    EXPECT_EQ(loaded.user, u"orvex"_s);
     EXPECT_EQ(loaded.fullName, u"orvex_username"_s);
 
     settings.Server = u"other.example.net"_s;
