@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,8 +33,9 @@ QString PlainTextOf(QString html) {
 
 // "<span class="nick">alice&nbsp;</span>…:<br>text<br>": the sender, then
 // the text on the line below.
+// The line's own time stamp goes: the log writes the date and time itself.
 QString LineText(QString fragment) {
-    static const QRegularExpression timeStamp(u"<span class=\"time\">\\([^)]*\\)</span>:?"_s);
+    static const QRegularExpression timeStamp(u"<span class=\"time\">[^<]*</span>:?"_s);
     fragment.remove(timeStamp);
     const QLatin1StringView nickSpan("<span class=\"nick\">");
     const qsizetype lineBreak = fragment.indexOf(u"<br>"_s);
@@ -45,19 +49,88 @@ QString LineText(QString fragment) {
     const QString sender = PlainTextOf(fragment.left(lineBreak));
     const QString body = fragment.mid(lineBreak + 4);
     const QString text = PlainTextOf(body);
+    // An action's text is "* waves": the sender goes in after the star.
     if (body.startsWith(u"<span class=\"me\">"_s))
-        return text;
+        return text.startsWith(u"* "_s) ? u"* "_s + sender + text.mid(1) : text;
     if (body.startsWith(u"<span class=\"notice\">"_s))
         return sender + u": "_s + text;
     return u'<' + sender + u"> "_s + text;
 }
 
-bool MakePrivateFolder(const QString& path) {
-    if (QFileInfo(path).isDir())
-        return true;
-    if (!QDir().mkpath(path))
-        return false;
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+// A real folder is made the user's alone (0700), whoever made it and however;
+// a link the user put in its place to keep the logs elsewhere is followed
+// and what it leads to is left as the user keeps it.
+QString MakePrivateFolder(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return path + u": "_s + qt_error_string(errno);
+        const QString parent = QFileInfo(path).path();
+        if (!QDir().mkpath(parent))
+            return parent + u": "_s + qt_error_string(errno);
+        if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+            return path + u": "_s + qt_error_string(errno);
+        return MakePrivateFolder(path);
+    }
+    if (S_ISLNK(info.st_mode))
+        return QFileInfo(path).isDir() ? QString() : path + u": "_s + qt_error_string(ENOTDIR);
+    if (!S_ISDIR(info.st_mode))
+        return path + u": "_s + qt_error_string(ENOTDIR);
+    if ((info.st_mode & 07777) != 0700 && ::chmod(name.constData(), 0700) != 0)
+        return path + u": "_s + qt_error_string(errno);
+    return {};
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<std::size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// A link in the file's place is never followed: it could make the log
+// write, and the mode change, land in any file of the user's.
+QString AppendToFile(const QString& path, const QByteArray& bytes) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        return path + u": "_s +
+               (error == ELOOP ? u"a symbolic link stands in its place; it is not followed and "
+                                 "nothing was written"_s
+                               : qt_error_string(error));
+    }
+    QString problem;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        problem = path + u": not a regular file; nothing was written"_s;
+    else if ((info.st_mode & 07777) != 0600 && ::fchmod(fd, 0600) != 0)
+        problem = path + u": "_s + qt_error_string(errno);
+    else if (!WriteAll(fd, bytes))
+        problem = path + u": "_s + qt_error_string(errno);
+    ::close(fd);
+    return problem;
+}
+
+// A control character the server sent (a bare CR, an escape sequence) would
+// act on a terminal that shows the log: each shows as the replacement
+// character instead. Tabs stay, as the text's columns.
+QString WithoutControlCharacters(QString text) {
+    for (QChar& c : text) {
+        const char16_t code = c.unicode();
+        if ((code < 0x20 && code != u'\t') || (code >= 0x7f && code <= 0x9f))
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 } // namespace
@@ -74,7 +147,7 @@ QString SafeFileName(const QString& name) {
 }
 
 QString LogLineOf(const QDateTime& when, const QString& fragment) {
-    const QString text = LineText(fragment);
+    const QString text = WithoutControlCharacters(LineText(fragment));
     if (text.isEmpty())
         return {};
     return when.toString(u"yyyy-MM-dd HH:mm:ss"_s) + u' ' + text;
@@ -103,19 +176,10 @@ QString ChatLog::Append(const QString& network, const QString& tab, const QStrin
 }
 
 QString ChatLog::Write(const QString& path, const QString& line) {
-    const QString folder = QFileInfo(path).path();
-    if (!MakePrivateFolder(folder_) || !MakePrivateFolder(folder))
-        return folder + u": "_s + qt_error_string(errno);
-    QFile file(path);
-    const bool isNew = !file.exists();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return path + u": "_s + file.errorString();
-    if (isNew)
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray bytes = (line + u'\n').toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return path + u": "_s + file.errorString();
-    return {};
+    QString problem = MakePrivateFolder(folder_);
+    if (problem.isEmpty())
+        problem = MakePrivateFolder(QFileInfo(path).path());
+    return problem.isEmpty() ? AppendToFile(path, (line + u'\n').toUtf8()) : problem;
 }
 
 } // namespace orvex

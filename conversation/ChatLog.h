@@ -12,12 +12,15 @@ namespace orvex {
 QString SafeFileName(const QString& name);
 
 // One chat fragment as a line of the log: the date and time, then the line's
-// plain text ("<nick> text" for a message); empty for a fragment that shows
-// no text.
+// plain text ("<nick> text" for a message) without its own time stamp and
+// with every control character but the tab replaced; empty for a fragment
+// that shows no text.
 QString LogLineOf(const QDateTime& when, const QString& fragment);
 
 // Appends the lines of every tab to <folder>/<network>/<tab>.log, one file per
-// tab. Folders are made for the user alone (0700), files likewise (0600).
+// tab. The folders and files are the user's alone (0700, 0600), whoever made
+// them, except what a link the user put in a folder's place leads to; a link
+// in a file's place is not followed, and nothing is written there.
 class ChatLog {
 public:
     explicit ChatLog(QString folder);
