@@ -50,7 +50,7 @@ TEST(ChatLog, ControlCharactersAreReplacedAndTabsKept) {
         QString text;
         QString logged;
     } cases[] = {
-        {"bare CR", u"honest\rforged line"_s, u"honest\ufffdforged line"_s},
+        {"bare CR, a blank as in the view", u"honest\rforged line"_s, u"honest forged line"_s},
         {"escape sequence and bell", u"x\x1b[2J\x07y"_s, u"x\ufffd[2J\ufffdy"_s},
         {"C1 control and DEL", u"a\u009bb\x7f"_s, u"a\ufffdb\ufffd"_s},
         {"tab", u"col1\tcol2"_s, u"col1\tcol2"_s},
