@@ -115,6 +115,9 @@ public:
     // The connection now uses the name: a tab left behind becomes its own.
     void TakeOver(const QString& name);
     bool IsLeftBehind(const QString& name) const;
+    // Whether this connection is in the tab's channel as far as the tabs
+    // know, so that a PART means something: not kicked, not left behind.
+    bool CanPart(const QString& name) const { return !IsKicked(name) && !IsLeftBehind(name); }
 
     // What to JOIN again after a reconnect, in tab order: the channels, by
     // the server's `channelTypes`, never a private talk, whose name is a

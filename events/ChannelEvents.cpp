@@ -47,6 +47,7 @@ void ShowOwnJoin(ClientContext& context, const QString& channel) {
     }
     if (!hasTab)
         tabs.Open(channel);
+    tabs.TakeOver(channel);
     tabs.Activate(channel);
     ShowInTab(context, channel, FormatInfoLine(TextWith(TextId::NowTalkingIn, {channel})));
 }

@@ -55,8 +55,10 @@ void ShowTalk(ClientContext& context, const QString& tab, const QString& sender,
 // room; "System" when the set is full.
 QString PrivateDestination(ClientContext& context, const QString& sender) {
     TabList& tabs = context.Session().Tabs();
-    if (tabs.Find(sender) >= 0)
+    if (tabs.Find(sender) >= 0) {
+        tabs.TakeOver(sender); // a talk of the server left before is this one's now
         return sender;
+    }
     if (tabs.IsFull())
         return StatusTabName.toString();
     tabs.Open(sender);

@@ -54,6 +54,25 @@ void ClientWindow::BeginAttempt() {
     handle::StartAttempt(*this);
 }
 
+// Another server is used from now on: this one hears our QUIT first, and
+// its tabs stay to be read, left behind, so that nothing of them (a
+// channel, a partner's name, a typed line) goes to the next one.
+void ClientWindow::LeaveServer() {
+    StopTimer(TimerId::Reconnect);
+    const QString line = FormatSysLine(LoadText(TextId::Disconnected));
+    if (session.Link() != LinkState::Offline) {
+        Connection().SendQuit(Bytes(QByteArray(kQuitMessage)));
+        Connection().CloseWhenWritten(quitWaitLimit_);
+        SaveTrafficTotals();
+        session.SetLink(LinkState::Offline);
+        ShowInStatusTab(*this, line);
+    }
+    TabList& kept = session.Tabs();
+    for (std::uint32_t index = 1; index < kept.Count(); ++index)
+        kept.AppendLine(kept.NameAt(index), line);
+    kept.LeaveBehind();
+}
+
 void ClientWindow::DisconnectSequence() {
     if (session.Link() != LinkState::Offline) {
         Connection().Close();
@@ -99,7 +118,7 @@ void ClientWindow::CloseTabSequence() {
     const QString name = session.Tabs().CurrentName();
     if (name.isEmpty() || name == StatusTabName)
         return;
-    if (session.IsConnected() && IsChannel(*this, name) && !session.Tabs().IsKicked(name)) {
+    if (session.IsConnected() && IsChannel(*this, name) && session.Tabs().CanPart(name)) {
         // The tab goes when the server confirms the PART.
         Connection().SendPart(Bytes(ConvertToWire(*this, name)));
         return;

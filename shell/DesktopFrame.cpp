@@ -220,7 +220,7 @@ void DesktopFrame::RefreshCommandStates() {
         }
     }
     if (QAction* part = actions->Find(CommandId::PartTab)) {
-        const bool joined = !channel.isEmpty() && !window_.session.Tabs().IsKicked(channel);
+        const bool joined = !channel.isEmpty() && window_.session.Tabs().CanPart(channel);
         part->setVisible(joined);
         part->setEnabled(joined);
     }

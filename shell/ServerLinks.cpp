@@ -30,14 +30,16 @@ void ClientWindow::OpenServerAddress(const QString& url) {
     OpenCommandLineServer(*parsed.server);
 }
 
+// The tabs open so far belong to the server of the current parameters, in
+// use or not: another server gets none of them.
 void ClientWindow::OpenCommandLineServer(const CommandLineServer& server) {
-    const bool active = session.Link() != LinkState::Offline;
-    if (active && SameServer(Settings().CurrentConnectionParameters(), server)) {
+    const bool sameServer = SameServer(Settings().CurrentConnectionParameters(), server);
+    if (sameServer && session.Link() != LinkState::Offline) {
         JoinChannels(server.channels);
         return;
     }
-    if (active)
-        DisconnectSequence();
+    if (!sameServer)
+        LeaveServer();
     Settings().UseSessionServer({server.host, server.port, server.tls, server.nick});
     JoinChannels(server.channels);
     BeginAttempt();
@@ -48,6 +50,7 @@ void ClientWindow::OpenCommandLineServer(const CommandLineServer& server) {
 // the JOIN makes it.
 void ClientWindow::JoinChannels(const QStringList& channels) {
     for (const QString& channel : channels) {
+        session.Tabs().TakeOver(channel);
         if (session.Tabs().Find(channel) >= 0)
             session.Tabs().Activate(channel);
         else if (session.IsConnected())

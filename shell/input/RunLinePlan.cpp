@@ -95,6 +95,7 @@ struct StepRunner {
     void operator()(const OpenTab& step) const {
         TabList& tabs = context.Session().Tabs();
         tabs.Open(step.text);
+        tabs.TakeOver(step.text);
         tabs.Activate(step.text);
     }
     void operator()(const CloseTab& step) const {
@@ -150,8 +151,10 @@ LineFacts FactsOf(ClientContext& context, const QString& shownTab) {
         .channelTypes = session.Facts().server.channelTypes,
         // The link state follows the connection's events; the socket may have
         // gone before the event that ends the link is handled. Either one
-        // missing means the senders would write nothing.
-        .connected = session.IsConnected() && context.Connection().IsConnected(),
+        // missing means the senders would write nothing. A tab left behind by
+        // another server is not connected to this one.
+        .connected = session.IsConnected() && context.Connection().IsConnected() &&
+                     !tabs.IsLeftBehind(shownTab),
         .findTab = [&tabs](const QString& name) { return tabs.Find(name); },
         .tabsFull = tabs.IsFull(),
         .ignoredMasks = IgnoredMasks(context.Settings()),

@@ -260,6 +260,18 @@ TEST_F(ChannelEventsTest, ModeParametersFollowTheServersChannelModes) {
     EXPECT_EQ(RecentOf("#chan").last(), Untimed(FormatInfoLine("* op sets mode +jo 3:5 erin")));
 }
 
+// Tabs left behind by a hand-over to another server become this server's
+// when it uses their names: our own join, a private message.
+TEST_F(ChannelEventsTest, ATabLeftBehindIsTakenOverByAJoinOrAPrivateMessage) {
+    OpenBehindSystem({"bob", "carol"});
+    context.session.Tabs().LeaveBehind();
+    Feed({":me!u@h JOIN #chan", ":bob!b@h PRIVMSG me :hi again", ":carol!c@h JOIN #two"});
+    EXPECT_FALSE(context.session.Tabs().IsLeftBehind("#chan"));
+    EXPECT_FALSE(context.session.Tabs().IsLeftBehind("bob"));
+    EXPECT_TRUE(context.session.Tabs().IsLeftBehind("#two")) << "only our own join takes it";
+    EXPECT_TRUE(context.session.Tabs().IsLeftBehind("carol"));
+}
+
 TEST_F(ChannelEventsTest, TheTopicIsKeptWithItsTabAndClearedWithIt) {
     Feed({":s 332 me #chan :first topic"});
     EXPECT_EQ(context.session.Tabs().TopicOf("#chan"), "first topic");

@@ -5,6 +5,7 @@
 #include "tests/shell/WindowFixture.h"
 #include "tests/support/NgircdServer.h"
 #include "tests/support/ScriptedPeer.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace orvex::test {
 namespace {
@@ -72,6 +73,47 @@ TEST_F(ServerLinksTest, ConnectsToTheLinkedServerJoinsMoreOnItAndStoresNoneOfIt)
     window->Settings().Nick = QStringLiteral("carol");
     window->SaveSettings();
     EXPECT_EQ(RegistryKey().ReadString(QStringLiteral("Nick"), QStringLiteral("-")), "carol");
+}
+
+// A later start hands over a link to another server while the user is in a
+// channel and a private talk here: this server hears the QUIT, and the next
+// one learns neither the channel nor the partner, not even through a typed
+// line or a closed tab; both tabs stay to be read.
+TEST_F(ServerLinksTest, AHandOverToAnotherServerQuitsHereAndTakesNothingThere) {
+    window->OpenServerAddress(Address("%23probe"));
+    ASSERT_TRUE(WaitForLine("#probe", "* Now talking in #probe"));
+    peer.Send("JOIN #probe");
+    ASSERT_TRUE(WaitForLine("#probe", "* watcher has joined #probe"));
+    peer.Send("PRIVMSG alice :psst");
+    ASSERT_TRUE(WaitForLine("watcher", "psst"));
+
+    ScriptedServer next;
+    window->OpenServerAddress(QStringLiteral("irc://alice@127.0.0.1:%1/%23new").arg(next.port()));
+    const std::optional<std::string> quit = NextAboutAlice();
+    ASSERT_TRUE(quit.has_value());
+    EXPECT_NE(quit->find(" QUIT :"), std::string::npos) << *quit;
+    EXPECT_NE(quit->find("Orvex - bye bye!"), std::string::npos) << "our own QUIT: " << *quit;
+    ASSERT_TRUE(WaitForLine("#new", "* Now talking in #new"));
+    EXPECT_TRUE(next.IsRegistered());
+    for (const char* tab : {"#probe", "watcher"}) {
+        EXPECT_TRUE(window->session.Tabs().IsLeftBehind(tab)) << tab;
+        EXPECT_TRUE(TabShows(tab, "psst") || TabShows(tab, "watcher has joined")) << tab;
+        EXPECT_TRUE(TabShows(tab, "* You are now disconnected from server")) << tab;
+    }
+
+    window->session.Tabs().Activate("#probe");
+    Type("is anybody here?");
+    EXPECT_TRUE(WaitForLine("System", "* Not connected to a server"));
+    window->session.Tabs().Activate("watcher");
+    Type("/me waves");
+    window->RunCommand(CommandId::CloseCurrentTab);
+    window->session.Tabs().Activate("#probe");
+    window->RunCommand(CommandId::CloseCurrentTab);
+    EXPECT_EQ(window->session.Tabs().Find("#probe"), -1) << "closed at once, with no PART";
+    next.SendLine("PING :after-the-tabs");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return next.HasReceivedAnywhere("after-the-tabs"); }));
+    for (const char* leak : {"probe", "watcher", "anybody", "waves"})
+        EXPECT_FALSE(next.HasReceivedAnywhere(leak)) << leak;
 }
 
 TEST_F(ServerLinksTest, ABadHandedOverAddressIsReportedAndChangesNothing) {

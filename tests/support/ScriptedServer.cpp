@@ -49,6 +49,13 @@ std::size_t ScriptedServer::TimesReceived(std::string_view start) const {
                       [start](const std::string& line) { return line.starts_with(start); }));
 }
 
+bool ScriptedServer::HasReceivedAnywhere(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(received_.begin(), received_.end(), [text](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
+}
+
 void ScriptedServer::Run() {
     std::optional<LineSocket> client;
     while (!stopping_ && !client)

@@ -57,6 +57,8 @@ public:
     bool IsRegistered() const;
     // True when a line the client wrote, with its CR LF cut, begins with start.
     bool HasReceived(std::string_view start) const;
+    // True when any line the client wrote holds `text` anywhere.
+    bool HasReceivedAnywhere(std::string_view text) const;
     // How many of the lines the client wrote begin with start.
     std::size_t TimesReceived(std::string_view start) const;
 
