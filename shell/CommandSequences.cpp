@@ -68,8 +68,10 @@ void ClientWindow::LeaveServer() {
         ShowInStatusTab(*this, line);
     }
     TabList& kept = session.Tabs();
-    for (std::uint32_t index = 1; index < kept.Count(); ++index)
-        kept.AppendLine(kept.NameAt(index), line);
+    for (std::uint32_t index = 1; index < kept.Count(); ++index) {
+        if (!kept.At(index).leftBehind)
+            kept.AppendLine(kept.NameAt(index), line);
+    }
     kept.LeaveBehind();
 }
 

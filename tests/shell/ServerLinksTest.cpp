@@ -114,6 +114,14 @@ TEST_F(ServerLinksTest, AHandOverToAnotherServerQuitsHereAndTakesNothingThere) {
     ASSERT_TRUE(ProcessEventsUntil([&] { return next.HasReceivedAnywhere("after-the-tabs"); }));
     for (const char* leak : {"probe", "watcher", "anybody", "waves"})
         EXPECT_FALSE(next.HasReceivedAnywhere(leak)) << leak;
+
+    // And on again: the link's channel of the last server stays behind too.
+    ScriptedServer third;
+    window->OpenServerAddress(QStringLiteral("irc://alice@127.0.0.1:%1/%23third").arg(third.port()));
+    ASSERT_TRUE(WaitForLine("#third", "* Now talking in #third"));
+    EXPECT_TRUE(next.HasReceived("QUIT :Orvex - bye bye!"));
+    EXPECT_TRUE(window->session.Tabs().IsLeftBehind("#new"));
+    EXPECT_FALSE(third.HasReceivedAnywhere("#new"));
 }
 
 TEST_F(ServerLinksTest, ABadHandedOverAddressIsReportedAndChangesNothing) {
