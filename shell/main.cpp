@@ -4,6 +4,7 @@
 #include "resources/Version.h"
 #include "shell/ClientWindow.h"
 #include "shell/CommandLine.h"
+#include "shell/DisplayFailure.h"
 #include "shell/RuntimeFolder.h"
 #include "shell/SingleInstance.h"
 #include "shell/TerminationSignals.h"
@@ -45,7 +46,9 @@ int main(int argc, char* argv[]) {
         return commandLine.exitCode;
     }
 
+    DisplayFailureGuard display;
     QApplication application(argc, argv);
+    display.Opened();
     QApplication::setApplicationName(QStringLiteral("orvex"));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));

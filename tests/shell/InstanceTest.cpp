@@ -258,6 +258,34 @@ TEST_F(InstanceTest, HelpVersionAndABadAddressNeedNoDisplayAndStartNoWindow) {
     }
 }
 
+TEST_F(InstanceTest, WithoutADisplayTheProgramSaysWhichAndExitsWithOne) {
+    const struct {
+        const char* variable; // set to value, the other display variables unset
+        const char* value;
+        const char* said;
+    } cases[] = {
+        {nullptr, nullptr,
+         "orvex: cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n"},
+        {"DISPLAY", ":4093", "orvex: cannot open the display (DISPLAY=:4093)\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.said);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            environment.remove(QString::fromLatin1(variable));
+        if (row.variable != nullptr)
+            environment.insert(QString::fromLatin1(row.variable), QString::fromLatin1(row.value));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ORVEX_PROGRAM), {});
+        ASSERT_TRUE(program.waitForFinished(kProcessLimitMs));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "no abort";
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()).toStdString(), row.said);
+    }
+}
+
 // Each runtime directory a desktop may leave behind: the program still comes
 // up, with its lock and socket in its own folder under the cache, and a
 // second start still finds it there.
