@@ -36,8 +36,7 @@ QString MomentText(const QString& secondsSinceEpoch) {
 }
 
 QString NickInUse(ClientContext& context) {
-    const QString& own = context.Session().Facts().ownNick;
-    return own.isEmpty() ? context.Settings().Nick : own;
+    return context.Session().Facts().ownNick;
 }
 
 namespace {

@@ -21,7 +21,9 @@ void ShowAboutChannel(ClientContext& context, const QString& channel, const QStr
 // moment (DateTimeText); a field that is no such number as it came.
 QString MomentText(const QString& secondsSinceEpoch);
 
-// The nick in use this session: the stored nick until the session has one.
+// The nick the server knows us by, as the session has it: the stored nick
+// is only what an attempt starts with (ClientSession::BeginAttempt), and a
+// change the user made in the settings counts once the server confirms it.
 QString NickInUse(ClientContext& context);
 
 // The nick in use, compared as the server compares nicks.

@@ -262,6 +262,7 @@ void ClientWindow::DestroyWindow() {
         desktop_->SavePlacement();
     session.Tabs().CloseAll();
     Connection().Close();
+    session.SetLink(LinkState::Offline);
     SaveTrafficTotals();
     hide();
 }

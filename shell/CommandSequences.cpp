@@ -39,6 +39,9 @@ void ClientWindow::QuitSequence(const QString& reason) {
     const QByteArray message =
         reason.isEmpty() ? QByteArray(kQuitMessage) : ConvertToWire(*this, reason);
     Connection().SendQuit(Bytes(message));
+    // Nothing more goes out while the QUIT is written: the wait runs the
+    // event loop, and a line typed then would be shown as sent.
+    session.SetLink(LinkState::Offline);
     Connection().CloseWhenWritten(quitWaitLimit_);
     network_->dataLink.ReleaseDataConnection();
     DestroyWindow();
@@ -62,9 +65,10 @@ void ClientWindow::LeaveServer() {
     const QString line = FormatSysLine(LoadText(TextId::Disconnected));
     if (session.Link() != LinkState::Offline) {
         Connection().SendQuit(Bytes(QByteArray(kQuitMessage)));
+        // Offline before the wait for the QUIT, which runs the event loop.
+        session.SetLink(LinkState::Offline);
         Connection().CloseWhenWritten(quitWaitLimit_);
         SaveTrafficTotals();
-        session.SetLink(LinkState::Offline);
         ShowInStatusTab(*this, line);
     }
     TabList& kept = session.Tabs();

@@ -149,12 +149,8 @@ LineFacts FactsOf(ClientContext& context, const QString& shownTab) {
     return {
         .shownTab = shownTab,
         .channelTypes = session.Facts().server.channelTypes,
-        // The link state follows the connection's events; the socket may have
-        // gone before the event that ends the link is handled. Either one
-        // missing means the senders would write nothing. A tab left behind by
-        // another server is not connected to this one.
-        .connected = session.IsConnected() && context.Connection().IsConnected() &&
-                     !tabs.IsLeftBehind(shownTab),
+        // A tab left behind by another server is not connected to this one.
+        .connected = session.IsConnected() && !tabs.IsLeftBehind(shownTab),
         .findTab = [&tabs](const QString& name) { return tabs.Find(name); },
         .tabsFull = tabs.IsFull(),
         .ignoredMasks = IgnoredMasks(context.Settings()),

@@ -348,7 +348,7 @@ TEST_F(ChannelEventsTest, NoServerLineClosesOpensOrRenamesWhatItShouldNot) {
          }) {
         Feed({line});
         EXPECT_EQ(tabState(), before) << line;
-        EXPECT_EQ(context.session.Facts().ownNick, "") << line;
+        EXPECT_EQ(context.session.Facts().ownNick, "me") << line;
         EXPECT_EQ(context.settings.Nick, "me") << line;
     }
     EXPECT_EQ(context.saved, 0);

@@ -42,6 +42,8 @@ protected:
         ASSERT_TRUE(context.session.Tabs().SwitchTo(0));
         context.owner.show();
         context.settings.Nick = "me";
+        // As an attempt begins: the session knows us by the stored nick.
+        context.session.Facts().ownNick = context.settings.Nick;
         context.settings.Server = "irc.orvex.test";
         context.settings.CodePage = 65001;
         QObject::connect(&context.connection, &IrcConnection::connected,

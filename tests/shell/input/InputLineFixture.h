@@ -60,6 +60,7 @@ protected:
         ASSERT_EQ(server.ReadLine(), "CAP LS 302");
         ASSERT_EQ(server.ReadLine(), "NICK me");
         ASSERT_EQ(server.ReadLine(), "USER user * 0 :Real");
+        session.BeginAttempt(settings.Nick);
         session.SetLink(LinkState::Connected);
     }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InputLineFixture.h"
 
+#include "events/ConnectionEvents.h"
+#include "irc/ConnectionFailure.h"
+
 namespace orvex {
 namespace {
 
@@ -43,11 +46,20 @@ TEST_F(NotConnectedTest, LocalCommandsAndCorrectionsWorkAsUsual) {
     EXPECT_EQ(TextOf("System"), "");
 }
 
-TEST_F(NotConnectedTest, AConnectionThatDroppedBeforeItsEventIsNotConnected) {
+// "Connected" is the session's alone: the end of the socket reaches it at
+// once, as the window hands the connection's end to its handler.
+TEST_F(NotConnectedTest, AConnectionTheServerDroppedIsNotConnected) {
+    QObject::connect(&connection, &IrcConnection::ended,
+                     [this](const ConnectionFailure& failure) {
+                         handle::ConnectionEnded(context, failure);
+                     });
     Show("#chan");
-    connection.Close();
+    server.Close();
+    ASSERT_TRUE(test::ServeUntil([&] { return !connection.IsConnected(); }));
+    EXPECT_FALSE(session.IsConnected());
+    const std::string before = TextOf("System");
     Submit("hello");
-    EXPECT_EQ(TextOf("System"), kNotConnected);
+    EXPECT_EQ(TextOf("System").substr(before.size()), kNotConnected);
     EXPECT_EQ(TextOf("#chan"), "");
 }
 
