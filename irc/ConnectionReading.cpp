@@ -61,6 +61,11 @@ void IrcConnection::FollowRegistration(const IrcMessage& message) {
     if (message.command == "001") {
         negotiating_ = false;
         capabilityTimer_.stop();
+        // The server counts what we send from here on as a registered
+        // client's; a repeated welcome does not fill the allowance again.
+        if (!pacing_)
+            allowance_.Fill(TickCount());
+        pacing_ = true;
         if (!message.param(0).isEmpty())
             ownNick_ = message.param(0).toStdString();
     } else if (negotiating_) {

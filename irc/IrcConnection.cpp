@@ -83,6 +83,8 @@ IrcConnection::IrcConnection(QObject* parent) : QObject(parent) {
     capabilityTimer_.setSingleShot(true);
     capabilityTimer_.setInterval(kCapabilityWait);
     connect(&capabilityTimer_, &QTimer::timeout, this, &IrcConnection::EndCapabilityNegotiation);
+    paceTimer_.setSingleShot(true);
+    connect(&paceTimer_, &QTimer::timeout, this, &IrcConnection::SendDueLines);
 }
 
 IrcConnection::~IrcConnection() {
@@ -197,8 +199,11 @@ void IrcConnection::Fail(ConnectionFailure::Stage stage) {
 }
 
 void IrcConnection::End(ConnectionFailure failure) {
+    const qsizetype unsent = WaitingTypedLines();
     DropSocket();
     qCDebug(ircLog) << "ended" << static_cast<int>(failure.stage) << failure.errorText;
+    if (unsent > 0)
+        emit typedLinesUnsent(unsent);
     emit ended(failure);
 }
 
@@ -212,6 +217,8 @@ void IrcConnection::DropSocket() {
     attemptTimer_.stop();
     capabilityTimer_.stop();
     negotiating_ = false;
+    pacing_ = false;
+    DropWaitingLines();
     state_ = State::Idle;
     if (!socket_)
         return;
@@ -232,6 +239,7 @@ void IrcConnection::CloseWhenWritten(std::chrono::milliseconds limit) {
         // The socket ends in order after its queue is written: "disconnected"
         // then comes, or an error when the server went first.
         state_ = State::Opening;
+        DropWaitingLines(); // the link is ending: nothing more is written
         socket_->disconnect(this);
         socket_->disconnectFromHost();
         if (socket_ && socket_->state() != QAbstractSocket::UnconnectedState)

@@ -5,6 +5,7 @@
 #include "irc/IrcMessage.h"
 #include "irc/MessageReader.h"
 #include "irc/NetworkSettings.h"
+#include "irc/SendAllowance.h"
 #include "irc/TrafficCounters.h"
 #include "irc/WireFormat.h"
 
@@ -16,6 +17,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -75,7 +77,30 @@ public:
     // An attempt is under way or the connection is up.
     bool IsActive() const { return state_ != State::Idle; }
 
-    // Formatters: 1 without sending when not connected, else the bytes queued.
+    // Lines written while one of these lives are the user's typing: when the
+    // server's allowance holds lines back, they go ahead of the client's own.
+    class TypedLines {
+    public:
+        explicit TypedLines(IrcConnection& connection) : connection_(connection) {
+            ++connection_.typedDepth_;
+        }
+        ~TypedLines() { --connection_.typedDepth_; }
+        TypedLines(const TypedLines&) = delete;
+        TypedLines& operator=(const TypedLines&) = delete;
+
+    private:
+        IrcConnection& connection_;
+    };
+
+    // How long the user's lines may wait for the allowance unannounced.
+    static constexpr std::chrono::milliseconds kHeldNotice{1000};
+
+    // From the welcome on, lines go out within the server's allowance
+    // (SendAllowance); the rest wait in order, the user's ahead of the
+    // client's own. A PING, a PONG and a QUIT never wait: a server drops a
+    // client whose answer is late, and a QUIT ends what waits. Registration
+    // goes at once. Formatters: 1 without sending when not connected, else
+    // the bytes sent or waiting.
     // A line longer than a server takes (its relay prefix counted for what
     // the server passes on to others) is not sent: kTooLong. The message
     // senders' callers cut their texts to fit; a QUIT message, the real name
@@ -113,6 +138,11 @@ public:
     void SetRelayPrefixSource(RelayPrefixSource source) { relayPrefix_ = std::move(source); }
     std::size_t RelayPrefixSize() const;
 
+    // The pacing timer's work: sends what the allowance lets go now. Tests
+    // move the tick and call it.
+    void SendDueLines();
+    qsizetype WaitingTypedLines() const { return qsizetype(typedLines_.size()); }
+
     TrafficCounters& Traffic() { return traffic_; }
     const TrafficCounters& Traffic() const { return traffic_; }
     // TickCount() when data last arrived, or when the connection came up.
@@ -132,6 +162,12 @@ signals:
     void connected();
     void messagesReceived(const QList<orvex::IrcMessage>& batch);
     void ended(const orvex::ConnectionFailure& failure);
+    // The user's lines have waited longer than kHeldNotice; said once until
+    // none waits.
+    void typedLinesHeld(qsizetype waiting);
+    // The connection ended with lines of the user waiting: they were not
+    // sent. Comes just before `ended`.
+    void typedLinesUnsent(qsizetype count);
 
 private:
     enum class State { Idle, Opening, Up };
@@ -159,6 +195,10 @@ private:
                   Overlong overlong = Overlong::Refused);
     std::size_t LineLimit(std::string_view pattern,
                           std::initializer_list<std::string_view> arguments) const;
+    int Pace(QByteArrayView line, std::string_view command);
+    int WriteNow(QByteArrayView line);
+    void SchedulePacing();
+    void DropWaitingLines();
 
     // A QSslSocket for a TLS link, a plain one otherwise.
     QPointer<QTcpSocket> socket_;
@@ -174,6 +214,15 @@ private:
     std::uint32_t lastReceivedTick_ = 0;
     std::optional<std::string> ownNick_;
     RelayPrefixSource relayPrefix_;
+
+    SendAllowance allowance_;
+    bool pacing_ = false; // from the welcome on
+    int typedDepth_ = 0;  // TypedLines alive
+    std::deque<std::string> typedLines_;
+    std::deque<std::string> ownLines_;
+    std::uint32_t heldSince_ = 0; // when the user's lines began to wait
+    bool heldSaid_ = false;
+    QTimer paceTimer_;
 };
 
 } // namespace orvex

@@ -68,8 +68,6 @@ void IrcConnection::WriteRegistration() {
               Overlong::CutAtEnd);
 }
 
-// Queued on the socket, which writes in order; flushing at once puts the
-// line on the wire now when the kernel takes it, without waiting for it.
 int IrcConnection::WriteLine(std::string_view pattern,
                              std::initializer_list<std::string_view> arguments,
                              Overlong overlong) {
@@ -84,17 +82,8 @@ int IrcConnection::WriteLine(std::string_view pattern,
         qCWarning(ircLog) << "a line of" << length << "bytes is more than the server takes; not sent";
         return kTooLong;
     }
-    const QByteArrayView line(lineBuffer_.data(), static_cast<qsizetype>(length));
-    if (ircRawLog().isDebugEnabled())
-        qCDebug(ircRawLog).noquote() << ">>" << MaskedForLog(line.chopped(2));
-    const qint64 queued = socket_->write(line.data(), line.size());
-    if (queued != line.size()) {
-        Fail(ConnectionFailure::Stage::Lost);
-        return -1;
-    }
-    traffic_.AddSent(static_cast<std::uint32_t>(queued));
-    socket_->flush();
-    return static_cast<int>(queued);
+    return Pace(QByteArrayView(lineBuffer_.data(), qsizetype(length)),
+                CommandOf(pattern, arguments));
 }
 
 int IrcConnection::SendCommand(std::string_view pattern,

@@ -128,6 +128,11 @@ constexpr std::array kTexts{
                                          "(512 bytes with your nick and address); shorten it")},
     TextEntry{TextId::TopicNeedsChannel,
               QT_TRANSLATE_NOOP("Texts", "* A topic belongs to a channel: /topic #channel text")},
+    TextEntry{TextId::TypedLinesWaiting,
+              QT_TRANSLATE_NOOP("Texts", "* %s lines are waiting to go out: the server takes about "
+                                         "one every two seconds")},
+    TextEntry{TextId::TypedLinesUnsent,
+              QT_TRANSLATE_NOOP("Texts", "* %s typed lines were not sent before the connection ended")},
     TextEntry{TextId::ChatLogNotWritten,
               QT_TRANSLATE_NOOP("Texts", "* The chat log could not be written (%s)")},
     TextEntry{TextId::TopicSetBy, QT_TRANSLATE_NOOP("Texts", "* Topic set by %s on %s")},

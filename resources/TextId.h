@@ -98,6 +98,9 @@ enum class TextId : int {
     // What a typed line cannot be sent as.
     LineTooLong = 40350,
     TopicNeedsChannel = 40351,
+    // The user's lines and the server's allowance.
+    TypedLinesWaiting = 40352,
+    TypedLinesUnsent = 40353,
     ChatLogNotWritten = 40400,
     // What the server tells of channels.
     TopicSetBy = 40500,

@@ -6,6 +6,7 @@
 #include "events/ConnectionEvents.h"
 #include "events/EventIntake.h"
 #include "events/HandlerSupport.h"
+#include "events/SendQueueEvents.h"
 #include "events/WireText.h"
 #include "irc/MemberList.h"
 #include "platform/notify/DesktopNotifier.h"
@@ -236,6 +237,12 @@ void ClientWindow::WireConnection() {
                 HandleMessages(*this, batch);
                 FollowEachStep();
             });
+    connect(&connection, &IrcConnection::typedLinesHeld, this, [this](qsizetype waiting) {
+        handle::TypedLinesHeld(*this, waiting);
+        FollowEachStep();
+    });
+    connect(&connection, &IrcConnection::typedLinesUnsent, this,
+            [this](qsizetype count) { handle::TypedLinesUnsent(*this, count); });
     connect(&connection, &IrcConnection::ended, this, [this](const ConnectionFailure& failure) {
         HandleEnding(failure);
         FollowEachStep();

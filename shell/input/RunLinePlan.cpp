@@ -80,10 +80,12 @@ struct StepRunner {
 
     void operator()(const RecordLine& step) const { context.Session().RecordLine(step.text); }
     void operator()(const SendCommand& step) const {
+        const IrcConnection::TypedLines typed(context.Connection());
         if (!SendToServer(context, step))
             Refuse();
     }
     void operator()(const SendText& step) const {
+        const IrcConnection::TypedLines typed(context.Connection());
         if (!SendAndShow(context, step))
             Refuse();
     }

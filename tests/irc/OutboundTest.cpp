@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "irc/SendAllowance.h"
 #include "irc/WireFormat.h"
 #include "platform/net/Tick.h"
 #include "tests/irc/ConnectedFixture.h"
@@ -136,6 +137,62 @@ TEST_F(OutboundTest, CloseDropsWithoutQuit) {
     EXPECT_EQ(connection.SendPrivmsg("#c", "x"), 1);
     EXPECT_EQ(connection.SendUserMode("+i"), 1);
     EXPECT_EQ(connection.SendQuit("bye"), 0);
+}
+
+// A burst, then a line every interval; the allowance fills while nothing is
+// sent, never beyond the burst, and a line that goes regardless uses what is
+// left without putting the others further back.
+TEST(SendAllowanceTest, ABurstThenALineAnInterval) {
+    constexpr std::uint32_t kStart = 0xFFFFF000; // the tick wraps on the way
+    constexpr std::int64_t kLine = SendAllowance::kLineIntervalMs;
+    SendAllowance allowance;
+    allowance.Fill(kStart);
+    for (int i = 0; i < SendAllowance::kBurstLines; ++i)
+        EXPECT_TRUE(allowance.TryTake(kStart)) << i;
+    EXPECT_FALSE(allowance.TryTake(kStart));
+    EXPECT_EQ(allowance.WaitFrom(kStart), kLine);
+    EXPECT_EQ(allowance.WaitFrom(kStart + 1500), kLine - 1500);
+    EXPECT_TRUE(allowance.TryTake(kStart + kLine));
+    EXPECT_FALSE(allowance.TryTake(kStart + kLine));
+
+    allowance.Take(kStart + kLine);
+    EXPECT_EQ(allowance.WaitFrom(kStart + kLine), kLine) << "an urgent line owes nothing";
+
+    const auto later = std::uint32_t(kStart + 100u * std::uint32_t(kLine));
+    for (int i = 0; i < SendAllowance::kBurstLines; ++i)
+        EXPECT_TRUE(allowance.TryTake(later)) << i;
+    EXPECT_FALSE(allowance.TryTake(later)) << "a long silence fills one burst, no more";
+}
+
+std::uint32_t frozenTick = 1000;
+std::uint32_t FrozenTick() {
+    return frozenTick;
+}
+
+// Registration goes at once; from the welcome on the allowance holds lines
+// back, and the pacing timer's work sends them once the tick has moved.
+TEST_F(OutboundTest, LinesWaitForTheAllowanceFromTheWelcomeOn) {
+    SetTickSource(FrozenTick);
+    for (int i = 0; i < 8; ++i)
+        connection.SendJoin("#before" + std::to_string(i));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(server.ReadLine(), "JOIN #before" + std::to_string(i));
+
+    ASSERT_TRUE(server.SendLine(":srv 001 me :Welcome"));
+    ASSERT_TRUE(ServeUntil([&] { return connection.Traffic().sessionReceived > 0; }));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(connection.SendJoin("#c" + std::to_string(i)), 10) << "counted as sent";
+    connection.SendPong("now");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(server.ReadLine(), "JOIN #c" + std::to_string(i));
+    EXPECT_EQ(server.ReadLine(), "PONG now") << "a PONG never waits";
+
+    frozenTick += SendAllowance::kLineIntervalMs;
+    connection.SendDueLines();
+    connection.SendPong("then");
+    EXPECT_EQ(server.ReadLine(), "JOIN #c5");
+    EXPECT_EQ(server.ReadLine(), "PONG then");
+    SetTickSource(nullptr);
 }
 
 TEST(RegistrationTest, PasswordFirstAndEveryTextInTheCodePage) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "irc/IrcConnection.h"
 #include "tests/shell/WindowFixture.h"
 #include "tests/support/NgircdServer.h"
 #include "tests/support/ScriptedPeer.h"
@@ -20,7 +21,26 @@ protected:
         ASSERT_TRUE(server->IsRunning()) << server->Log();
         stored.port = server->port();
         stored.newMsgSound = 1;
+        UseTestTick(1000);
         Build(DeviceKind::PocketPC, stored);
+    }
+
+    // The tests here are about what others receive, not when: the pacing
+    // clock moves on by a whole burst at every turn they serve, so no line
+    // waits for the server's allowance.
+    void LetWaitingLinesGo() {
+        testTick += std::uint32_t(SendAllowance::kBurstLines * SendAllowance::kLineIntervalMs);
+        if (window)
+            window->Connection().SendDueLines();
+    }
+
+    bool WaitForLine(const QString& tab, const QString& text, int ms = kEventLimitMs) {
+        return ProcessEventsUntil(
+            [&] {
+                LetWaitingLinesGo();
+                return TabShows(tab, text);
+            },
+            ms);
     }
 
     void ConnectAndJoinTest() {
@@ -54,6 +74,7 @@ protected:
         while (!deadline.hasExpired()) {
             if (std::optional<std::string> line = who.WaitFor(text, std::chrono::milliseconds(20)))
                 return line;
+            LetWaitingLinesGo();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         return std::nullopt;
