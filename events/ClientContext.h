@@ -37,8 +37,9 @@ public:
     virtual void PlayNewMessageSound() = 0;
     // Tells the user, while the window is in the background, that `text`
     // arrived in tab `tab`; activating the notice shows that tab. Subject to
-    // the notification setting; nothing where the desktop has no way to.
-    virtual void NotifyUser(const QString& tab, const QString& text) = 0;
+    // the notification setting and to the session's limit (Notices());
+    // nothing where the desktop has no way to.
+    virtual void NotifyUser(const QString& tab, const QString& text, NotifyKind kind) = 0;
     // Saves the settings; a failed save is reported in "System".
     virtual void SaveSettings() = 0;
     // Ends the program as Quit does, with `reason` as the QUIT message;

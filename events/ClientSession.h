@@ -3,6 +3,7 @@
 
 #include "conversation/TabList.h"
 #include "events/CtcpRateLimit.h"
+#include "events/NotificationLimit.h"
 #include "events/ReconnectPolicy.h"
 #include "irc/ServerOptions.h"
 
@@ -91,6 +92,8 @@ public:
     // When CTCP requests may be answered. Kept for the whole run, across
     // attempts, so that reconnecting does not lift the limit.
     CtcpRateLimit& CtcpAnswers() { return ctcpAnswers_; }
+    // How many desktop notices go out, for the whole run as well.
+    NotificationLimit& Notices() { return notices_; }
     ReconnectPolicy& Reconnect() { return reconnect_; }
 
     // The tabs as names and marks, and the lines and batches they are given;
@@ -111,6 +114,7 @@ private:
     LinkState link_ = LinkState::Offline;
     ConnectionFacts facts_;
     CtcpRateLimit ctcpAnswers_;
+    NotificationLimit notices_;
     ReconnectPolicy reconnect_;
     TabList tabs_;
     QStringList recentLines_ = QStringList(kRecentLineCount, QString());

@@ -25,11 +25,26 @@ constexpr QStringView kActionPrefix = u"\x01"
 constexpr QStringView kVersionMarker = u"\x01"
                                        "VERSION";
 
+enum class Talk { Channel, Private, NewPrivate };
+
+// The notice goes by the tab's own name, however the server wrote it, so
+// that the limit counts one tab once.
+void NotifyFromTab(ClientContext& context, const QString& tab, const QString& said, Talk talk) {
+    const TabList& tabs = context.Session().Tabs();
+    const int index = tabs.Find(tab);
+    if (index < 0)
+        return;
+    context.NotifyUser(tabs.NameAt(static_cast<std::uint32_t>(index)), StripIrcFormatting(said),
+                       talk == Talk::NewPrivate ? NotifyKind::FirstOfTalk : NotifyKind::Line);
+}
+
 // A line that names the user stands out in its tab and, with the window in
 // the background, on the desktop; a private message always goes to the
 // desktop. Only a channel shows actions as such, as it always did.
+
 void ShowTalk(ClientContext& context, const QString& tab, const QString& sender,
-              const QString& text, bool isPrivate) {
+              const QString& text, Talk talk) {
+    const bool isPrivate = talk != Talk::Channel;
     const bool named = NamesTheUser(context, text);
     const LineLook look{.highlight = named};
     QString said;
@@ -48,27 +63,24 @@ void ShowTalk(ClientContext& context, const QString& tab, const QString& sender,
     if (named)
         tabs.MarkHighlighted(tab);
     if (named || isPrivate)
-        context.NotifyUser(tab, StripIrcFormatting(said));
+        NotifyFromTab(context, tab, said, talk);
 }
 
 // The sender's tab, created and shown on the first message while there is
 // room; "System" when the set is full.
-QString PrivateDestination(ClientContext& context, const QString& sender) {
+void ShowPrivateMessage(ClientContext& context, const QString& sender, const QString& text) {
     TabList& tabs = context.Session().Tabs();
     if (tabs.Find(sender) >= 0) {
         tabs.TakeOver(sender); // a talk of the server left before is this one's now
-        return sender;
+        ShowTalk(context, sender, sender, text, Talk::Private);
+    } else if (tabs.IsFull()) {
+        ShowTalk(context, StatusTabName.toString(), sender, text, Talk::Private);
+    } else {
+        tabs.Open(sender);
+        tabs.Activate(sender);
+        ShowInTab(context, sender, FormatInfoLine(TextWith(TextId::NowTalkingWith, {sender})));
+        ShowTalk(context, sender, sender, text, Talk::NewPrivate);
     }
-    if (tabs.IsFull())
-        return StatusTabName.toString();
-    tabs.Open(sender);
-    tabs.Activate(sender);
-    ShowInTab(context, sender, FormatInfoLine(TextWith(TextId::NowTalkingWith, {sender})));
-    return sender;
-}
-
-void ShowPrivateMessage(ClientContext& context, const QString& sender, const QString& text) {
-    ShowTalk(context, PrivateDestination(context, sender), sender, text, true);
 }
 
 // A notice to a channel, or to its members of one status ("@#chan"), is
@@ -111,7 +123,7 @@ void Privmsg(ClientContext& context, const inbound::Privmsg& message, const Deco
     if (sender.isEmpty()) {
         ShowInStatusTab(context, FormatMessageLine(sender, text));
     } else if (IsChannel(context, message.target)) {
-        ShowTalk(context, target, sender, text, false);
+        ShowTalk(context, target, sender, text, Talk::Channel);
     } else if (IsOwnNick(context, target)) {
         ShowPrivateMessage(context, sender, text);
     } else {

@@ -102,12 +102,13 @@ enum class TextId : int {
     TypedLinesWaiting = 40352,
     TypedLinesUnsent = 40353,
     ChatLogNotWritten = 40400,
-    // What the server tells of channels.
+    // What the server tells of channels, and the desktop notices summed up.
     TopicSetBy = 40500,
     ChannelCreated = 40501,
     ChannelModes = 40502,
     NoChannelModes = 40503,
     InvitesYou = 40504,
+    NewMessages = 40505,
 };
 
 // Text `id` in the user's language, a printf-style format ("%s", "%i").

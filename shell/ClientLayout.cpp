@@ -47,8 +47,12 @@ void ClientWindow::LayOut(int width, int height) {
 
 void ClientWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         HandleFocus();
+        // What was held for the desktop is before the user now.
+        session.Notices().Forget();
+        StopTimer(TimerId::NoticeSummary);
+    }
     // A new theme: the window hears of it before its children take the new
     // palette, so the views are written again once they have.
     if (event->type() == QEvent::PaletteChange)

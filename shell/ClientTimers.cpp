@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The three timers of the main window and the new-message sound.
+// The timers of the main window and the new-message sound.
 #include "shell/ClientWindow.h"
 
 #include "events/WireText.h"
@@ -29,6 +29,7 @@ struct TimerTable {
         {TimerId::Reconnect, &ClientWindow::ReconnectTimer},
         {TimerId::DeferredScroll, &ClientWindow::DeferredScrollTimer},
         {TimerId::KeepAlive, &ClientWindow::KeepAliveTimer},
+        {TimerId::NoticeSummary, &ClientWindow::NoticeSummaryTimer},
     };
 
     static int IndexOf(TimerId timer) {

@@ -329,23 +329,6 @@ void ClientWindow::LogLine(const QString& tab, const QString& fragment) {
         ShowStatusError(TextId::ChatLogNotWritten, failure);
 }
 
-void ClientWindow::NotifyUser(const QString& tab, const QString& text) {
-    if (!destroyed_ && Settings().Notify != 0 && !isActiveWindow())
-        notifier_->Show(tab, text, tab);
-}
-
-// The tab may have closed since; the window still comes to the front.
-void ClientWindow::ShowNotifiedTab(const QString& tab) {
-    if (destroyed_)
-        return;
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
-    if (const int index = session.Tabs().Find(tab); index >= 0)
-        session.Tabs().SwitchTo(static_cast<std::uint32_t>(index));
-}
-
 void ClientWindow::Beep() {
     QApplication::beep();
 }

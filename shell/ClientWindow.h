@@ -102,7 +102,7 @@ public:
     void StopTimer(TimerId timer) override;
     void Beep() override;
     void PlayNewMessageSound() override;
-    void NotifyUser(const QString& tab, const QString& text) override;
+    void NotifyUser(const QString& tab, const QString& text, NotifyKind kind) override;
     void SaveSettings() override;
     void Quit(const QString& reason) override { QuitSequence(reason); }
     void CloseShownTab() override { RunCommand(CommandId::CloseCurrentTab); }
@@ -181,6 +181,8 @@ private:
     void ReconnectTimer();
     void DeferredScrollTimer();
     void KeepAliveTimer();
+    void NoticeSummaryTimer();
+    void ScheduleNoticeSummaries();
     void CreateTimers();
     void RunTimerSlot(void (ClientWindow::*run)());
     QTimer* TimerOf(TimerId timer) const;
@@ -197,7 +199,7 @@ private:
     ChatLog chatLog_;
     std::function<void(const QUrl&)> openLink_;
     std::chrono::milliseconds quitWaitLimit_;
-    std::array<std::unique_ptr<QTimer>, 3> timers_;
+    std::array<std::unique_ptr<QTimer>, 4> timers_;
     bool destroyed_ = false;
     bool quitting_ = false;
     bool translatingKey_ = false;

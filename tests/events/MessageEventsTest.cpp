@@ -90,6 +90,8 @@ TEST_F(MessageEventsTest, FirstPrivateMessageOpensAndShowsTheSendersTab) {
               QStringList{Untimed(FormatMessageLine("CAROL", "again"))});
     EXPECT_EQ(context.session.Tabs().Count(), 4u);
     EXPECT_EQ(context.session.Tabs().CurrentName(), "System") << "a known talk is not brought up";
+    EXPECT_EQ(context.notified, (QStringList{"carol|carol: hi|first", "carol|CAROL: again"}))
+        << "the line that opened the talk is its first; notices go by the tab's name";
 }
 
 TEST_F(MessageEventsTest, WithTenTabsANewTalkGoesToSystem) {
@@ -150,6 +152,9 @@ TEST_F(MessageEventsTest, LinesNamingTheUserStandOutAndPrivateOnesAlwaysReachThe
     EXPECT_FALSE(highlighted("#chan")) << "shown, the tab is read";
     Feed({":alice!a@h PRIVMSG #chan :me[1] again"});
     EXPECT_FALSE(highlighted("#chan")) << "the shown tab needs no mark";
+    context.notified.clear();
+    Feed({":alice!a@h PRIVMSG #elsewhere :me[1] there"});
+    EXPECT_EQ(context.notified, QStringList{}) << "no notice of a line no tab shows";
 }
 
 // The program and the system by name, no kernel numbers; the sender's name

@@ -294,23 +294,65 @@ TEST_F(WindowTest, NoticesGoToTheDesktopOnlyWhileInactiveAndBringTheirTabBack) {
     other.show();
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(ProcessEventsUntil([&] { return !window->isActiveWindow(); }));
-    window->NotifyUser("bob", "bob: psst");
+    window->NotifyUser("bob", "bob: psst", NotifyKind::Line);
     EXPECT_EQ(notices.shown, QStringList{"bob|bob: psst|bob"});
 
     ASSERT_TRUE(notices.activate);
     notices.activate("bob");
     EXPECT_EQ(window->session.Tabs().CurrentName(), "bob");
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->isActiveWindow(); }));
-    window->NotifyUser("bob", "bob: again");
+    window->NotifyUser("bob", "bob: again", NotifyKind::Line);
     EXPECT_EQ(notices.shown.size(), 1) << "the user is looking";
 
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(ProcessEventsUntil([&] { return !window->isActiveWindow(); }));
     window->Settings().Notify = 0;
-    window->NotifyUser("bob", "bob: off");
+    window->NotifyUser("bob", "bob: off", NotifyKind::Line);
     EXPECT_EQ(notices.shown.size(), 1) << "turned off";
     notices.activate("gone");
     EXPECT_EQ(window->session.Tabs().CurrentName(), "bob") << "a closed tab's notice only raises";
+}
+
+// 300 private senders and 1000 highlights: each new talk has its first line
+// on the desktop, everything else waits for the limit (one a tab in 30 s,
+// four a minute) and comes as one summary a tab, which brings its tab back.
+TEST_F(WindowTest, AStormOfMessagesGivesFewNoticesAndASummaryPerTab) {
+    ASSERT_NO_FATAL_FAILURE(BuildConnected());
+    NotificationLimit::Clock::time_point now{};
+    window->session.Notices().SetClock([&now] { return now; });
+    window->session.Tabs().Open("#chan");
+    window->session.Tabs().SwitchTo(0);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !window->isActiveWindow(); }));
+
+    for (int i = 0; i < 300; ++i)
+        server.SendLine(":u" + std::to_string(i) + "!u@h PRIVMSG me :hello " + std::to_string(i));
+    for (int i = 0; i < 1000; ++i)
+        server.SendLine(":hl!h@h PRIVMSG #chan :me: look " + std::to_string(i));
+    ASSERT_TRUE(WaitForLine("#chan", "me: look 999"));
+    QStringList firsts;
+    for (int i = 0; i < 8; ++i)
+        firsts << QString("u%1|u%1: hello %1|u%1").arg(i);
+    EXPECT_EQ(notices.shown, firsts) << "the eight talks that found a tab, each its first line";
+    EXPECT_TRUE(window->IsTimerActive(TimerId::NoticeSummary));
+
+    now += std::chrono::seconds(59);
+    window->RunTimer(TimerId::NoticeSummary);
+    EXPECT_EQ(notices.shown.size(), 8) << "four a minute: the talks used the minute";
+    now += std::chrono::seconds(1);
+    window->RunTimer(TimerId::NoticeSummary);
+    EXPECT_EQ(notices.shown.mid(8), (QStringList{"System|292 new messages in System|System",
+                                                 "#chan|1000 new messages in #chan|#chan"}));
+    EXPECT_FALSE(window->IsTimerActive(TimerId::NoticeSummary)) << "nothing more is held";
+
+    notices.activate("#chan");
+    EXPECT_EQ(window->session.Tabs().CurrentName(), "#chan") << "a summary brings its tab";
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->isActiveWindow(); }));
+    server.SendLine(":hl!h@h PRIVMSG #chan :me: while you look");
+    ASSERT_TRUE(WaitForLine("#chan", "me: while you look"));
+    EXPECT_EQ(notices.shown.size(), 10) << "the user is looking";
 }
 
 QString FileText(const QString& path) {

@@ -45,8 +45,9 @@ public:
     void StopTimer(TimerId timer) override { stopped.push_back(timer); }
     void Beep() override { ++beeps; }
     void PlayNewMessageSound() override { ++sounds; }
-    void NotifyUser(const QString& tab, const QString& text) override {
-        notified.append(tab + u'|' + text);
+    void NotifyUser(const QString& tab, const QString& text, NotifyKind kind) override {
+        const bool first = kind == NotifyKind::FirstOfTalk;
+        notified.append(tab + u'|' + text + (first ? QStringLiteral("|first") : QString()));
     }
     void SaveSettings() override { saved += settings.SaveSettings(); }
     void Quit(const QString& reason) override {
@@ -78,7 +79,7 @@ public:
     int shownTabCloses = 0;
     // The input line as each close or quit found it.
     QStringList linesAtHandOver;
-    QStringList notified; // "tab|text"
+    QStringList notified; // "tab|text", "tab|text|first" for a new talk
     QStringList questions; // "12 to #chan" for each question about sending lines
     bool sendLines = true;  // the answer to them
 };
