@@ -167,6 +167,7 @@ private:
     // An empty reason says the usual goodbye.
     void QuitSequence(const QString& reason = QString());
     void DisconnectSequence();
+    void SayUnsentLines();
     void LeaveServer();
     void CloseTabSequence();
     void QuickHelpSequence();

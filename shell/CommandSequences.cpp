@@ -7,6 +7,7 @@
 #include "events/ConnectionEvents.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
+#include "events/SendQueueEvents.h"
 #include "events/WireText.h"
 #include "irc/MemberList.h"
 #include "resources/TextId.h"
@@ -64,6 +65,7 @@ void ClientWindow::LeaveServer() {
     StopTimer(TimerId::Reconnect);
     const QString line = FormatSysLine(LoadText(TextId::Disconnected));
     if (session.Link() != LinkState::Offline) {
+        SayUnsentLines();
         Connection().SendQuit(Bytes(QByteArray(kQuitMessage)));
         // Offline before the wait for the QUIT, which runs the event loop.
         session.SetLink(LinkState::Offline);
@@ -79,8 +81,16 @@ void ClientWindow::LeaveServer() {
     kept.LeaveBehind();
 }
 
+// Typed lines still waiting for the server's allowance are shown as sent:
+// a link the user ends takes them with it, and "System" says so.
+void ClientWindow::SayUnsentLines() {
+    if (const qsizetype unsent = Connection().WaitingTypedLines(); unsent > 0)
+        handle::TypedLinesUnsent(*this, unsent);
+}
+
 void ClientWindow::DisconnectSequence() {
     if (session.Link() != LinkState::Offline) {
+        SayUnsentLines();
         Connection().Close();
         SaveTrafficTotals();
         session.SetLink(LinkState::Offline);

@@ -92,5 +92,13 @@ TEST_F(SendPacingTest, LinesThatNeverWentAreSaidWhenTheConnectionEnds) {
         << TextOf("System").toStdString();
 }
 
+TEST_F(SendPacingTest, ADisconnectSaysWhatItTookWithIt) {
+    for (int i = 1; i <= 8; ++i)
+        Type(QStringLiteral("line %1").arg(i));
+    window->RunCommand(CommandId::Disconnect);
+    EXPECT_TRUE(TabShows("System", "* 3 typed lines were not sent before the connection ended"))
+        << TextOf("System").toStdString();
+}
+
 } // namespace
 } // namespace orvex::test
