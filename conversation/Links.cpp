@@ -124,11 +124,11 @@ QString ChannelOnServer(const QUrl& url, const ConnectionParameters& current,
 
 // The channel goes into the path, so that its "#" is written "%23" and not
 // taken for the start of a fragment.
-QUrl ChannelLink(const QString& server, std::uint16_t port, bool tls, const QString& channel) {
+QUrl ChannelLink(const ConnectionParameters& current, const QString& channel) {
     QUrl url;
-    url.setScheme(tls ? u"ircs"_s : u"irc"_s);
-    url.setHost(server);
-    url.setPort(port);
+    url.setScheme(current.tls ? u"ircs"_s : u"irc"_s);
+    url.setHost(current.server);
+    url.setPort(static_cast<int>(current.port & 0xFFFF));
     url.setPath(u'/' + channel, QUrl::DecodedMode);
     return url;
 }

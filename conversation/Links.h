@@ -8,7 +8,6 @@
 #include <QStringView>
 #include <QUrl>
 
-#include <cstdint>
 #include <vector>
 
 namespace orvex {
@@ -36,9 +35,9 @@ bool IsOpenableLink(const QUrl& url);
 QString ChannelOnServer(const QUrl& url, const ConnectionParameters& current,
                         QByteArrayView channelTypes);
 
-// The irc:// (ircs:// over TLS) link to `channel` on a server, which
-// ChannelOnServer reads back: the chat offers it where a line names a
-// channel to join.
-QUrl ChannelLink(const QString& server, std::uint16_t port, bool tls, const QString& channel);
+// The irc:// (ircs:// over TLS) link to `channel` on the server of
+// `current`, which ChannelOnServer reads back: the chat offers it where a
+// line names a channel to join.
+QUrl ChannelLink(const ConnectionParameters& current, const QString& channel);
 
 } // namespace orvex

@@ -55,11 +55,8 @@ void Invite(ClientContext& context, const inbound::Invite& invite, const Decode&
     if (inviter.isEmpty() || channel.isEmpty() || !IsOwnNick(context, decode(invite.target)))
         return;
     QUrl link;
-    if (IsChannel(context, invite.channel)) {
-        const ConnectionParameters server = context.Settings().CurrentConnectionParameters();
-        link = ChannelLink(server.server, static_cast<std::uint16_t>(server.port), server.tls,
-                           channel);
-    }
+    if (IsChannel(context, invite.channel))
+        link = ChannelLink(context.Settings().CurrentConnectionParameters(), channel);
     TabList& tabs = context.Session().Tabs();
     tabs.AppendLine(tabs.CurrentName(),
                     FormatInfoLine(LoadText(TextId::InvitesYou), {{inviter, {}}, {channel, link}}));

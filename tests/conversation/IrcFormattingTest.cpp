@@ -214,6 +214,18 @@ TEST(Links, IrcLinkToTheSameServerNamesItsChannel) {
                   row.channel)
             << row.url << " with " << row.channelTypes << " on port " << current.port;
     }
+    for (const ConnectionParameters* current : {&plain, &tls}) {
+        for (const char* channel : {"#chan", "&local", "#a&b", "#r\xc3\xa9sum\xc3\xa9"}) {
+            const QUrl link = ChannelLink(*current, QString::fromUtf8(channel));
+            EXPECT_TRUE(IsOpenableLink(link)) << channel;
+            EXPECT_EQ(ChannelOnServer(link, *current, "#&").toStdString(), channel)
+                << "a channel's own link leads back to it";
+        }
+        EXPECT_EQ(ChannelOnServer(ChannelLink(*current, "#chan"),
+                                  current == &plain ? tls : plain, "#&"),
+                  "")
+            << "and only on its server";
+    }
 }
 
 } // namespace
