@@ -15,8 +15,10 @@ constexpr qsizetype kSpeakersKept = 20;
 
 TabList::TabList(QObject* parent) : QObject(parent) {}
 
+// A tab without a name could be neither typed to nor closed, and would hold
+// a slot for good.
 bool TabList::Open(const QString& name) {
-    if (Find(name) >= 0)
+    if (name.isEmpty() || Find(name) >= 0)
         return false;
     if (IsFull()) {
         qCInfo(lcConversation).noquote() << "no tab for" << name << "- all" << MaxTabs << "in use";

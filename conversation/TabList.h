@@ -49,7 +49,7 @@ public:
 
     // The new tab is marked current, beside the one shown so far, which
     // stays current (and first by `CurrentName`) until a tab is activated
-    // or switched to.
+    // or switched to. An empty name, or one that has a tab, opens none.
     bool Open(const QString& name);
     // Neither moves the current index nor picks a new current tab: the
     // caller switches after it.

@@ -82,6 +82,7 @@ TEST_F(TabListTest, TenTabsAtMostAndOneTabANameUnderTheSameNameRule) {
     Open({"#Chan"});
     EXPECT_FALSE(list.Open("#chan"));
     EXPECT_FALSE(list.Open("SYSTEM"));
+    EXPECT_FALSE(list.Open(""));
     EXPECT_EQ(list.Find("#CHAN"), 1);
     EXPECT_EQ(log.Take(), Events{"opened 1"}) << "a refused name opens nothing";
 
