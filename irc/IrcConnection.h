@@ -94,6 +94,10 @@ public:
 
     // How long the user's lines may wait for the allowance unannounced.
     static constexpr std::chrono::milliseconds kHeldNotice{1000};
+    // The most of the client's own lines that wait: what a server provokes
+    // beyond that (requests in answer to a storm) is dropped, so memory
+    // stays bounded.
+    static constexpr std::size_t kMostWaitingOwnLines = 256;
 
     // From the welcome on, lines go out within the server's allowance
     // (SendAllowance); the rest wait in order, the user's ahead of the

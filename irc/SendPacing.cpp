@@ -33,6 +33,10 @@ int IrcConnection::Pace(QByteArrayView line, std::string_view command) {
     }
     if (typedLines_.empty() && ownLines_.empty() && allowance_.TryTake(now))
         return WriteNow(line);
+    if (typedDepth_ == 0 && ownLines_.size() >= kMostWaitingOwnLines) {
+        qCWarning(ircLog) << "too many of the client's own lines wait; one is dropped";
+        return -1;
+    }
     std::deque<std::string>& waiting = typedDepth_ > 0 ? typedLines_ : ownLines_;
     if (typedDepth_ > 0 && typedLines_.empty())
         heldSince_ = now;

@@ -192,6 +192,21 @@ TEST_F(OutboundTest, LinesWaitForTheAllowanceFromTheWelcomeOn) {
     connection.SendPong("then");
     EXPECT_EQ(server.ReadLine(), "JOIN #c5");
     EXPECT_EQ(server.ReadLine(), "PONG then");
+
+    // What a storm makes the client ask for waits only up to a bound.
+    for (std::size_t i = 0; i < IrcConnection::kMostWaitingOwnLines + 10; ++i)
+        connection.SendJoin("#storm");
+    frozenTick += 1000 * SendAllowance::kLineIntervalMs;
+    std::size_t sent = 0;
+    for (int round = 0; round < 100; ++round) {
+        connection.SendDueLines();
+        connection.SendPong("round");
+        for (std::optional<std::string> line = server.ReadLine();
+             line && *line != "PONG round"; line = server.ReadLine())
+            sent += line->starts_with("JOIN #storm") ? 1 : 0;
+        frozenTick += SendAllowance::kBurstLines * SendAllowance::kLineIntervalMs;
+    }
+    EXPECT_EQ(sent, IrcConnection::kMostWaitingOwnLines - 1) << "beside #c6, which waited first";
     SetTickSource(nullptr);
 }
 
