@@ -12,9 +12,9 @@ class IrcConnection;
 class MemberList;
 class ClientSettings;
 
-// What the event handlers and the input line need of the main window. The
-// main window implements it; tests give a small one of their own with real
-// tabs, a real connection and real settings.
+// What the event handlers and the input line need of the client. The
+// controller of the main window implements it; tests give a small one of
+// their own with real tabs, a real connection and real settings.
 class ClientContext {
 public:
     virtual ~ClientContext() = default;
@@ -46,7 +46,7 @@ public:
     // empty: the usual one.
     virtual void Quit(const QString& reason) = 0;
     // Closes the shown tab as Close Current Tab does: a channel still joined
-    // is parted, and its tab goes when the server confirms. The window's own
+    // is parted, and its tab goes when the server confirms. The menu's own
     // sequence, as Quit is, so that "/close" hands it over without reaching
     // the window through a widget.
     virtual void CloseShownTab() = 0;

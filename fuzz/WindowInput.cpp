@@ -54,17 +54,17 @@ struct Environment {
 
     // As after a successful connect, with only "System" open.
     void Reset() {
-        TabList& tabs = window->session.Tabs();
+        TabList& tabs = window->Session().Tabs();
         while (tabs.Count() > 1)
             tabs.Close(tabs.NameAt(tabs.Count() - 1));
-        window->session.Tabs().SwitchTo(0);
+        window->Session().Tabs().SwitchTo(0);
         window->Members().Clear();
-        window->session.BeginAttempt(storedNick);
-        window->session.SetLink(LinkState::Connected);
+        window->Session().BeginAttempt(storedNick);
+        window->Session().SetLink(LinkState::Connected);
     }
 
     bool KeepsItsPromises() const {
-        const TabList& tabs = window->session.Tabs();
+        const TabList& tabs = window->Session().Tabs();
         if (tabs.Count() < 1 || tabs.Count() > MaxTabs || tabs.NameAt(0) != StatusTabName ||
             tabs.CurrentIndex() >= tabs.Count() || window->Settings().Nick != storedNick)
             return false;
@@ -104,7 +104,7 @@ bool FeedWindowInput(const std::uint8_t* data, std::size_t size) {
     for (std::size_t at = 1; at < size; at += receiveSize) {
         QByteArray receive(reinterpret_cast<const char*>(data + at),
                            static_cast<qsizetype>(std::min(receiveSize, size - at)));
-        HandleMessages(*environment.window, reader.Read(receive));
+        HandleMessages(environment.window->Controller(), reader.Read(receive));
         if (!environment.KeepsItsPromises())
             return false;
     }

@@ -29,12 +29,12 @@ struct CommandTable {
     };
 
     static void ScrollView(ClientWindow& window, HtmlView::ScrollDirection direction) {
-        if (HtmlView* view = window.tabs.CurrentTabView())
+        if (HtmlView* view = window.tabs_.CurrentTabView())
             view->ScrollOneLine(direction);
     }
 
     static void ScrollView(ClientWindow& window, QAbstractSlider::SliderAction action) {
-        if (HtmlView* view = window.tabs.CurrentTabView())
+        if (HtmlView* view = window.tabs_.CurrentTabView())
             view->verticalScrollBar()->triggerAction(action);
     }
 
@@ -48,39 +48,34 @@ struct CommandTable {
             desktop->RunOnChosenNick(command);
     }
 
-    static void ToggleAutoScroll(ClientWindow& window) {
-        window.autoScroll = !window.autoScroll;
-        window.tabs.RefreshMenuState();
-    }
-
     // The commands of the input line itself (caret keys, Enter, the text
     // command inserts, Last Messages, the edit commands) are the input
     // line's own table, which takes every command not listed here.
     static constexpr Row kRows[] = {
-        {CommandId::Quit, [](ClientWindow& w) { w.QuitSequence(); }},
+        {CommandId::Quit, [](ClientWindow& w) { w.controller_->Quit(QString()); }},
         {CommandId::ScrollUp,
          [](ClientWindow& w) { ScrollView(w, HtmlView::ScrollDirection::Up); }},
         {CommandId::ScrollDown,
          [](ClientWindow& w) { ScrollView(w, HtmlView::ScrollDirection::Down); }},
-        {kSwitchToTabCommands[0], [](ClientWindow& w) { w.session.Tabs().SwitchTo(0); }},
-        {kSwitchToTabCommands[1], [](ClientWindow& w) { w.session.Tabs().SwitchTo(1); }},
-        {kSwitchToTabCommands[2], [](ClientWindow& w) { w.session.Tabs().SwitchTo(2); }},
-        {kSwitchToTabCommands[3], [](ClientWindow& w) { w.session.Tabs().SwitchTo(3); }},
-        {kSwitchToTabCommands[4], [](ClientWindow& w) { w.session.Tabs().SwitchTo(4); }},
-        {kTabKeyCommands[5], [](ClientWindow& w) { w.session.Tabs().SwitchTo(5); }},
-        {kTabKeyCommands[6], [](ClientWindow& w) { w.session.Tabs().SwitchTo(6); }},
-        {kTabKeyCommands[7], [](ClientWindow& w) { w.session.Tabs().SwitchTo(7); }},
-        {kTabKeyCommands[8], [](ClientWindow& w) { w.session.Tabs().SwitchTo(8); }},
-        {kTabKeyCommands[9], [](ClientWindow& w) { w.session.Tabs().SwitchTo(9); }},
-        {CommandId::NextTab, [](ClientWindow& w) { w.session.Tabs().SwitchToNext(); }},
-        {CommandId::PreviousTab, [](ClientWindow& w) { w.session.Tabs().SwitchToPrevious(); }},
-        {CommandId::Preferences, [](ClientWindow& w) { w.PreferencesSequence(); }},
-        {CommandId::Connect, [](ClientWindow& w) { w.BeginAttempt(); }},
-        {CommandId::Disconnect, [](ClientWindow& w) { w.DisconnectSequence(); }},
-        {CommandId::CloseCurrentTab, [](ClientWindow& w) { w.CloseTabSequence(); }},
+        {kSwitchToTabCommands[0], [](ClientWindow& w) { w.Session().Tabs().SwitchTo(0); }},
+        {kSwitchToTabCommands[1], [](ClientWindow& w) { w.Session().Tabs().SwitchTo(1); }},
+        {kSwitchToTabCommands[2], [](ClientWindow& w) { w.Session().Tabs().SwitchTo(2); }},
+        {kSwitchToTabCommands[3], [](ClientWindow& w) { w.Session().Tabs().SwitchTo(3); }},
+        {kSwitchToTabCommands[4], [](ClientWindow& w) { w.Session().Tabs().SwitchTo(4); }},
+        {kTabKeyCommands[5], [](ClientWindow& w) { w.Session().Tabs().SwitchTo(5); }},
+        {kTabKeyCommands[6], [](ClientWindow& w) { w.Session().Tabs().SwitchTo(6); }},
+        {kTabKeyCommands[7], [](ClientWindow& w) { w.Session().Tabs().SwitchTo(7); }},
+        {kTabKeyCommands[8], [](ClientWindow& w) { w.Session().Tabs().SwitchTo(8); }},
+        {kTabKeyCommands[9], [](ClientWindow& w) { w.Session().Tabs().SwitchTo(9); }},
+        {CommandId::NextTab, [](ClientWindow& w) { w.Session().Tabs().SwitchToNext(); }},
+        {CommandId::PreviousTab, [](ClientWindow& w) { w.Session().Tabs().SwitchToPrevious(); }},
+        {CommandId::Preferences, [](ClientWindow& w) { w.PreferencesCommand(); }},
+        {CommandId::Connect, [](ClientWindow& w) { w.controller_->Connect(); }},
+        {CommandId::Disconnect, [](ClientWindow& w) { w.controller_->Disconnect(); }},
+        {CommandId::CloseCurrentTab, [](ClientWindow& w) { w.controller_->CloseShownTab(); }},
         {CommandId::UsersList, [](ClientWindow& w) { w.UsersListCommand(); }},
-        {CommandId::ClearCurrentTab, [](ClientWindow& w) { w.tabs.ClearCurrentTab(); }},
-        {CommandId::ToggleAutoScroll, [](ClientWindow& w) { ToggleAutoScroll(w); }},
+        {CommandId::ClearCurrentTab, [](ClientWindow& w) { w.tabs_.ClearCurrentTab(); }},
+        {CommandId::ToggleAutoScroll, [](ClientWindow& w) { w.ToggleAutoScroll(); }},
         {CommandId::About, [](ClientWindow& w) { AboutDialog(w.metrics_.kind, &w).exec(); }},
         {CommandId::SelectMacros, [](ClientWindow& w) { w.SelectMacrosCommand(); }},
         {CommandId::AddToMacros, [](ClientWindow& w) { w.AddToMacrosCommand(); }},
@@ -88,12 +83,12 @@ struct CommandTable {
          [](ClientWindow& w) {
              TrafficCounterDialog(w.Connection().Traffic(), w.metrics_.kind, &w).exec();
          }},
-        {CommandId::QuickHelp, [](ClientWindow& w) { w.QuickHelpSequence(); }},
-        {CommandId::CopyFromView, [](ClientWindow& w) { CopySelection(w.tabs.CurrentTabView()); }},
+        {CommandId::QuickHelp, [](ClientWindow& w) { w.QuickHelpCommand(); }},
+        {CommandId::CopyFromView, [](ClientWindow& w) { CopySelection(w.tabs_.CurrentTabView()); }},
         {CommandId::PasteViewToInput,
-         [](ClientWindow& w) { CopySelectionToInput(w.tabs.CurrentTabView(), w.inputLine); }},
+         [](ClientWindow& w) { CopySelectionToInput(w.tabs_.CurrentTabView(), w.inputLine_); }},
         {CommandId::SelectAllInView,
-         [](ClientWindow& w) { SelectAllText(w.tabs.CurrentTabView()); }},
+         [](ClientWindow& w) { SelectAllText(w.tabs_.CurrentTabView()); }},
         {CommandId::OpenLink, [](ClientWindow& w) { w.OpenChatLink(w.menuLink_); }},
         {CommandId::NickQuery, OnChosenNick<CommandId::NickQuery>},
         {CommandId::NickWhois, OnChosenNick<CommandId::NickWhois>},
@@ -122,7 +117,7 @@ struct CommandTable {
             if (row.command == command)
                 return row.run;
         }
-        return [command](ClientWindow& w) { RunInputLineCommand({w, *w.inputLine}, command); };
+        return [command](ClientWindow& w) { RunInputLineCommand({*w.controller_, *w.inputLine_}, command); };
     }
 };
 
@@ -132,7 +127,7 @@ void ClientWindow::BindCommands() {
     for (QAction* action : actions_->All()) {
         const CommandId command = CommandOf(action);
         actions_->Bind(command, [this, slot = CommandTable::SlotOf(command)] {
-            if (destroyed_ || inputLine == nullptr)
+            if (destroyed_ || inputLine_ == nullptr)
                 return;
             slot(*this);
             FollowEachStep();

@@ -30,18 +30,18 @@ void ClientWindow::LayOut(int width, int height) {
         desktop_->LayOut(contentsRect());
         return;
     }
-    for (std::uint32_t i = 0; i < tabs.List().Count(); ++i) {
-        if (HtmlView* view = tabs.TabViewAt(i))
-            view->setGeometry(tabs.ViewGeometry());
+    for (std::uint32_t i = 0; i < tabs_.List().Count(); ++i) {
+        if (HtmlView* view = tabs_.TabViewAt(i))
+            view->setGeometry(tabs_.ViewGeometry());
     }
-    if (inputLine != nullptr) {
+    if (inputLine_ != nullptr) {
         const int lineHeight = metrics_.inputLineHeight;
-        inputLine->setGeometry(0, height - lineHeight, width, lineHeight);
-        inputLine->show();
+        inputLine_->setGeometry(0, height - lineHeight, width, lineHeight);
+        inputLine_->show();
     }
-    if (tabs.strip != nullptr) {
-        tabs.strip->resize(width, StripHeight);
-        tabs.strip->show();
+    if (tabs_.strip != nullptr) {
+        tabs_.strip->resize(width, StripHeight);
+        tabs_.strip->show();
     }
 }
 
@@ -50,14 +50,13 @@ void ClientWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         HandleFocus();
         // What was held for the desktop is before the user now.
-        session.Notices().Forget();
-        StopTimer(TimerId::NoticeSummary);
+        controller_->ForgetNotices();
     }
     // A new theme: the window hears of it before its children take the new
     // palette, so the views are written again once they have.
     if (event->type() == QEvent::PaletteChange)
         QMetaObject::invokeMethod(
-            this, [this] { tabs.RestyleViews(); }, Qt::QueuedConnection);
+            this, [this] { tabs_.RestyleViews(); }, Qt::QueuedConnection);
 }
 
 void ClientWindow::focusInEvent(QFocusEvent* event) {
@@ -66,13 +65,13 @@ void ClientWindow::focusInEvent(QFocusEvent* event) {
 }
 
 void ClientWindow::HandleFocus() {
-    if (inputLine == nullptr)
+    if (inputLine_ == nullptr)
         return;
     // Predictive text when T9 is on, letter by letter otherwise. A Pocket
     // PC's on-screen keyboard is the compositor's business.
     if (metrics_.IsSmartphone())
-        inputLine->setInputMethodHints(Settings().T9 ? Qt::ImhNone : Qt::ImhNoPredictiveText);
-    inputLine->setFocus();
+        inputLine_->setInputMethodHints(Settings().T9 ? Qt::ImhNone : Qt::ImhNoPredictiveText);
+    inputLine_->setFocus();
 }
 
 void ClientWindow::childEvent(QChildEvent* event) {

@@ -3,12 +3,7 @@
 
 #include "conversation/ChatLineFormat.h"
 #include "conversation/views/TabBar.h"
-#include "events/ConnectionEvents.h"
-#include "events/EventIntake.h"
 #include "events/HandlerSupport.h"
-#include "events/SendQueueEvents.h"
-#include "events/WireText.h"
-#include "irc/MemberList.h"
 #include "platform/notify/DesktopNotifier.h"
 #include "platform/power/SleepInhibitor.h"
 #include "platform/shell/BackKey.h"
@@ -16,14 +11,12 @@
 #include "platform/shell/CommandChannel.h"
 #include "platform/shell/SoftKeyBar.h"
 #include "platform/shell/WindowKeyHook.h"
+#include "platform/sound/NewMessageSound.h"
 #include "platform/sound/SoundEffectPlayer.h"
-#include "platform/store/RegistryKey.h"
-#include "platform/store/StorePaths.h"
-#include "platform/text/CodePage.h"
 #include "resources/TextId.h"
+#include "settings/ClientSettings.h"
 #include "resources/media/MediaResources.h"
 #include "shell/DesktopFrame.h"
-#include "shell/NetworkSide.h"
 #include "shell/input/InputLine.h"
 
 #include <QApplication>
@@ -54,45 +47,31 @@ std::unique_ptr<Notifier> OrDefault(std::unique_ptr<Notifier> notifier) {
 
 ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
     : QWidget(nullptr), metrics_(kind), actions_(CommandActions::Of(this)),
-      network_(std::make_unique<NetworkSide>(std::move(services.establishLink),
-                                             std::move(services.releaseLink))),
+      controller_(std::make_unique<ClientController>(static_cast<ClientHost&>(*this),
+                                                     std::move(services.establishLink),
+                                                     std::move(services.releaseLink),
+                                                     services.quitWaitLimit)),
+      tabs_(tabHost_, controller_->Session().Tabs()),
       desktop_(kind == DeviceKind::Desktop ? std::make_unique<DesktopFrame>(*this) : nullptr),
       sound_(OrDefault(std::move(services.sound))),
       keepAwake_(OrDefault(std::move(services.keepAwake))),
-      notifier_(OrDefault(std::move(services.notifier))), chatLog_(ChatLogsFolderPath()),
+      notifier_(OrDefault(std::move(services.notifier))),
       openLink_(services.openLink ? std::move(services.openLink)
-                                  : [](const QUrl& url) { QDesktopServices::openUrl(url); }),
-      quitWaitLimit_(services.quitWaitLimit) {
+                                  : [](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setWindowTitle(QStringLiteral("Orvex"));
     UseOneLineForm(kind == DeviceKind::Desktop);
     setWindowIcon(QIcon(AppIconPath()));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    CreateTimers();
     CreateCommandActions();
     notifier_->SetActivation([this](const QString& tab) { ShowNotifiedTab(tab); });
 }
 
 ClientWindow::~ClientWindow() {
     DestroyWindow();
-    for (auto& timer : timers_)
-        timer->stop();
-}
-
-IrcConnection& ClientWindow::Connection() {
-    return network_->connection;
-}
-
-ClientSettings& ClientWindow::Settings() {
-    return network_->settings;
-}
-
-MemberList& ClientWindow::Members() {
-    return network_->members;
 }
 
 bool ClientWindow::Create() {
-    LoadTrafficTotals();
     new WindowKeyHook(
         this,
         [this](QKeyEvent* event) {
@@ -110,32 +89,18 @@ bool ClientWindow::Create() {
     metrics_.clientSize = contentsRect().size();
     CreateInputLine();
     CreateStatusTab();
-    LoadSettingsIntoWindow();
+    controller_->Start(metrics_.IsSmartphone());
+    ApplyChatSettings();
     FollowInputLine();
     RefreshCommandStates();
-    inputLine->setFocus();
+    inputLine_->setFocus();
     FollowSession();
-    WireConnection();
     if (desktop_) {
         desktop_->WireTabStrip();
         desktop_->RestorePlacement(screen()->availableGeometry());
         RefreshDesktop();
     }
     return true;
-}
-
-void ClientWindow::LoadTrafficTotals() {
-    RegistryKey key;
-    TrafficCounters& traffic = Connection().Traffic();
-    traffic.totalSent = key.ReadNumber(QStringLiteral("send"), 0);
-    traffic.totalReceived = key.ReadNumber(QStringLiteral("recv"), 0);
-    traffic.sessionSent = 0;
-    traffic.sessionReceived = 0;
-}
-
-void ClientWindow::SaveTrafficTotals() {
-    const TrafficCounters& traffic = Connection().Traffic();
-    Settings().SaveTrafficTotals(traffic.totalSent, traffic.totalReceived);
 }
 
 bool ClientWindow::CreateSoftKeys() {
@@ -170,8 +135,8 @@ void ClientWindow::CreateCommandActions() {
 
 // What the edit commands and Add to Macros may do changes with every edit.
 void ClientWindow::FollowInputLine() {
-    connect(inputLine, &QLineEdit::textChanged, this, &ClientWindow::RefreshCommandStates);
-    connect(inputLine, &QLineEdit::selectionChanged, this, &ClientWindow::RefreshCommandStates);
+    connect(inputLine_, &QLineEdit::textChanged, this, &ClientWindow::RefreshCommandStates);
+    connect(inputLine_, &QLineEdit::selectionChanged, this, &ClientWindow::RefreshCommandStates);
 }
 
 void ClientWindow::RefreshDesktop() {
@@ -180,84 +145,33 @@ void ClientWindow::RefreshDesktop() {
 }
 
 void ClientWindow::CreateInputLine() {
-    inputLine = new QLineEdit(this);
-    inputLine->setFrame(true);
+    inputLine_ = new QLineEdit(this);
+    inputLine_->setFrame(true);
     // Until the first size notification places it, the Pocket PC line sits
     // one line higher, where that notification will put it.
     const int lines = metrics_.IsSmartphone() ? 1 : 2;
     const int lineHeight = metrics_.inputLineHeight;
-    inputLine->setGeometry(0, metrics_.clientSize.height() - lines * lineHeight,
+    inputLine_->setGeometry(0, metrics_.clientSize.height() - lines * lineHeight,
                            metrics_.clientSize.width(), lineHeight);
-    inputLine->show();
-    inputFont = QFont(QStringLiteral("Verdana"));
-    inputFont.setPixelSize(kInputFontPixels);
-    inputFont.setWeight(QFont::Normal);
-    inputLine->setFont(inputFont);
-    SetUpInputLine(*inputLine, metrics_.kind);
+    inputLine_->show();
+    inputFont_ = QFont(QStringLiteral("Verdana"));
+    inputFont_.setPixelSize(kInputFontPixels);
+    inputFont_.setWeight(QFont::Normal);
+    inputLine_->setFont(inputFont_);
+    SetUpInputLine(*inputLine_, metrics_.kind);
 }
 
 void ClientWindow::CreateStatusTab() {
-    CreateTabBar(tabs, this, ControlId::TabStrip);
-    session.Tabs().Open(StatusTabName.toString());
-    session.Tabs().SwitchTo(0);
-    ShowInStatusTab(*this, FormatInfoLine(LoadText(TextId::Welcome)));
-}
-
-void ClientWindow::LoadSettingsIntoWindow() {
-    ClientSettings& settings = Settings();
-    settings.UseDeviceDefaults(metrics_.kind == DeviceKind::PocketPC);
-    if (!settings.LoadSettings())
-        ShowStatusError(TextId::SettingsNotRead, settings.LastStoreError());
-    ShowSecretStoreNotice();
-    ApplyChatSettings();
+    CreateTabBar(tabs_, this, ControlId::TabStrip);
+    Session().Tabs().Open(StatusTabName.toString());
+    Session().Tabs().SwitchTo(0);
+    ShowInStatusTab(*controller_, FormatInfoLine(LoadText(TextId::Welcome)));
 }
 
 void ClientWindow::ApplyChatSettings() {
     const ClientSettings& settings = Settings();
     ShowFormattingCodes(settings.ShowColours != 0);
-    tabs.SetLinesKept(settings.LinesKept);
-}
-
-// Said once per run, by whichever load or save met the keyring's failure.
-void ClientWindow::ShowSecretStoreNotice() {
-    const QString notice = TakeSecretStoreNotice();
-    if (!notice.isEmpty())
-        ShowInStatusTab(*this, FormatSysLine(notice));
-}
-
-void ClientWindow::WireConnection() {
-    IrcConnection& connection = Connection();
-    connection.SetRelayPrefixSource([this] { return RelayPrefixSize(*this); });
-    connect(&connection, &IrcConnection::connected, this, [this] {
-        handle::Connected(*this);
-        FollowEachStep();
-    });
-    connect(&connection, &IrcConnection::messagesReceived, this,
-            [this](const QList<IrcMessage>& batch) {
-                HandleMessages(*this, batch);
-                FollowEachStep();
-            });
-    connect(&connection, &IrcConnection::typedLinesHeld, this, [this](qsizetype waiting) {
-        handle::TypedLinesHeld(*this, waiting);
-        FollowEachStep();
-    });
-    connect(&connection, &IrcConnection::typedLinesUnsent, this,
-            [this](qsizetype count) { handle::TypedLinesUnsent(*this, count); });
-    connect(&connection, &IrcConnection::ended, this, [this](const ConnectionFailure& failure) {
-        HandleEnding(failure);
-        FollowEachStep();
-    });
-}
-
-void ClientWindow::ShowStatusError(TextId text, const QString& reason) {
-    ShowInStatusTab(*this, FormatSysLine(TextWith(text, {reason})));
-}
-
-void ClientWindow::SaveSettings() {
-    ClientSettings& settings = Settings();
-    if (!settings.SaveSettings())
-        ShowStatusError(TextId::SettingsNotSaved, settings.LastStoreError());
-    ShowSecretStoreNotice();
+    tabs_.SetLinesKept(settings.LinesKept);
 }
 
 void ClientWindow::DestroyWindow() {
@@ -267,35 +181,35 @@ void ClientWindow::DestroyWindow() {
     FollowKeepAwake();
     if (desktop_)
         desktop_->SavePlacement();
-    session.Tabs().CloseAll();
-    Connection().Close();
-    session.SetLink(LinkState::Offline);
-    SaveTrafficTotals();
+    controller_->Shutdown();
     hide();
+}
+
+// Only a quit ends the event loop. A window destroyed by its owner, after
+// the loop or in a test, must leave the loops that still run alone: an exit
+// without a running loop holds back every later nested one (menus, dialogs)
+// in the thread.
+void ClientWindow::EndProgram() {
+    DestroyWindow();
+    QCoreApplication::exit(0);
 }
 
 void ClientWindow::closeEvent(QCloseEvent* event) {
     // Closing the window by its frame ends the program like Quit does.
     if (!destroyed_)
-        QuitSequence();
+        controller_->Quit(QString());
     event->accept();
-}
-
-void ClientWindow::HandleEnding(const ConnectionFailure& failure) {
-    handle::ConnectionEnded(*this, failure);
-    if (failure.stage == ConnectionFailure::Stage::Untrusted)
-        OfferTrust(failure);
 }
 
 // The Server menu (or the soft keys) and the sleep inhibitor follow the link
 // however it moved (a command, an automatic retry, a failed attempt, a lost
 // link); the Last Messages menu follows the typed lines.
 void ClientWindow::FollowSession() {
-    connect(&session, &ClientSession::linkStateChanged, this, [this] {
+    connect(&Session(), &ClientSession::linkStateChanged, this, [this] {
         RefreshCommandStates();
         FollowKeepAwake();
     });
-    connect(&session, &ClientSession::recentLinesChanged, this,
+    connect(&Session(), &ClientSession::recentLinesChanged, this,
             &ClientWindow::RefreshCommandStates);
 }
 
@@ -311,26 +225,42 @@ void ClientWindow::FollowEachStep() {
 // The inhibitor asks the bus only on a change. The Smartphone layout has no
 // keep-awake at all (its form hides the option), whatever is stored.
 void ClientWindow::FollowKeepAwake() {
-    keepAwake_->SetHeld(!destroyed_ && !metrics_.IsSmartphone() && session.IsConnected() &&
+    keepAwake_->SetHeld(!destroyed_ && !metrics_.IsSmartphone() && Session().IsConnected() &&
                         Settings().PreventSuspend != 0);
 }
 
-// Logs go by the network's name once the server said it, else by the host.
-// A failing log is said in "System" once; that line is logged no better, and
-// the chat goes on.
-void ClientWindow::LogLine(const QString& tab, const QString& fragment) {
-    if (destroyed_ || Settings().ChatLogs == 0)
+void ClientWindow::ShowNotice(const QString& tab, const QString& text) {
+    notifier_->Show(tab, text, tab);
+}
+
+// The tab may have closed since; the window still comes to the front.
+void ClientWindow::ShowNotifiedTab(const QString& tab) {
+    if (destroyed_)
         return;
-    const QByteArray network = session.Facts().server.network;
-    const QString folder = network.isEmpty() ? Settings().CurrentConnectionParameters().server
-                                             : BytesToWide(network, Settings().CodePage);
-    const QString failure = chatLog_.Append(folder, tab, fragment);
-    if (!failure.isEmpty())
-        ShowStatusError(TextId::ChatLogNotWritten, failure);
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (const int index = Session().Tabs().Find(tab); index >= 0)
+        Session().Tabs().SwitchTo(static_cast<std::uint32_t>(index));
 }
 
 void ClientWindow::Beep() {
     QApplication::beep();
+}
+
+// However many messages a batch brings, it rings once.
+void ClientWindow::PlayNewMessageSound() {
+    const std::uint64_t batch = tabs_.BatchNumber();
+    if (batch != 0 && batch == soundBatch_)
+        return;
+    soundBatch_ = batch;
+    const ClientSettings& settings = Settings();
+    orvex::PlayNewMessageSound(SoundSettings{settings.NewMsgSound != 0, settings.SndFile}, *sound_);
+}
+
+void ClientWindow::DeferredScroll() {
+    tabs_.DeferredScroll();
 }
 
 } // namespace orvex

@@ -1,26 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversation/ChatLog.h"
 #include "conversation/views/TabSet.h"
-#include "events/ClientContext.h"
 #include "resources/CommandId.h"
-#include "resources/TextId.h"
-#include "resources/TimerId.h"
 #include "settings/dialogs/MacroListDialog.h"
+#include "shell/client/ClientController.h"
 #include "shell/ClientServices.h"
 #include "shell/DisplayMetrics.h"
 #include "shell/TabHost.h"
 
 #include <QFont>
-#include <QStringList>
-#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
-#include <array>
+#include <functional>
 #include <memory>
-#include <utility>
 
 class QAction;
 class QLineEdit;
@@ -28,16 +22,13 @@ class QLineEdit;
 namespace orvex {
 
 class CommandActions;
-struct CommandLineServer;
-struct ConnectionFailure;
-struct NetworkSide;
 class DesktopFrame;
 
 // The one top-level window: the tab strip on top, the shown tab's chat view
-// in the middle, the input line at the bottom, the soft keys below. It owns
-// everything the program keeps for its whole run and is the context of the
-// event handlers and the input line.
-class ClientWindow : public QWidget, public ClientContext {
+// in the middle, the input line at the bottom, the soft keys below. It shows
+// the client its controller keeps (the session, the network side, the
+// timers) and runs the commands of its menus, soft keys and keys.
+class ClientWindow : public QWidget, private ClientHost {
     Q_OBJECT
 
 public:
@@ -65,9 +56,6 @@ public:
     QAction* ActionForKey(int key, Qt::KeyboardModifiers modifiers) const;
     // Brings every action's enabled (and shown) state up to date.
     void RefreshCommandStates();
-    // What timer `timer` does when it fires, at once; unknown numbers do
-    // nothing. Each timer's timeout runs its slot itself.
-    void RunTimer(TimerId timer);
     // Runs the end of the window (totals saved, tabs gone, connection
     // closed) once; later calls do nothing.
     void DestroyWindow();
@@ -80,42 +68,17 @@ public:
     // what the network side knows of it; nothing in the handheld layouts.
     void RefreshDesktop();
 
-    // Connects to a server of the command line, used for this run only and
-    // never stored; when already connected there, joins its channels.
-    void OpenCommandLineServer(const CommandLineServer& server);
-    // The same for an address a later start handed over; a bad one is
-    // reported in "System".
-    void OpenServerAddress(const QString& url);
+    // The client the window shows, and what the views read of it.
+    ClientController& Controller() { return *controller_; }
+    ClientSession& Session() { return controller_->Session(); }
+    ClientSettings& Settings() { return controller_->Settings(); }
+    IrcConnection& Connection() { return controller_->Connection(); }
+    MemberList& Members() { return controller_->Members(); }
 
-    // Appends a line shown in `tab` to its log while chat logs are on.
-    void LogLine(const QString& tab, const QString& fragment);
-
-    bool IsTimerActive(TimerId timer) const;
-    int TimerInterval(TimerId timer) const;
-
-    // ClientContext
-    IrcConnection& Connection() override;
-    MemberList& Members() override;
-    ClientSettings& Settings() override;
-    ClientSession& Session() override { return session; }
-    void StartTimer(TimerId timer, int periodMs) override;
-    void StopTimer(TimerId timer) override;
-    void Beep() override;
-    void PlayNewMessageSound() override;
-    void NotifyUser(const QString& tab, const QString& text, NotifyKind kind) override;
-    void SaveSettings() override;
-    void Quit(const QString& reason) override { QuitSequence(reason); }
-    void CloseShownTab() override { RunCommand(CommandId::CloseCurrentTab); }
-    bool ConfirmSendLines(qsizetype lines, const QString& target) override;
-
-    // Fields other parts of the program reach into.
-    ClientSession session;
-    TabHost tabHost{*this};
-    TabSet tabs{tabHost, session.Tabs()};
-    QFont inputFont;
-    bool autoScroll = true;
-    QLineEdit* inputLine = nullptr;
-    MacroListDialog macroDialog;
+    TabSet& Tabs() { return tabs_; }
+    QLineEdit* InputLine() const { return inputLine_; }
+    MacroListDialog& Macros() { return macroDialog_; }
+    bool AutoScroll() const { return autoScroll_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -126,10 +89,18 @@ protected:
 
 private:
     friend struct CommandTable;
-    friend struct TimerTable;
 
-    void LoadTrafficTotals();
-    void SaveTrafficTotals();
+    // ClientHost
+    void Beep() override;
+    void PlayNewMessageSound() override;
+    bool IsInBackground() const override { return !isActiveWindow(); }
+    void ShowNotice(const QString& tab, const QString& text) override;
+    bool ConfirmSendLines(qsizetype lines, const QString& target) override;
+    bool AskToTrust(const ConnectionParameters& asked, const ConnectionFailure& failure) override;
+    void DeferredScroll() override;
+    void StepDone() override { FollowEachStep(); }
+    void EndProgram() override;
+
     bool CreateSoftKeys();
     bool CreateDesktopFrame();
     void CreateCommandActions();
@@ -137,25 +108,16 @@ private:
     void FollowInputLine();
     void CreateInputLine();
     void CreateStatusTab();
-    void LoadSettingsIntoWindow();
-    void WireConnection();
-    void ShowStatusError(TextId text, const QString& reason);
     void FollowSession();
     void FollowEachStep();
     void FollowKeepAwake();
     // The chat options of the settings, taken by the tabs and the line formats.
     void ApplyChatSettings();
-    void ShowSecretStoreNotice();
     // Brings the window to the front on the tab a notice named.
     void ShowNotifiedTab(const QString& tab);
 
     void LayOut(int width, int height);
     void HandleFocus();
-    void HandleEnding(const ConnectionFailure& failure);
-    void OfferTrust(const ConnectionFailure& failure);
-    // The trust question for the certificate of the failure; true when the
-    // user trusted it and its fingerprint is stored with the active slot.
-    bool UserTrustsCertificate(const ConnectionFailure& failure);
     bool TranslateAccelerator(int key, Qt::KeyboardModifiers modifiers);
     void GrayCommand(CommandId command, bool grayed);
     void OpenChatViewMenu(QPoint globalPos);
@@ -163,46 +125,31 @@ private:
     // link of the schemes the chat makes goes to the desktop.
     void OpenChatLink(const QUrl& url);
 
-    // Sequences of several commands.
-    // An empty reason says the usual goodbye.
-    void QuitSequence(const QString& reason = QString());
-    void DisconnectSequence();
-    void SayUnsentLines();
-    void LeaveServer();
-    void CloseTabSequence();
-    void QuickHelpSequence();
-    void PreferencesSequence();
+    // The commands that show a dialog or work on the window itself.
+    void PreferencesCommand();
     void UsersListCommand();
     void AddToMacrosCommand();
     void SelectMacrosCommand();
-    void BeginAttempt();
-    void JoinChannels(const QStringList& channels);
-
-    // Timers.
-    void ReconnectTimer();
-    void DeferredScrollTimer();
-    void KeepAliveTimer();
-    void NoticeSummaryTimer();
-    void ScheduleNoticeSummaries();
-    void CreateTimers();
-    void RunTimerSlot(void (ClientWindow::*run)());
-    QTimer* TimerOf(TimerId timer) const;
+    void QuickHelpCommand();
+    void ToggleAutoScroll();
 
     DisplayMetrics metrics_;
     CommandActions* actions_; // owned by the window as its child
     // The link the chat view's menu was opened on, while it is open.
     QUrl menuLink_;
-    std::unique_ptr<NetworkSide> network_;
+    std::unique_ptr<ClientController> controller_;
+    TabHost tabHost_{*this};
+    TabSet tabs_;
     std::unique_ptr<DesktopFrame> desktop_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<KeepAwake> keepAwake_;
     std::unique_ptr<Notifier> notifier_;
-    ChatLog chatLog_;
     std::function<void(const QUrl&)> openLink_;
-    std::chrono::milliseconds quitWaitLimit_;
-    std::array<std::unique_ptr<QTimer>, 4> timers_;
+    QLineEdit* inputLine_ = nullptr; // owned by the window as its child
+    QFont inputFont_;
+    MacroListDialog macroDialog_;
+    bool autoScroll_ = true;
     bool destroyed_ = false;
-    bool quitting_ = false;
     bool translatingKey_ = false;
     std::uint64_t soundBatch_ = 0; // the batch that last rang
 };

@@ -6,7 +6,6 @@
 #include "conversation/Links.h"
 #include "platform/shell/CommandActions.h"
 #include "platform/shell/MenuBuilder.h"
-#include "settings/ClientSettings.h"
 #include "shell/DesktopFrame.h"
 #include "shell/input/InputLineMenu.h"
 
@@ -28,18 +27,18 @@ void ClientWindow::GrayCommand(CommandId command, bool grayed) {
 // The rules that depend on the tabs and the link are the tabs' own menu
 // state; the rest follows the input line, the shown view and the keys.
 void ClientWindow::RefreshCommandStates() {
-    if (destroyed_ || inputLine == nullptr)
+    if (destroyed_ || inputLine_ == nullptr)
         return;
-    tabs.RefreshMenuState();
-    tabs.RefreshLastMessagesMenu();
-    GrayCommand(CommandId::AddToMacros, inputLine->text().isEmpty());
-    GrayInputLineCommands(*inputLine,
+    tabs_.RefreshMenuState();
+    tabs_.RefreshLastMessagesMenu();
+    GrayCommand(CommandId::AddToMacros, inputLine_->text().isEmpty());
+    GrayInputLineCommands(*inputLine_,
                           [this](CommandId command, bool grayed) { GrayCommand(command, grayed); });
-    const bool nothingSelected = !HasSelection(tabs.CurrentTabView());
+    const bool nothingSelected = !HasSelection(tabs_.CurrentTabView());
     GrayCommand(CommandId::CopyFromView, nothingSelected);
     GrayCommand(CommandId::PasteViewToInput, nothingSelected);
     GrayCommand(CommandId::OpenLink, menuLink_.isEmpty());
-    const TabList& list = session.Tabs();
+    const TabList& list = Session().Tabs();
     // The first five are items of "Switch to Tab" too, grayed with it.
     for (std::uint32_t i = kSwitchToTabCommands.size(); i < kTabKeyCommands.size(); ++i)
         GrayCommand(kTabKeyCommands[i], i >= list.Count());
@@ -55,7 +54,7 @@ void ClientWindow::OpenChatViewMenu(QPoint globalPos) {
     std::unique_ptr<QMenu> menu = BuildPopupMenu(kChatViewPopup, this);
     if (menu == nullptr)
         return;
-    HtmlView* view = tabs.CurrentTabView();
+    HtmlView* view = tabs_.CurrentTabView();
     menuLink_ = view ? view->LinkAt(globalPos) : QUrl();
     menu->exec(globalPos);
     menuLink_ = QUrl();
@@ -65,11 +64,7 @@ void ClientWindow::OpenChatViewMenu(QPoint globalPos) {
 void ClientWindow::OpenChatLink(const QUrl& url) {
     if (destroyed_ || !IsOpenableLink(url))
         return;
-    const QString channel = ChannelOnServer(url, Settings().CurrentConnectionParameters(),
-                                            session.Facts().server.channelTypes);
-    if (!channel.isEmpty() && session.IsConnected())
-        JoinChannels({channel});
-    else
+    if (!controller_->JoinLinkedChannel(url))
         openLink_(url);
 }
 

@@ -107,11 +107,11 @@ bool DesktopFrame::Create() {
     splitter_->setSizes({kFirstSize.width() - kFirstNickListWidth, kFirstNickListWidth});
     // The views lie over the pane; the splitter must not cover them.
     splitter_->lower();
-    search_ = new ChatSearch([this] { return window_.tabs.CurrentTabView(); }, &window_);
+    search_ = new ChatSearch([this] { return window_.Tabs().CurrentTabView(); }, &window_);
     QObject::connect(search_, &QLineEdit::editingFinished, &window_, [this] {
         if (search_->isHidden()) {
             LayOut(window_.contentsRect());
-            window_.inputLine->setFocus();
+            window_.InputLine()->setFocus();
         }
     });
     QObject::connect(nickList_, &NickListView::nickActivated, &window_,
@@ -124,9 +124,9 @@ bool DesktopFrame::Create() {
 void DesktopFrame::LayOut(QRect client) {
     const int lineHeight = window_.Metrics().inputLineHeight;
     int top = client.top();
-    if (window_.tabs.strip != nullptr) {
-        window_.tabs.strip->setGeometry(client.left(), top, client.width(), StripHeight);
-        window_.tabs.strip->show();
+    if (window_.Tabs().strip != nullptr) {
+        window_.Tabs().strip->setGeometry(client.left(), top, client.width(), StripHeight);
+        window_.Tabs().strip->show();
     }
     top += StripHeight;
     if (topicLine_->isVisibleTo(&window_)) {
@@ -141,8 +141,8 @@ void DesktopFrame::LayOut(QRect client) {
         search_->setGeometry(client.left(), chatBottom, client.width(), inputTop - chatBottom);
     }
     splitter_->setGeometry(client.left(), top, client.width(), std::max(0, chatBottom - top));
-    if (window_.inputLine != nullptr)
-        window_.inputLine->setGeometry(client.left(), inputTop, client.width(), lineHeight);
+    if (window_.InputLine() != nullptr)
+        window_.InputLine()->setGeometry(client.left(), inputTop, client.width(), lineHeight);
     PlaceViews();
 }
 
@@ -154,29 +154,29 @@ QRect DesktopFrame::ViewArea() const {
 
 void DesktopFrame::PlaceViews() {
     const QRect area = ViewArea();
-    for (std::uint32_t i = 0; i < window_.tabs.List().Count(); ++i) {
-        if (HtmlView* view = window_.tabs.TabViewAt(i))
+    for (std::uint32_t i = 0; i < window_.Tabs().List().Count(); ++i) {
+        if (HtmlView* view = window_.Tabs().TabViewAt(i))
             view->setGeometry(area);
     }
 }
 
 QString DesktopFrame::ShownChannel() const {
-    const QString tab = window_.session.Tabs().CurrentName();
+    const QString tab = window_.Session().Tabs().CurrentName();
     // A channel's name begins with one of the server's channel types.
-    return IsChannel(window_, tab) ? tab : QString();
+    return IsChannel(window_.Controller(), tab) ? tab : QString();
 }
 
 void DesktopFrame::Refresh() {
     if (nickList_ == nullptr)
         return;
-    const QString tab = window_.session.Tabs().CurrentName();
+    const QString tab = window_.Session().Tabs().CurrentName();
     const QString channel = ShownChannel();
     // A search belongs to the chat it was opened on.
     if (search_->isVisibleTo(&window_) && tab != searchedTab_) {
         search_->Close();
         LayOut(window_.contentsRect());
     }
-    const QString topic = channel.isEmpty() ? QString() : window_.session.Tabs().TopicOf(channel);
+    const QString topic = channel.isEmpty() ? QString() : window_.Session().Tabs().TopicOf(channel);
     window_.setWindowTitle(TitleOf(tab, StripIrcFormatting(topic)));
     const bool showTopic = !channel.isEmpty();
     const QString topicHtml = IrcTextToHtml(topic, window_.Settings().ShowColours != 0);
@@ -185,7 +185,7 @@ void DesktopFrame::Refresh() {
     const ShownList shown{channel, window_.Members().Revision(), window_.Settings().CodePage};
     if (shown != shownList_) {
         shownList_ = shown;
-        nickList_->ShowMembers(window_.Members(), ConvertToWire(window_, channel));
+        nickList_->ShowMembers(window_.Members(), ConvertToWire(window_.Controller(), channel));
     }
     nickList_->setVisible(!channel.isEmpty());
     if (topicLine_->isVisibleTo(&window_) != showTopic) {
@@ -196,7 +196,7 @@ void DesktopFrame::Refresh() {
 
 bool DesktopFrame::WeAreOperatorIn(const QString& channel) const {
     const QByteArray prefixes = window_.Members().PrefixesOf(
-        ConvertToWire(window_, window_.session.Facts().ownNick), ConvertToWire(window_, channel));
+        ConvertToWire(window_.Controller(), window_.Session().Facts().ownNick), ConvertToWire(window_.Controller(), channel));
     return RankOf(prefixes) <= static_cast<int>(kStatusPrefixes.indexOf('@'));
 }
 
@@ -220,7 +220,7 @@ void DesktopFrame::RefreshCommandStates() {
         }
     }
     if (QAction* part = actions->Find(CommandId::PartTab)) {
-        const bool joined = !channel.isEmpty() && window_.session.Tabs().CanPart(channel);
+        const bool joined = !channel.isEmpty() && window_.Session().Tabs().CanPart(channel);
         part->setVisible(joined);
         part->setEnabled(joined);
     }
@@ -243,22 +243,22 @@ void DesktopFrame::RunOnChosenNick(CommandId command) {
 }
 
 void DesktopFrame::RunTextCommandKeepingInput(const QString& line) {
-    QLineEdit* input = window_.inputLine;
+    QLineEdit* input = window_.InputLine();
     const QString typed = input->text();
     const int caret = input->cursorPosition();
-    RunTextCommand({window_, *input}, line, window_.session.Tabs().CurrentName());
+    RunTextCommand({window_.Controller(), *input}, line, window_.Session().Tabs().CurrentName());
     input->setText(typed);
     input->setCursorPosition(caret);
 }
 
 void DesktopFrame::WireTabStrip() {
-    TabBar* strip = window_.tabs.strip;
+    TabBar* strip = window_.Tabs().strip;
     if (strip == nullptr)
         return;
     strip->ShowCloseButtons(true);
     // A closed tab goes the way Close Current Tab takes: a channel is left.
     QObject::connect(strip, &TabBar::closeRequested, &window_, [this](int index) {
-        if (window_.session.Tabs().SwitchTo(static_cast<std::uint32_t>(index)))
+        if (window_.Session().Tabs().SwitchTo(static_cast<std::uint32_t>(index)))
             window_.Choose(CommandId::CloseCurrentTab);
     });
     QObject::connect(strip, &TabBar::menuRequested, &window_,
@@ -266,7 +266,7 @@ void DesktopFrame::WireTabStrip() {
 }
 
 void DesktopFrame::OpenTabMenu(int index, QPoint globalPos) {
-    if (!window_.session.Tabs().SwitchTo(static_cast<std::uint32_t>(index)))
+    if (!window_.Session().Tabs().SwitchTo(static_cast<std::uint32_t>(index)))
         return;
     if (std::unique_ptr<QMenu> menu = BuildPopupMenu(kTabPopup, &window_))
         menu->exec(globalPos);
@@ -275,17 +275,17 @@ void DesktopFrame::OpenTabMenu(int index, QPoint globalPos) {
 void DesktopFrame::RunDesktopCommand(CommandId command) {
     switch (command) {
     case CommandId::HistoryOlder:
-        history_.Older(*window_.inputLine, window_.session.RecentLines());
+        history_.Older(*window_.InputLine(), window_.Session().RecentLines());
         break;
     case CommandId::HistoryNewer:
-        history_.Newer(*window_.inputLine, window_.session.RecentLines());
+        history_.Newer(*window_.InputLine(), window_.Session().RecentLines());
         break;
     case CommandId::PartTab:
         if (!ShownChannel().isEmpty())
             RunTextCommandKeepingInput(QStringLiteral("/part"));
         break;
     case CommandId::FindInChat:
-        searchedTab_ = window_.session.Tabs().CurrentName();
+        searchedTab_ = window_.Session().Tabs().CurrentName();
         search_->Open();
         LayOut(window_.contentsRect());
         break;

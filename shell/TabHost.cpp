@@ -16,7 +16,7 @@ QSize TabHost::ClientSize() const {
 }
 
 QLineEdit* TabHost::InputLine() {
-    return window_.inputLine;
+    return window_.InputLine();
 }
 
 int TabHost::InputLineHeight() const {
@@ -24,19 +24,19 @@ int TabHost::InputLineHeight() const {
 }
 
 bool TabHost::AutoScroll() const {
-    return window_.autoScroll;
+    return window_.AutoScroll();
 }
 
 bool TabHost::IsConnected() const {
-    return window_.session.IsConnected();
+    return window_.Session().IsConnected();
 }
 
 bool TabHost::IsConnecting() const {
-    return window_.session.IsConnecting();
+    return window_.Session().IsConnecting();
 }
 
 void TabHost::StartTimer(TimerId timer, int periodMs) {
-    window_.StartTimer(timer, periodMs);
+    window_.Controller().StartTimer(timer, periodMs);
 }
 
 QAction* TabHost::FindMenuItem(CommandId command) {
@@ -55,11 +55,11 @@ void TabHost::ShownTabChanged() {
 }
 
 QStringList TabHost::History() const {
-    return window_.session.RecentLines();
+    return window_.Session().RecentLines();
 }
 
 void TabHost::LineShown(const QString& tab, const QString& fragment) {
-    window_.LogLine(tab, fragment);
+    window_.Controller().LogLine(tab, fragment);
 }
 
 } // namespace orvex

@@ -3,7 +3,7 @@
 #include "platform/shell/DeviceKind.h"
 #include "resources/Version.h"
 #include "shell/ClientWindow.h"
-#include "shell/CommandLine.h"
+#include "shell/client/CommandLine.h"
 #include "shell/DisplayFailure.h"
 #include "shell/RuntimeFolder.h"
 #include "shell/SingleInstance.h"
@@ -84,10 +84,11 @@ int main(int argc, char* argv[]) {
         return -1;
     window.show();
     QuitOnTerminationSignals([&window] { window.RunCommand(CommandId::Quit); });
-    instance.guard->SetWindow(&window, QString::fromLatin1(kTitle),
-                              [&window](const QString& url) { window.OpenServerAddress(url); });
+    instance.guard->SetWindow(&window, QString::fromLatin1(kTitle), [&window](const QString& url) {
+        window.Controller().OpenServerAddress(url);
+    });
     if (commandLine.server)
-        window.OpenCommandLineServer(*commandLine.server);
+        window.Controller().OpenCommandLineServer(*commandLine.server);
     const int result = QApplication::exec();
     instance.guard->SetWindow(nullptr, QString());
     return result;

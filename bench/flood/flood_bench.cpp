@@ -172,7 +172,7 @@ void RecordReport(const std::string& line, Samples& samples, QWindow* window) {
 
 // The text of the last line the shown tab's view holds.
 QString LastShownLine(ClientWindow& window) {
-    const HtmlView* view = window.tabs.CurrentTabView();
+    const HtmlView* view = window.Tabs().CurrentTabView();
     if (!view)
         return {};
     for (QTextBlock block = view->document()->lastBlock(); block.isValid();
@@ -203,7 +203,7 @@ void PrintResults(const Options& options, const FloodServer& server, Samples& sa
     for (const auto& [sent, kb] : samples.rss)
         std::printf("VmRSS after %lld lines sent: %.1f MiB\n", static_cast<long long>(sent),
                     kb / 1024.0);
-    std::printf("shown tab: %s\n", qPrintable(window.session.Tabs().CurrentName()));
+    std::printf("shown tab: %s\n", qPrintable(window.Session().Tabs().CurrentName()));
     if (options.names)
         std::printf("members of #flood: %lld\n",
                     static_cast<long long>(window.Members().NicksIn("#flood").size()));

@@ -128,7 +128,7 @@ TEST_F(CertificateTrustTest, CancelStoresNothingAndDoesNotConnect) {
         << "no question came up: " << TextOf("System").toStdString();
     EXPECT_TRUE(TabShows("System", QString::fromLatin1(Fingerprint(files))))
         << "the refusal names the certificate: " << TextOf("System").toStdString();
-    EXPECT_FALSE(window->session.IsConnected());
+    EXPECT_FALSE(window->Session().IsConnected());
     EXPECT_FALSE(TabShows("System", "* Connected to"));
     EXPECT_EQ(StoredFingerprint(), "");
     window->RunCommand(CommandId::Disconnect);
@@ -137,7 +137,7 @@ TEST_F(CertificateTrustTest, CancelStoresNothingAndDoesNotConnect) {
 TEST_F(CertificateTrustTest, AnIrcsLinksServerIsTrustedForItsHostAndPortAndTheRetryConnects) {
     TrustAnswer answer(0);
     const QString port = QString::number(server->tlsPort());
-    window->OpenServerAddress(QStringLiteral("ircs://127.0.0.1:") + port + QStringLiteral("/"));
+    window->Controller().OpenServerAddress(QStringLiteral("ircs://127.0.0.1:") + port + QStringLiteral("/"));
     ASSERT_TRUE(ProcessEventsUntil([&] { return answer.Asked(); }))
         << "no question came up: " << TextOf("System").toStdString();
     EXPECT_EQ(answer.Question(), "Trust this certificate for 127.0.0.1?");
@@ -168,7 +168,7 @@ TEST_F(CertificateTrustTest, AChangedCertificateShowsBothAndEnterKeepsTheOneTrus
               TrustCertificateDialog::FingerprintText(Fingerprint(files)));
     ASSERT_TRUE(ProcessEventsUntil([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_FALSE(answer.LeftOpen()) << "Enter answers: the default button is Cancel";
-    EXPECT_FALSE(window->session.IsConnected());
+    EXPECT_FALSE(window->Session().IsConnected());
     EXPECT_FALSE(TabShows("System", "* Connected to"));
     EXPECT_EQ(StoredFingerprint(), QString::fromLatin1(before));
     window->RunCommand(CommandId::Disconnect);

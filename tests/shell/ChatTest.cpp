@@ -19,16 +19,16 @@ using ChatTest = ServerChatFixture;
 TEST_F(ChatTest, ChannelAndPrivateTalkFromConnectToTheServerGoingAway) {
     Start();
     ConnectAndJoinTest();
-    EXPECT_TRUE(window->session.IsConnected());
-    EXPECT_FALSE(window->session.IsConnecting());
-    EXPECT_TRUE(window->IsTimerActive(TimerId::KeepAlive));
-    EXPECT_EQ(window->TimerInterval(TimerId::KeepAlive), 60000);
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "#test");
+    EXPECT_TRUE(window->Session().IsConnected());
+    EXPECT_FALSE(window->Session().IsConnecting());
+    EXPECT_TRUE(window->Controller().IsTimerActive(TimerId::KeepAlive));
+    EXPECT_EQ(window->Controller().TimerInterval(TimerId::KeepAlive), 60000);
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "#test");
     EXPECT_TRUE(TabShows("System", "Orvex test server")) << "MOTD";
 
     Type("hello alice");
     EXPECT_TRUE(PeerWaitsFor("PRIVMSG #test :hello alice"));
-    EXPECT_TRUE(window->inputLine->text().isEmpty());
+    EXPECT_TRUE(window->InputLine()->text().isEmpty());
 
     sounds.played.clear();
     PeerSays("PRIVMSG #test :hi there", "#test", "hi there");
@@ -74,17 +74,17 @@ TEST_F(ChatTest, ChannelAndPrivateTalkFromConnectToTheServerGoingAway) {
     // ngircd quotes the reason it passes on.
     PeerSays("QUIT :gone home", "#test", "* alice2 has quit IRC (\"gone home\")");
 
-    window->session.Tabs().Activate("#test");
+    window->Session().Tabs().Activate("#test");
     Type("/part #test");
-    EXPECT_TRUE(ProcessEventsUntil([&] { return window->session.Tabs().Find("#test") < 0; }));
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "System");
+    EXPECT_TRUE(ProcessEventsUntil([&] { return window->Session().Tabs().Find("#test") < 0; }));
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "System");
 
     server->Stop();
-    EXPECT_TRUE(ProcessEventsUntil([&] { return !window->session.IsConnected(); }));
-    EXPECT_FALSE(window->session.IsConnecting());
-    EXPECT_FALSE(window->IsTimerActive(TimerId::KeepAlive));
-    EXPECT_TRUE(window->IsTimerActive(TimerId::Reconnect));
-    EXPECT_EQ(window->TimerInterval(TimerId::Reconnect), 6000);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !window->Session().IsConnected(); }));
+    EXPECT_FALSE(window->Session().IsConnecting());
+    EXPECT_FALSE(window->Controller().IsTimerActive(TimerId::KeepAlive));
+    EXPECT_TRUE(window->Controller().IsTimerActive(TimerId::Reconnect));
+    EXPECT_EQ(window->Controller().TimerInterval(TimerId::Reconnect), 6000);
 }
 
 // What a person does on a first start: pick a server slot in Preferences,
@@ -145,7 +145,7 @@ TEST_F(ChatTest, ReconnectRejoinsOnAServerThatRegistersLate) {
     window->RunCommand(CommandId::Disconnect);
     EXPECT_TRUE(WaitForLine("System", "* You are now disconnected from server"));
     ASSERT_TRUE(PeerWaitsFor(" QUIT "));
-    ASSERT_GE(window->session.Tabs().Find("#test"), 0) << "a disconnect keeps the tabs";
+    ASSERT_GE(window->Session().Tabs().Find("#test"), 0) << "a disconnect keeps the tabs";
 
     window->RunCommand(CommandId::Connect);
     const std::optional<std::string> join = PeerWaitsFor(" JOIN ");

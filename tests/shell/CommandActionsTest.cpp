@@ -194,7 +194,7 @@ protected:
             menus_.push_back(BuildPopupMenu(popup, window.get()));
             CollectItems(menus_.back().get(), items);
         }
-        menus_.push_back(BuildInputLineMenu(*window->inputLine, window.get()));
+        menus_.push_back(BuildInputLineMenu(*window->InputLine(), window.get()));
         CollectItems(menus_.back().get(), items);
         return items;
     }
@@ -235,14 +235,14 @@ protected:
             ASSERT_NO_FATAL_FAILURE(Build(kind, AtStandIn()));
         }
         for (const char* name : {"#chan", "alice"})
-            ASSERT_TRUE(window->session.Tabs().Open(name));
-        window->session.Tabs().SwitchTo(0);
+            ASSERT_TRUE(window->Session().Tabs().Open(name));
+        window->Session().Tabs().SwitchTo(0);
         window->activateWindow();
     }
 
     void ShowTab(int index) {
-        ASSERT_TRUE(window->session.Tabs().SwitchTo(static_cast<std::uint32_t>(index)));
-        if (HtmlView* view = window->tabs.CurrentTabView())
+        ASSERT_TRUE(window->Session().Tabs().SwitchTo(static_cast<std::uint32_t>(index)));
+        if (HtmlView* view = window->Tabs().CurrentTabView())
             view->moveCursor(QTextCursor::End);
         QCoreApplication::processEvents();
     }
@@ -274,10 +274,10 @@ TEST_F(CommandActionsTest, EveryItemAndKeyIsTheOneActionOfItsCommand) {
             QSignalSpy triggered(action, &QAction::triggered);
             const bool enabled = action->isEnabled();
             QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers);
-            QCoreApplication::sendEvent(window->inputLine, &press);
+            QCoreApplication::sendEvent(window->InputLine(), &press);
             EXPECT_EQ(triggered.count(), enabled ? 1 : 0) << "key " << key.key;
-            window->inputLine->clear();
-            window->session.Tabs().SwitchTo(0);
+            window->InputLine()->clear();
+            window->Session().Tabs().SwitchTo(0);
         }
 
         for (QAction* action : actions.All())
@@ -314,15 +314,15 @@ TEST_F(CommandActionsTest, TextSelectionAndTypedLinesEnableTheirCommands) {
     const CommandActions& actions = window->Actions();
     const auto enabled = [&](CommandId command) { return actions.Find(command)->isEnabled(); };
 
-    window->inputLine->insert("a line");
+    window->InputLine()->insert("a line");
     EXPECT_TRUE(enabled(CommandId::AddToMacros));
     EXPECT_TRUE(enabled(CommandId::Undo));
     EXPECT_TRUE(enabled(CommandId::SelectAllInput));
     EXPECT_FALSE(enabled(CommandId::Cut));
-    window->inputLine->setSelection(0, 1);
+    window->InputLine()->setSelection(0, 1);
     for (CommandId command : {CommandId::Cut, CommandId::Copy, CommandId::DeleteSelection})
         EXPECT_TRUE(enabled(command)) << static_cast<int>(command);
-    window->inputLine->selectAll();
+    window->InputLine()->selectAll();
     EXPECT_FALSE(enabled(CommandId::SelectAllInput)) << "all is selected";
 
     actions.Find(CommandId::SubmitInput)->trigger();
@@ -339,7 +339,7 @@ TEST_F(CommandActionsTest, TriggeringAnActionRunsItsCommand) {
     ASSERT_NO_FATAL_FAILURE(BuildWithTabs(DeviceKind::PocketPC, false));
     const CommandActions& actions = window->Actions();
     const auto trigger = [&](CommandId command) { actions.Find(command)->trigger(); };
-    QLineEdit& line = *window->inputLine;
+    QLineEdit& line = *window->InputLine();
 
     struct Insert {
         CommandId command;
@@ -363,12 +363,12 @@ TEST_F(CommandActionsTest, TriggeringAnActionRunsItsCommand) {
                                             CommandId::SwitchToTab1};
     for (std::size_t i = 0; i < switches.size(); ++i) {
         trigger(switches[i]);
-        EXPECT_EQ(window->session.Tabs().CurrentName(), kTabOf[2 - i]);
+        EXPECT_EQ(window->Session().Tabs().CurrentName(), kTabOf[2 - i]);
     }
     trigger(CommandId::NextTab);
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "#chan");
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "#chan");
     trigger(CommandId::PreviousTab);
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "System");
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "System");
 
     QAction* autoScroll = actions.Find(CommandId::ToggleAutoScroll);
     const bool before = autoScroll->isChecked();
@@ -382,7 +382,7 @@ TEST_F(CommandActionsTest, TriggeringAnActionRunsItsCommand) {
 
     trigger(CommandId::SwitchToTab3);
     trigger(CommandId::CloseCurrentTab);
-    EXPECT_EQ(window->session.Tabs().Find("alice"), -1);
+    EXPECT_EQ(window->Session().Tabs().Find("alice"), -1);
 
     // The dialogs open over the window.
     std::vector<std::string> opened;
@@ -404,7 +404,7 @@ TEST_F(CommandActionsTest, TriggeringAnActionRunsItsCommand) {
                                                 "orvex::MacroListWindow"}));
 
     trigger(CommandId::Connect);
-    EXPECT_TRUE(window->session.IsConnecting() || window->session.IsConnected());
+    EXPECT_TRUE(window->Session().IsConnecting() || window->Session().IsConnected());
     EXPECT_TRUE(AcceptServing(listener));
     trigger(CommandId::Disconnect);
     EXPECT_TRUE(TabShows("System", "* You are now disconnected from server"));

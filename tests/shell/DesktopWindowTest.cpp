@@ -96,9 +96,9 @@ TEST_F(DesktopWindowTest, MenuBarHasEverySoftKeyCommandAndNoSoftKeys) {
 // the menu state follows the window as the soft-key menus do.
 TEST_F(DesktopWindowTest, MenuBarItemsRunTheWindowsCommands) {
     Build(DeviceKind::Desktop);
-    window->session.Tabs().Open("#a");
-    window->session.Tabs().Activate("#a");
-    window->session.Tabs().AppendLine("#a", "<p>some text</p>");
+    window->Session().Tabs().Open("#a");
+    window->Session().Tabs().Activate("#a");
+    window->Session().Tabs().AppendLine("#a", "<p>some text</p>");
     EXPECT_EQ(MenuBarItem(kSwitchToTabCommands[1])->text(), "#a");
     EXPECT_FALSE(MenuBarItem(CommandId::Disconnect)->isEnabled());
     EXPECT_TRUE(MenuBarItem(CommandId::Connect)->isEnabled());
@@ -106,19 +106,19 @@ TEST_F(DesktopWindowTest, MenuBarItemsRunTheWindowsCommands) {
     MenuBarItem(CommandId::ClearCurrentTab)->trigger();
     EXPECT_FALSE(TabShows("#a", "some text"));
     MenuBarItem(kSwitchToTabCommands[0])->trigger();
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "System");
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "System");
     EXPECT_FALSE(MenuBarItem(CommandId::CloseCurrentTab)->isEnabled());
     MenuBarItem(kSwitchToTabCommands[1])->trigger();
     MenuBarItem(CommandId::CloseCurrentTab)->trigger();
-    EXPECT_EQ(window->session.Tabs().Find("#a"), -1);
+    EXPECT_EQ(window->Session().Tabs().Find("#a"), -1);
 
     QAction* autoScroll = MenuBarItem(CommandId::ToggleAutoScroll);
     autoScroll->trigger();
-    EXPECT_FALSE(window->autoScroll);
+    EXPECT_FALSE(window->AutoScroll());
     EXPECT_FALSE(autoScroll->isChecked());
-    window->session.RecordLine("typed before");
+    window->Session().RecordLine("typed before");
     MenuBarItem(CommandId::LastMessage0)->trigger();
-    EXPECT_EQ(window->inputLine->text(), "typed before");
+    EXPECT_EQ(window->InputLine()->text(), "typed before");
 }
 
 // Where on the strip a click lands: the caption or the close button of a cell.
@@ -134,28 +134,28 @@ int StripX(const TabSet& tabs, int index, bool onClose) {
 TEST_F(DesktopWindowTest, TabStripClosesByItsButtonAndMiddleClickAndShowsByCaption) {
     Build(DeviceKind::Desktop);
     for (const char* name : {"#a", "#b", "carol"})
-        window->session.Tabs().Open(name);
-    window->session.Tabs().SwitchTo(0);
-    TabBar* strip = window->tabs.strip;
+        window->Session().Tabs().Open(name);
+    window->Session().Tabs().SwitchTo(0);
+    TabBar* strip = window->Tabs().strip;
     ASSERT_TRUE(strip->ShowsCloseButtons());
     const auto click = [&](int index, bool onClose, Qt::MouseButton button) {
-        const int x = StripX(window->tabs, index, onClose);
+        const int x = StripX(window->Tabs(), index, onClose);
         ASSERT_GE(x, 0);
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, 10), strip->mapToGlobal(QPointF(x, 10)),
                           button, button, Qt::NoModifier);
         QApplication::sendEvent(strip, &press);
     };
     click(2, false, Qt::LeftButton);
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "#b");
-    EXPECT_EQ(window->session.Tabs().Count(), 4u);
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "#b");
+    EXPECT_EQ(window->Session().Tabs().Count(), 4u);
     click(1, true, Qt::LeftButton);
-    EXPECT_EQ(window->session.Tabs().Find("#a"), -1) << "its close button";
+    EXPECT_EQ(window->Session().Tabs().Find("#a"), -1) << "its close button";
     click(2, false, Qt::MiddleButton);
-    EXPECT_EQ(window->session.Tabs().Find("carol"), -1) << "a middle click";
-    EXPECT_EQ(StripX(window->tabs, 0, true), -1) << "System has no close button";
+    EXPECT_EQ(window->Session().Tabs().Find("carol"), -1) << "a middle click";
+    EXPECT_EQ(StripX(window->Tabs(), 0, true), -1) << "System has no close button";
     click(0, false, Qt::MiddleButton);
-    EXPECT_EQ(window->session.Tabs().Find("System"), 0) << "System stays";
-    EXPECT_EQ(window->session.Tabs().Count(), 2u);
+    EXPECT_EQ(window->Session().Tabs().Find("System"), 0) << "System stays";
+    EXPECT_EQ(window->Session().Tabs().Count(), 2u);
 }
 
 // Right-clicks a tab's caption and reads its menu: the items shown, each
@@ -192,25 +192,25 @@ std::map<CommandId, bool> TabMenuAt(TabSet& tabs, int index, CommandId choose) {
 TEST_F(DesktopWindowTest, TabStripMenuOffersWhatTheTabAllows) {
     Build(DeviceKind::Desktop);
     for (const char* name : {"#a", "carol"})
-        window->session.Tabs().Open(name);
-    window->session.Tabs().AppendLine("#a", FormatInfoLine("some text"));
-    window->session.Tabs().SwitchTo(0);
+        window->Session().Tabs().Open(name);
+    window->Session().Tabs().AppendLine("#a", FormatInfoLine("some text"));
+    window->Session().Tabs().SwitchTo(0);
     using Items = std::map<CommandId, bool>;
-    EXPECT_EQ(TabMenuAt(window->tabs, 0, CommandId::None),
+    EXPECT_EQ(TabMenuAt(window->Tabs(), 0, CommandId::None),
               (Items{{CommandId::CloseCurrentTab, false}, {CommandId::ClearCurrentTab, true}}))
         << "System: no Close, no Part";
-    EXPECT_EQ(TabMenuAt(window->tabs, 2, CommandId::None),
+    EXPECT_EQ(TabMenuAt(window->Tabs(), 2, CommandId::None),
               (Items{{CommandId::CloseCurrentTab, true}, {CommandId::ClearCurrentTab, true}}))
         << "a private talk has nothing to part";
-    EXPECT_EQ(TabMenuAt(window->tabs, 1, CommandId::ClearCurrentTab),
+    EXPECT_EQ(TabMenuAt(window->Tabs(), 1, CommandId::ClearCurrentTab),
               (Items{{CommandId::CloseCurrentTab, true},
                      {CommandId::ClearCurrentTab, true},
                      {CommandId::PartTab, true}}));
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "#a")
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "#a")
         << "the menu works on the tab it was opened on";
     EXPECT_FALSE(TabShows("#a", "some text")) << "Clear ran on it";
-    TabMenuAt(window->tabs, 2, CommandId::CloseCurrentTab);
-    EXPECT_EQ(window->session.Tabs().Find("carol"), -1);
+    TabMenuAt(window->Tabs(), 2, CommandId::CloseCurrentTab);
+    EXPECT_EQ(window->Session().Tabs().Find("carol"), -1);
 }
 
 // The menu bar's keys as the keyboard gives them: through Qt's shortcut map,
@@ -218,29 +218,29 @@ TEST_F(DesktopWindowTest, TabStripMenuOffersWhatTheTabAllows) {
 TEST_F(DesktopWindowTest, MenuBarKeysRunTheirCommands) {
     Build(DeviceKind::Desktop);
     for (const char* name : {"#a", "#b"})
-        window->session.Tabs().Open(name);
-    window->session.Tabs().Activate("#a");
-    window->session.Tabs().AppendLine("#a", FormatInfoLine("some text"));
+        window->Session().Tabs().Open(name);
+    window->Session().Tabs().Activate("#a");
+    window->Session().Tabs().AppendLine("#a", FormatInfoLine("some text"));
     window->activateWindow();
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->isActiveWindow(); }));
-    QWidget* typing = window->inputLine;
+    QWidget* typing = window->InputLine();
     QTest::keyClick(typing, Qt::Key_L, Qt::ControlModifier);
     EXPECT_FALSE(TabShows("#a", "some text")) << "Ctrl+L";
     QTest::keyClick(typing, Qt::Key_3, Qt::AltModifier);
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "#b")
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "#b")
         << "Alt+3, a key of both the menu bar and the tab keys, is not lost to an ambiguity";
     QTest::keyClick(typing, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(window->session.Tabs().Find("#b"), -1) << "Ctrl+W";
+    EXPECT_EQ(window->Session().Tabs().Find("#b"), -1) << "Ctrl+W";
     QTest::keyClick(typing, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(Desktop().Search()->isVisible()) << "Ctrl+F";
-    EXPECT_EQ(window->inputLine->text(), "") << "no key was typed into the line";
+    EXPECT_EQ(window->InputLine()->text(), "") << "no key was typed into the line";
 }
 
 TEST_F(DesktopWindowTest, UpAndDownRecallTypedLinesAndGiveBackTheDraft) {
     Build(DeviceKind::Desktop);
     for (const char* line : {"first", "second", "third"})
-        window->session.RecordLine(line);
-    QLineEdit* input = window->inputLine;
+        window->Session().RecordLine(line);
+    QLineEdit* input = window->InputLine();
     input->setText("half typed");
     const std::pair<Qt::Key, const char*> steps[] = {
         {Qt::Key_Up, "third"},   {Qt::Key_Up, "second"}, {Qt::Key_Up, "first"},
@@ -264,43 +264,43 @@ TEST_F(DesktopWindowTest, UpAndDownRecallTypedLinesAndGiveBackTheDraft) {
 // Tab completes nicks in this layout too, and keeps the focus in the line.
 TEST_F(DesktopWindowTest, TabCompletesANickOfTheChannel) {
     Build(DeviceKind::Desktop);
-    window->session.Tabs().Open("#orvex");
+    window->Session().Tabs().Open("#orvex");
     window->Members().Add("bob", "#orvex");
     window->Members().Add("carol", "#orvex");
-    window->session.Tabs().Activate("#orvex");
-    window->inputLine->setFocus();
-    window->inputLine->setText("ca");
-    Press(window->inputLine, Qt::Key_Tab);
-    EXPECT_EQ(window->inputLine->text(), "carol: ");
-    EXPECT_TRUE(window->inputLine->hasFocus());
+    window->Session().Tabs().Activate("#orvex");
+    window->InputLine()->setFocus();
+    window->InputLine()->setText("ca");
+    Press(window->InputLine(), Qt::Key_Tab);
+    EXPECT_EQ(window->InputLine()->text(), "carol: ");
+    EXPECT_TRUE(window->InputLine()->hasFocus());
 }
 
 TEST_F(DesktopWindowTest, PageKeysScrollTheChat) {
     Build(DeviceKind::Desktop);
-    window->session.Tabs().Open("#a");
-    window->session.Tabs().Activate("#a");
+    window->Session().Tabs().Open("#a");
+    window->Session().Tabs().Activate("#a");
     for (int i = 0; i < 150; ++i)
-        window->session.Tabs().AppendLine("#a", FormatInfoLine(QStringLiteral("line %1").arg(i)));
-    QScrollBar* bar = window->tabs.CurrentTabView()->verticalScrollBar();
+        window->Session().Tabs().AppendLine("#a", FormatInfoLine(QStringLiteral("line %1").arg(i)));
+    QScrollBar* bar = window->Tabs().CurrentTabView()->verticalScrollBar();
     ASSERT_TRUE(ProcessEventsUntil([&] { return bar->maximum() > bar->pageStep(); }));
     bar->setValue(bar->maximum());
-    Press(window->inputLine, Qt::Key_PageUp);
+    Press(window->InputLine(), Qt::Key_PageUp);
     EXPECT_EQ(bar->value(), bar->maximum() - bar->pageStep());
-    Press(window->inputLine, Qt::Key_PageDown);
+    Press(window->InputLine(), Qt::Key_PageDown);
     EXPECT_EQ(bar->value(), bar->maximum());
-    Press(window->inputLine, Qt::Key_PageUp, Qt::ShiftModifier);
+    Press(window->InputLine(), Qt::Key_PageUp, Qt::ShiftModifier);
     EXPECT_EQ(bar->value(), 0);
-    Press(window->inputLine, Qt::Key_PageDown, Qt::ShiftModifier);
+    Press(window->InputLine(), Qt::Key_PageDown, Qt::ShiftModifier);
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(DesktopWindowTest, FindMarksEveryMatchEnterGoesOnEscapeCloses) {
     Build(DeviceKind::Desktop);
-    window->session.Tabs().Open("#a");
-    window->session.Tabs().Activate("#a");
+    window->Session().Tabs().Open("#a");
+    window->Session().Tabs().Activate("#a");
     for (const char* line : {"a needle here", "nothing", "two Needle and needle"})
-        window->session.Tabs().AppendLine("#a", FormatInfoLine(line));
-    HtmlView* view = window->tabs.CurrentTabView();
+        window->Session().Tabs().AppendLine("#a", FormatInfoLine(line));
+    HtmlView* view = window->Tabs().CurrentTabView();
     MenuBarItem(CommandId::FindInChat)->trigger();
     ChatSearch* search = Desktop().Search();
     ASSERT_TRUE(search->isVisible());
@@ -320,11 +320,11 @@ TEST_F(DesktopWindowTest, FindMarksEveryMatchEnterGoesOnEscapeCloses) {
     EXPECT_LT(places[0], places[1]);
     EXPECT_LT(places[1], places[2]);
     EXPECT_EQ(places[3], places[0]) << "after the last, the first again";
-    EXPECT_EQ(window->inputLine->text(), "") << "Enter searched, it sent nothing";
+    EXPECT_EQ(window->InputLine()->text(), "") << "Enter searched, it sent nothing";
     Press(search, Qt::Key_Escape);
     EXPECT_FALSE(search->isVisible());
     EXPECT_TRUE(view->extraSelections().isEmpty());
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "#a");
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "#a");
 }
 
 TEST_F(DesktopWindowTest, TitleAndTopicLineFollowTheShownTab) {
@@ -332,32 +332,32 @@ TEST_F(DesktopWindowTest, TitleAndTopicLineFollowTheShownTab) {
     EXPECT_EQ(window->windowTitle(), "System \u00b7 Orvex");
     EXPECT_FALSE(Desktop().TopicLine()->isVisible());
     EXPECT_FALSE(Desktop().NickList()->isVisible());
-    window->session.Tabs().Open("#orvex");
-    window->session.Tabs().SetTopic("#orvex", "a \x02"
+    window->Session().Tabs().Open("#orvex");
+    window->Session().Tabs().SetTopic("#orvex", "a \x02"
                                               "bold\x02 topic, see https://www.example.org/");
-    window->session.Tabs().Activate("#orvex");
+    window->Session().Tabs().Activate("#orvex");
     EXPECT_EQ(window->windowTitle(),
               "#orvex \u2014 a bold topic, see https://www.example.org/ \u00b7 Orvex");
     EXPECT_TRUE(Desktop().TopicLine()->isVisible());
     EXPECT_TRUE(Desktop().TopicLine()->text().contains("href=\"https://www.example.org/\""));
     EXPECT_TRUE(Desktop().NickList()->isVisible());
     // The chat lies between the topic line and the input line, left of the nick list.
-    const QRect chat = window->tabs.CurrentTabView()->geometry();
+    const QRect chat = window->Tabs().CurrentTabView()->geometry();
     EXPECT_GE(chat.top(), Desktop().TopicLine()->geometry().bottom());
-    EXPECT_LE(chat.bottom(), window->inputLine->geometry().top());
+    EXPECT_LE(chat.bottom(), window->InputLine()->geometry().top());
     EXPECT_LE(chat.right(), Desktop().NickList()->mapTo(window.get(), QPoint(0, 0)).x());
-    window->session.Tabs().Open("bob");
-    window->session.Tabs().Activate("bob");
+    window->Session().Tabs().Open("bob");
+    window->Session().Tabs().Activate("bob");
     EXPECT_EQ(window->windowTitle(), "bob \u00b7 Orvex");
     EXPECT_FALSE(Desktop().NickList()->isVisible());
 }
 
 TEST_F(DesktopWindowTest, DoubleClickOnANickOpensItsPrivateTab) {
     Build(DeviceKind::Desktop);
-    window->session.Tabs().Open("#orvex");
+    window->Session().Tabs().Open("#orvex");
     window->Members().Add("bob", "#orvex");
     window->Members().Add("carol", "#orvex");
-    window->session.Tabs().Activate("#orvex");
+    window->Session().Tabs().Activate("#orvex");
     ASSERT_EQ(ShownNicks(), (QStringList{"bob", "carol"}));
     NickListView* list = Desktop().NickList();
     const QPoint at = list->visualItemRect(list->item(1)).center();
@@ -368,25 +368,25 @@ TEST_F(DesktopWindowTest, DoubleClickOnANickOpensItsPrivateTab) {
                           Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &event);
     }
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "carol");
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "carol");
     EXPECT_TRUE(TabShows("carol", "carol"));
 
     // In the list the arrows move through the nicks, not through the history.
-    window->session.Tabs().Activate("#orvex");
-    window->session.RecordLine("typed before");
+    window->Session().Tabs().Activate("#orvex");
+    window->Session().RecordLine("typed before");
     list->setFocus();
     list->setCurrentRow(1);
     Press(list, Qt::Key_Up);
     EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_EQ(window->inputLine->text(), "");
+    EXPECT_EQ(window->InputLine()->text(), "");
 }
 
 TEST_F(DesktopWindowTest, SizePlaceAndSplitterAreKeptForTheNextStart) {
     Build(DeviceKind::Desktop);
     const QSize first = window->size();
     EXPECT_GE(first.width(), 600) << "a desktop window, not a phone screen";
-    window->session.Tabs().Open("#a");
-    window->session.Tabs().Activate("#a");
+    window->Session().Tabs().Open("#a");
+    window->Session().Tabs().Activate("#a");
     window->setGeometry(40, 30, 760, 520);
     QCoreApplication::processEvents();
     Desktop().Splitter()->setSizes({500, 260});
@@ -394,12 +394,12 @@ TEST_F(DesktopWindowTest, SizePlaceAndSplitterAreKeptForTheNextStart) {
     window.reset();
 
     Build(DeviceKind::Desktop);
-    window->session.Tabs().Open("#a");
-    window->session.Tabs().Activate("#a");
+    window->Session().Tabs().Open("#a");
+    window->Session().Tabs().Activate("#a");
     QCoreApplication::processEvents();
     EXPECT_EQ(window->size(), QSize(760, 520));
     EXPECT_EQ(Desktop().Splitter()->sizes(), sizes);
-    EXPECT_EQ(window->tabs.CurrentTabView()->width(), sizes[0]);
+    EXPECT_EQ(window->Tabs().CurrentTabView()->width(), sizes[0]);
 }
 
 // The nick list follows what a real server says of a channel, with the
@@ -436,11 +436,11 @@ TEST_F(DesktopWindowTest, NickListFollowsTheChannelOnARealServer) {
 
     // The operator's items act on the chosen nick; the input line keeps
     // what the user was typing.
-    window->inputLine->setText("half a line");
+    window->InputLine()->setText("half a line");
     ChooseNick("Zed");
     window->RunCommand(CommandId::NickKick);
     EXPECT_TRUE(WaitForNicks({"@Alicia", "@me"}));
-    EXPECT_EQ(window->inputLine->text(), "half a line");
+    EXPECT_EQ(window->InputLine()->text(), "half a line");
     alice.Send("PART #test");
     EXPECT_TRUE(WaitForNicks({"@me"}));
     ASSERT_TRUE(zed.Register(server.port(), "Zed"));
@@ -459,8 +459,8 @@ TEST_F(DesktopWindowTest, NickListFollowsTheChannelOnARealServer) {
     ChooseNick("Zed");
     window->RunCommand(CommandId::NickKick);
     window->RunCommand(CommandId::NickQuery);
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "Zed");
-    window->session.Tabs().Activate("#test");
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "Zed");
+    window->Session().Tabs().Activate("#test");
     EXPECT_EQ(ShownNicks(), (QStringList{"me", "Zed"}));
 }
 

@@ -200,23 +200,23 @@ protected:
         Build(DeviceKind::PocketPC, stored);
         window->RunCommand(CommandId::Connect);
         ASSERT_TRUE(ProcessEventsUntil([&] { return server.IsRegistered(); }));
-        ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return window->Session().IsConnected(); }));
         Type("/join #chan");
         ASSERT_TRUE(WaitForLine("#chan", "* Now talking in #chan"));
         server.SendLine(":bob!b@127.0.0.1 JOIN :#chan");
         ASSERT_TRUE(WaitForLine("#chan", "* bob has joined #chan"));
         server.SendLine(":bob!b@127.0.0.1 PRIVMSG me :hello");
         ASSERT_TRUE(WaitForLine("bob", "hello"));
-        window->session.Tabs().Activate("#chan");
+        window->Session().Tabs().Activate("#chan");
     }
 
     ClientState State() const {
         ClientState state;
-        for (std::uint32_t index = 0; index < window->session.Tabs().Count(); ++index) {
-            const ConversationTab& tab = window->session.Tabs().At(index);
+        for (std::uint32_t index = 0; index < window->Session().Tabs().Count(); ++index) {
+            const ConversationTab& tab = window->Session().Tabs().At(index);
             state.tabs.push_back({tab.name, tab.wasKicked});
         }
-        state.current = window->session.Tabs().CurrentName();
+        state.current = window->Session().Tabs().CurrentName();
         state.nick = window->Settings().Nick;
         state.storedSettings = store.SettingsBytes();
         return state;

@@ -87,7 +87,7 @@ bool Shoot(DeviceKind kind, const QString& file, bool formatted = false) {
     window.show();
     window.RunCommand(CommandId::Connect);
     Serve(500);
-    window.inputLine->setText(QStringLiteral("/join orvex"));
+    window.InputLine()->setText(QStringLiteral("/join orvex"));
     window.RunCommand(CommandId::SubmitInput);
     Serve(300);
     test::ScriptedPeer alice;
@@ -99,22 +99,22 @@ bool Shoot(DeviceKind kind, const QString& file, bool formatted = false) {
         return false;
     bob.Send("JOIN #orvex");
     Serve(200);
-    window.inputLine->setText(QStringLiteral("/topic #orvex Orvex: one client for phones and "
+    window.InputLine()->setText(QStringLiteral("/topic #orvex Orvex: one client for phones and "
                                              "desktops | https://www.example.org/orvex"));
     window.RunCommand(CommandId::SubmitInput);
-    window.inputLine->setText(QStringLiteral("/voice alice"));
+    window.InputLine()->setText(QStringLiteral("/voice alice"));
     window.RunCommand(CommandId::SubmitInput);
     Serve(200);
     Chat(alice, formatted);
     Serve(200);
-    window.inputLine->setText(QStringLiteral("yes, since this morning"));
+    window.InputLine()->setText(QStringLiteral("yes, since this morning"));
     window.RunCommand(CommandId::SubmitInput);
     alice.Send("PRIVMSG #orvex :\x01"
                "ACTION downloads it\x01");
     alice.Send("PRIVMSG me :thanks!");
     Serve(400);
-    window.session.Tabs().Activate(QStringLiteral("#orvex"));
-    window.inputLine->setText(QStringLiteral("enjoy"));
+    window.Session().Tabs().Activate(QStringLiteral("#orvex"));
+    window.InputLine()->setText(QStringLiteral("enjoy"));
     Serve(1200);
     const bool saved = window.grab().save(file);
     window.RunCommand(CommandId::Quit);

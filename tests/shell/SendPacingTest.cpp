@@ -35,7 +35,7 @@ void SendPacingTest::SetUp() {
     ASSERT_NO_FATAL_FAILURE(BuildConnected());
     server.SendLine(":srv 001 me :Welcome");
     server.SendLine(":me!u@h JOIN :#chan");
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.Tabs().Find("#chan") > 0; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->Session().Tabs().Find("#chan") > 0; }));
     ASSERT_TRUE(LinesBeforePong(server));
     testTick += 5 * kLine;
 }
@@ -87,7 +87,7 @@ TEST_F(SendPacingTest, LinesThatNeverWentAreSaidWhenTheConnectionEnds) {
         Type(QStringLiteral("line %1").arg(i));
     EXPECT_EQ(LinesBeforePong(server), Messages(1, 5));
     server.Close();
-    EXPECT_TRUE(ProcessEventsUntil([&] { return !window->session.IsConnected(); }));
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !window->Session().IsConnected(); }));
     EXPECT_TRUE(TabShows("System", "* 7 typed lines were not sent before the connection ended"))
         << TextOf("System").toStdString();
 }

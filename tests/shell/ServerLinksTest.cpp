@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A server of the command line or of a handed-over link, through the real
 // window against a real server: it connects, joins, and is never stored.
-#include "shell/CommandLine.h"
+#include "shell/client/CommandLine.h"
 #include "tests/shell/WindowFixture.h"
 #include "tests/support/NgircdServer.h"
 #include "tests/support/ScriptedPeer.h"
@@ -45,14 +45,14 @@ protected:
 };
 
 TEST_F(ServerLinksTest, ConnectsToTheLinkedServerJoinsMoreOnItAndStoresNoneOfIt) {
-    window->OpenServerAddress(Address("%23chan"));
+    window->Controller().OpenServerAddress(Address("%23chan"));
     std::optional<std::string> line = NextAboutAlice();
     ASSERT_TRUE(line.has_value());
     EXPECT_NE(line->find("JOIN :#chan"), std::string::npos) << *line;
     EXPECT_TRUE(WaitForLine("#chan", "* Now talking in #chan")) << TextOf("#chan").toStdString();
 
     // Already on that server: the next link only joins.
-    window->OpenServerAddress(Address("#other"));
+    window->Controller().OpenServerAddress(Address("#other"));
     line = NextAboutAlice();
     ASSERT_TRUE(line.has_value());
     EXPECT_NE(line->find("JOIN :#other"), std::string::npos) << "no reconnect: " << *line;
@@ -60,7 +60,7 @@ TEST_F(ServerLinksTest, ConnectsToTheLinkedServerJoinsMoreOnItAndStoresNoneOfIt)
     EXPECT_EQ(TextOf("System").count("* Connecting to"), 1);
 
     // Every save while the link's server is in use keeps the user's own.
-    window->SaveSettings();
+    window->Controller().SaveSettings();
     RegistryKey key;
     EXPECT_EQ(key.ReadString(QStringLiteral("Nick"), QStringLiteral("-")), stored.nick);
     for (const char* name : {"Server", "Server0"})
@@ -71,7 +71,7 @@ TEST_F(ServerLinksTest, ConnectsToTheLinkedServerJoinsMoreOnItAndStoresNoneOfIt)
 
     // A nick the user picks during the session is theirs to keep.
     window->Settings().Nick = QStringLiteral("carol");
-    window->SaveSettings();
+    window->Controller().SaveSettings();
     EXPECT_EQ(RegistryKey().ReadString(QStringLiteral("Nick"), QStringLiteral("-")), "carol");
 }
 
@@ -80,7 +80,7 @@ TEST_F(ServerLinksTest, ConnectsToTheLinkedServerJoinsMoreOnItAndStoresNoneOfIt)
 // one learns neither the channel nor the partner, not even through a typed
 // line or a closed tab; both tabs stay to be read.
 TEST_F(ServerLinksTest, AHandOverToAnotherServerQuitsHereAndTakesNothingThere) {
-    window->OpenServerAddress(Address("%23probe"));
+    window->Controller().OpenServerAddress(Address("%23probe"));
     ASSERT_TRUE(WaitForLine("#probe", "* Now talking in #probe"));
     peer.Send("JOIN #probe");
     ASSERT_TRUE(WaitForLine("#probe", "* watcher has joined #probe"));
@@ -88,7 +88,7 @@ TEST_F(ServerLinksTest, AHandOverToAnotherServerQuitsHereAndTakesNothingThere) {
     ASSERT_TRUE(WaitForLine("watcher", "psst"));
 
     ScriptedServer next;
-    window->OpenServerAddress(QStringLiteral("irc://alice@127.0.0.1:%1/%23new").arg(next.port()));
+    window->Controller().OpenServerAddress(QStringLiteral("irc://alice@127.0.0.1:%1/%23new").arg(next.port()));
     const std::optional<std::string> quit = NextAboutAlice();
     ASSERT_TRUE(quit.has_value());
     EXPECT_NE(quit->find(" QUIT :"), std::string::npos) << *quit;
@@ -96,20 +96,20 @@ TEST_F(ServerLinksTest, AHandOverToAnotherServerQuitsHereAndTakesNothingThere) {
     ASSERT_TRUE(WaitForLine("#new", "* Now talking in #new"));
     EXPECT_TRUE(next.IsRegistered());
     for (const char* tab : {"#probe", "watcher"}) {
-        EXPECT_TRUE(window->session.Tabs().IsLeftBehind(tab)) << tab;
+        EXPECT_TRUE(window->Session().Tabs().IsLeftBehind(tab)) << tab;
         EXPECT_TRUE(TabShows(tab, "psst") || TabShows(tab, "watcher has joined")) << tab;
         EXPECT_TRUE(TabShows(tab, "* You are now disconnected from server")) << tab;
     }
 
-    window->session.Tabs().Activate("#probe");
+    window->Session().Tabs().Activate("#probe");
     Type("is anybody here?");
     EXPECT_TRUE(WaitForLine("System", "* Not connected to a server"));
-    window->session.Tabs().Activate("watcher");
+    window->Session().Tabs().Activate("watcher");
     Type("/me waves");
     window->RunCommand(CommandId::CloseCurrentTab);
-    window->session.Tabs().Activate("#probe");
+    window->Session().Tabs().Activate("#probe");
     window->RunCommand(CommandId::CloseCurrentTab);
-    EXPECT_EQ(window->session.Tabs().Find("#probe"), -1) << "closed at once, with no PART";
+    EXPECT_EQ(window->Session().Tabs().Find("#probe"), -1) << "closed at once, with no PART";
     next.SendLine("PING :after-the-tabs");
     ASSERT_TRUE(ProcessEventsUntil([&] { return next.HasReceivedAnywhere("after-the-tabs"); }));
     for (const char* leak : {"probe", "watcher", "anybody", "waves"})
@@ -117,17 +117,17 @@ TEST_F(ServerLinksTest, AHandOverToAnotherServerQuitsHereAndTakesNothingThere) {
 
     // And on again: the link's channel of the last server stays behind too.
     ScriptedServer third;
-    window->OpenServerAddress(QStringLiteral("irc://alice@127.0.0.1:%1/%23third").arg(third.port()));
+    window->Controller().OpenServerAddress(QStringLiteral("irc://alice@127.0.0.1:%1/%23third").arg(third.port()));
     ASSERT_TRUE(WaitForLine("#third", "* Now talking in #third"));
     EXPECT_TRUE(next.HasReceived("QUIT :Orvex - bye bye!"));
-    EXPECT_TRUE(window->session.Tabs().IsLeftBehind("#new"));
+    EXPECT_TRUE(window->Session().Tabs().IsLeftBehind("#new"));
     EXPECT_FALSE(third.HasReceivedAnywhere("#new"));
 }
 
 TEST_F(ServerLinksTest, ABadHandedOverAddressIsReportedAndChangesNothing) {
-    window->OpenServerAddress(QStringLiteral("irc://127.0.0.1/%23a%0D%0AQUIT"));
+    window->Controller().OpenServerAddress(QStringLiteral("irc://127.0.0.1/%23a%0D%0AQUIT"));
     EXPECT_TRUE(WaitForLine("System", "is not a channel name"));
-    EXPECT_EQ(window->session.Link(), LinkState::Offline);
+    EXPECT_EQ(window->Session().Link(), LinkState::Offline);
     EXPECT_FALSE(window->Settings().CurrentSessionServer().has_value());
 }
 

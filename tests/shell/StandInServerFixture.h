@@ -32,7 +32,7 @@ protected:
                         StoredSettings stored = {}) {
         ASSERT_NO_FATAL_FAILURE(Build(kind, AtStandIn(stored), std::move(services)));
         ASSERT_NO_FATAL_FAILURE(ConnectToStandIn());
-        ASSERT_TRUE(ProcessEventsUntil([&] { return window->session.IsConnected(); }));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return window->Session().IsConnected(); }));
         ASSERT_TRUE(server.WaitForLine("USER"));
     }
 

@@ -20,25 +20,25 @@ constexpr std::uint32_t kStart = 0xFFFFFFFFu - 50000u;
 TEST_F(TimerTest, KeepAlivePingsAfterTwoMinutesOfSilenceAndDropsTheLinkAfterThree) {
     UseTestTick(kStart);
     ASSERT_NO_FATAL_FAILURE(BuildConnected());
-    EXPECT_TRUE(window->IsTimerActive(TimerId::KeepAlive));
+    EXPECT_TRUE(window->Controller().IsTimerActive(TimerId::KeepAlive));
     ASSERT_EQ(window->Connection().LastReceivedTick(), kStart);
 
     testTick = kStart + 120000;
-    window->RunTimer(TimerId::KeepAlive); // not yet: a PING here would show as one too many
+    window->Controller().RunTimer(TimerId::KeepAlive); // not yet: a PING here would show as one too many
 
     testTick = kStart + 120001;
-    window->RunTimer(TimerId::KeepAlive);
+    window->Controller().RunTimer(TimerId::KeepAlive);
     EXPECT_EQ(server.ReadLine(), "PING 127.0.0.1");
     EXPECT_EQ(window->Connection().LastReceivedTick(), kStart) << "sending is no sign of life";
 
     testTick = kStart + 180000;
-    window->RunTimer(TimerId::KeepAlive);
+    window->Controller().RunTimer(TimerId::KeepAlive);
     EXPECT_EQ(server.ReadLine(), "PING 127.0.0.1") << "three minutes are not yet past";
-    EXPECT_TRUE(window->session.IsConnected());
+    EXPECT_TRUE(window->Session().IsConnected());
 
     testTick = kStart + 180001;
-    window->RunTimer(TimerId::KeepAlive);
-    EXPECT_FALSE(window->session.IsConnected());
+    window->Controller().RunTimer(TimerId::KeepAlive);
+    EXPECT_FALSE(window->Session().IsConnected());
     EXPECT_TRUE(
         TabShows("System", "* Connection to 127.0.0.1 lost: nothing received for 3 minutes"));
     std::vector<std::string> rest;
@@ -47,9 +47,9 @@ TEST_F(TimerTest, KeepAlivePingsAfterTwoMinutesOfSilenceAndDropsTheLinkAfterThre
     EXPECT_TRUE(server.PeerClosed());
     EXPECT_THAT(rest, testing::Not(testing::Contains(testing::StartsWith("PING"))))
         << "one PING per step and none at two minutes";
-    EXPECT_EQ(window->session.Reconnect().EndedConnections(), 1u);
-    EXPECT_TRUE(window->IsTimerActive(TimerId::Reconnect));
-    EXPECT_FALSE(window->IsTimerActive(TimerId::KeepAlive));
+    EXPECT_EQ(window->Session().Reconnect().EndedConnections(), 1u);
+    EXPECT_TRUE(window->Controller().IsTimerActive(TimerId::Reconnect));
+    EXPECT_FALSE(window->Controller().IsTimerActive(TimerId::KeepAlive));
 }
 
 TEST_F(TimerTest, FiveEndingsGiveFourRetriesThenTheGiveUpLine) {
@@ -60,18 +60,18 @@ TEST_F(TimerTest, FiveEndingsGiveFourRetriesThenTheGiveUpLine) {
     window->RunCommand(CommandId::Connect);
     for (std::uint32_t ending = 1; ending <= 5; ++ending) {
         ASSERT_TRUE(ProcessEventsUntil([&] {
-            return window->session.Reconnect().EndedConnections() == ending;
+            return window->Session().Reconnect().EndedConnections() == ending;
         })) << ending;
         if (ending == 5)
             break;
-        EXPECT_TRUE(window->IsTimerActive(TimerId::Reconnect)) << ending;
-        EXPECT_EQ(window->TimerInterval(TimerId::Reconnect), 6000);
-        window->RunTimer(TimerId::Reconnect);
-        EXPECT_FALSE(window->IsTimerActive(TimerId::Reconnect)) << "one-shot";
-        EXPECT_TRUE(window->session.IsConnecting());
+        EXPECT_TRUE(window->Controller().IsTimerActive(TimerId::Reconnect)) << ending;
+        EXPECT_EQ(window->Controller().TimerInterval(TimerId::Reconnect), 6000);
+        window->Controller().RunTimer(TimerId::Reconnect);
+        EXPECT_FALSE(window->Controller().IsTimerActive(TimerId::Reconnect)) << "one-shot";
+        EXPECT_TRUE(window->Session().IsConnecting());
     }
     EXPECT_TRUE(TabShows("System", "* Unable to connect to server, given up trying"));
-    EXPECT_FALSE(window->IsTimerActive(TimerId::Reconnect));
+    EXPECT_FALSE(window->Controller().IsTimerActive(TimerId::Reconnect));
 }
 
 TEST_F(TimerTest, DisconnectStopsAPendingReconnect) {
@@ -81,10 +81,10 @@ TEST_F(TimerTest, DisconnectStopsAPendingReconnect) {
     Build(DeviceKind::PocketPC, stored);
     window->RunCommand(CommandId::Connect);
     ASSERT_TRUE(
-        ProcessEventsUntil([&] { return window->session.Reconnect().EndedConnections() == 1; }));
-    ASSERT_TRUE(window->IsTimerActive(TimerId::Reconnect));
+        ProcessEventsUntil([&] { return window->Session().Reconnect().EndedConnections() == 1; }));
+    ASSERT_TRUE(window->Controller().IsTimerActive(TimerId::Reconnect));
     window->RunCommand(CommandId::Disconnect);
-    EXPECT_FALSE(window->IsTimerActive(TimerId::Reconnect));
+    EXPECT_FALSE(window->Controller().IsTimerActive(TimerId::Reconnect));
 }
 
 TEST_F(TimerTest, SleepIsHeldOffWhileConnectedWithTheOptionOnAndGivenBackWhenTheLinkEnds) {
@@ -107,7 +107,7 @@ TEST_F(TimerTest, SleepIsHeldOffWhileConnectedWithTheOptionOnAndGivenBackWhenThe
         window->RunCommand(CommandId::ClearCurrentTab);
         ASSERT_TRUE(keepAwake.held);
         again->Close();
-        EXPECT_TRUE(ProcessEventsUntil([&] { return !window->session.IsConnected(); }));
+        EXPECT_TRUE(ProcessEventsUntil([&] { return !window->Session().IsConnected(); }));
         EXPECT_FALSE(keepAwake.held) << "the server closed the link";
         EXPECT_EQ(keepAwake.changes, 6);
     }
@@ -146,7 +146,7 @@ TEST_F(TimerTest, NewMessageSoundFollowsTheSoundSettings) {
         sounds.played.clear();
         window->Settings().NewMsgSound = row.newMsgSound;
         window->Settings().SndFile = row.sndFile;
-        window->PlayNewMessageSound();
+        window->Controller().PlayNewMessageSound();
         EXPECT_EQ(sounds.played, row.played) << row.newMsgSound << " " << row.sndFile;
     }
 }
@@ -157,24 +157,24 @@ TEST_F(TimerTest, NewMessageSoundRingsOncePerBatch) {
     window->Settings().SndFile = "";
     sounds.played.clear();
     for (int batch = 0; batch < 2; ++batch) {
-        window->session.Tabs().BeginBatch();
+        window->Session().Tabs().BeginBatch();
         for (int message = 0; message < 3; ++message)
-            window->PlayNewMessageSound();
-        window->session.Tabs().EndBatch();
+            window->Controller().PlayNewMessageSound();
+        window->Session().Tabs().EndBatch();
     }
     EXPECT_EQ(sounds.played, QStringList({"built-in", "built-in"}));
-    window->PlayNewMessageSound();
-    window->PlayNewMessageSound();
+    window->Controller().PlayNewMessageSound();
+    window->Controller().PlayNewMessageSound();
     EXPECT_EQ(sounds.played.size(), 4) << "outside a batch every message rings";
 }
 
 TEST_F(TimerTest, DeferredScrollIsOneShot) {
     Build();
-    window->session.Tabs().AppendLine("System", "<b>x</b><br>");
-    EXPECT_TRUE(window->IsTimerActive(TimerId::DeferredScroll));
-    EXPECT_EQ(window->TimerInterval(TimerId::DeferredScroll), 1000);
-    window->RunTimer(TimerId::DeferredScroll);
-    EXPECT_FALSE(window->IsTimerActive(TimerId::DeferredScroll));
+    window->Session().Tabs().AppendLine("System", "<b>x</b><br>");
+    EXPECT_TRUE(window->Controller().IsTimerActive(TimerId::DeferredScroll));
+    EXPECT_EQ(window->Controller().TimerInterval(TimerId::DeferredScroll), 1000);
+    window->Controller().RunTimer(TimerId::DeferredScroll);
+    EXPECT_FALSE(window->Controller().IsTimerActive(TimerId::DeferredScroll));
 }
 
 // The QUIT reaches a server that is not reading: the kernel takes it.

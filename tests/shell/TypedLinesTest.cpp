@@ -92,7 +92,7 @@ TEST_F(TypedLinesTest, PastedLinesArriveAsOneMessageEach) {
     EXPECT_EQ(question, "Send 12 lines to #test?");
     for (int i = 1; i <= 12; ++i)
         EXPECT_TRUE(PeerWaitsFor("PRIVMSG #test :" + std::to_string(i))) << i;
-    EXPECT_TRUE(window->inputLine->text().isEmpty());
+    EXPECT_TRUE(window->InputLine()->text().isEmpty());
 }
 
 // Typed in "#test", where "me" is the operator; each command against what
@@ -122,7 +122,7 @@ TEST_F(TypedLinesTest, TheTextCommandsReachThePeerAsTheySay) {
         {"/invite alice", " INVITE alice", ""},
     };
     for (const auto& row : rows) {
-        window->session.Tabs().Activate("#test");
+        window->Session().Tabs().Activate("#test");
         Type(row.typed);
         EXPECT_TRUE(PeerWaitsFor(row.received)) << row.typed;
         if (*row.shown != '\0') {
@@ -141,10 +141,10 @@ TEST_F(TypedLinesTest, TheTextCommandsReachThePeerAsTheySay) {
     ASSERT_TRUE(PeerWaitsFor(" MODE #test +o alice"));
     PeerSays("MODE #test +m", "#test", "* alice sets mode +m");
 
-    window->session.Tabs().Activate("alice");
+    window->Session().Tabs().Activate("alice");
     Type("/close");
-    EXPECT_TRUE(ProcessEventsUntil([&] { return window->session.Tabs().Find("alice") < 0; }));
-    window->session.Tabs().Activate("#test");
+    EXPECT_TRUE(ProcessEventsUntil([&] { return window->Session().Tabs().Find("alice") < 0; }));
+    window->Session().Tabs().Activate("#test");
     Type("/part #test see you");
     EXPECT_TRUE(PeerWaitsFor(" PART #test :see you"));
     Type("/join test");
@@ -176,7 +176,7 @@ TEST_F(TypedLinesTest, AnIgnoredPeerIsNotShownAndOthersAre) {
     bob.Send("PRIVMSG #test :visible");
     EXPECT_TRUE(WaitForLine("#test", "visible"));
     EXPECT_FALSE(TabShows("#test", "hidden"));
-    EXPECT_EQ(window->session.Tabs().Find("alice"), -1);
+    EXPECT_EQ(window->Session().Tabs().Find("alice"), -1);
     EXPECT_FALSE(TabShows("System", "asked for your VERSION"));
     Type("/msg alice marker");
     const std::optional<std::string> next = PeerWaitsFor(" PRIVMSG alice ");
@@ -205,7 +205,7 @@ TEST_F(TypedLinesTest, ABurstOfCtcpRequestsGetsFewAnswers) {
     }
     EXPECT_GE(answers, 1);
     EXPECT_LE(answers, 4);
-    EXPECT_TRUE(window->session.IsConnected());
+    EXPECT_TRUE(window->Session().IsConnected());
     EXPECT_TRUE(TabShows("System", "* alice asked for your PING"));
 }
 

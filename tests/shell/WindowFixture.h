@@ -185,10 +185,10 @@ protected:
 
     // Everything the tab's view shows, as plain text.
     QString TextOf(const QString& tab) const {
-        const int index = window->session.Tabs().Find(tab);
+        const int index = window->Session().Tabs().Find(tab);
         if (index < 0)
             return {};
-        const HtmlView* view = window->tabs.PaneAt(static_cast<std::size_t>(index)).view.window;
+        const HtmlView* view = window->Tabs().PaneAt(static_cast<std::size_t>(index)).view.window;
         return view ? view->toPlainText() : QString();
     }
 
@@ -201,7 +201,7 @@ protected:
     }
 
     void Type(const QString& line) {
-        window->inputLine->setText(line);
+        window->InputLine()->setText(line);
         window->RunCommand(CommandId::SubmitInput);
     }
 

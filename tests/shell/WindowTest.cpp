@@ -44,18 +44,18 @@ using WindowTest = StandInServerFixture;
 TEST_F(WindowTest, CreationLeavesSystemShownWithTheWelcomeAndTenEmptyHistoryEntries) {
     Build();
     EXPECT_EQ(window->windowTitle(), "Orvex");
-    ASSERT_EQ(window->session.Tabs().Count(), 1u);
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "System");
+    ASSERT_EQ(window->Session().Tabs().Count(), 1u);
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "System");
     EXPECT_EQ(TextOf("System").trimmed(), "Welcome to Orvex!");
-    EXPECT_EQ(window->session.RecentLines(), QStringList(10, QString()));
+    EXPECT_EQ(window->Session().RecentLines(), QStringList(10, QString()));
     for (CommandId command :
          {CommandId::LastMessage0, CommandId::LastMessage4, CommandId::LastMessage9}) {
         const QAction* item = SoftKeyBar::Of(window.get())->FindAction(command);
         ASSERT_NE(item, nullptr) << static_cast<int>(command);
         EXPECT_EQ(item->text(), "<empty>") << static_cast<int>(command);
     }
-    EXPECT_EQ(window->inputLine->font().family(), "Verdana");
-    EXPECT_EQ(window->inputLine->font().pixelSize(), 12);
+    EXPECT_EQ(window->InputLine()->font().family(), "Verdana");
+    EXPECT_EQ(window->InputLine()->font().pixelSize(), 12);
     // The totals were read, and written back as they were missing.
     window.reset();
     RegistryKey key;
@@ -67,9 +67,9 @@ TEST_F(WindowTest, CreationLeavesSystemShownWithTheWelcomeAndTenEmptyHistoryEntr
 // the lines already shown again, in colours that read on the new page.
 TEST_F(WindowTest, ANewPaletteRecoloursTheLinesAlreadyShown) {
     Build();
-    window->session.Tabs().AppendLine("System", FormatSysLine("an old line"));
+    window->Session().Tabs().AppendLine("System", FormatSysLine("an old line"));
     const QString shown = TextOf("System");
-    HtmlView* view = window->tabs.PaneAt(0).view.window;
+    HtmlView* view = window->Tabs().PaneAt(0).view.window;
     const auto colourOf = [&](const QString& text) {
         QTextCursor cursor(view->document());
         cursor.setPosition(static_cast<int>(view->document()->toPlainText().indexOf(text)) + 1);
@@ -86,7 +86,7 @@ TEST_F(WindowTest, ANewPaletteRecoloursTheLinesAlreadyShown) {
     const QImage image = view->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() - 20, image.height() - 5), base) << "dark page";
 
-    window->session.Tabs().AppendLine("System", FormatSysLine("a new line"));
+    window->Session().Tabs().AppendLine("System", FormatSysLine("a new line"));
     EXPECT_GE(Contrast(colourOf("a new line"), base), 4.5);
 }
 
@@ -108,10 +108,10 @@ TEST_F(WindowTest, BothLayoutsPlaceStripViewAndInputLine) {
         Build(row.kind);
         const auto expectLayout = [&](int clientH) {
             EXPECT_EQ(window->Metrics().clientSize.height(), clientH);
-            EXPECT_EQ(window->inputLine->geometry(),
+            EXPECT_EQ(window->InputLine()->geometry(),
                       QRect(0, clientH - row.inputHeight, 240, row.inputHeight));
-            EXPECT_EQ(window->tabs.strip->geometry(), QRect(0, 0, 240, 19));
-            EXPECT_EQ(window->tabs.CurrentTabView()->geometry(),
+            EXPECT_EQ(window->Tabs().strip->geometry(), QRect(0, 0, 240, 19));
+            EXPECT_EQ(window->Tabs().CurrentTabView()->geometry(),
                       QRect(0, 19, 240, clientH - row.inputHeight - 19));
         };
         const int contentHeight = window->contentsRect().height();
@@ -119,8 +119,8 @@ TEST_F(WindowTest, BothLayoutsPlaceStripViewAndInputLine) {
         expectLayout(contentHeight);
         // Later notifications use the height as given, and new tabs follow.
         window->resize(240, 400);
-        window->session.Tabs().Open("#later");
-        window->session.Tabs().Activate("#later");
+        window->Session().Tabs().Open("#later");
+        window->Session().Tabs().Activate("#later");
         expectLayout(window->contentsRect().height());
         window.reset();
     }
@@ -129,7 +129,7 @@ TEST_F(WindowTest, BothLayoutsPlaceStripViewAndInputLine) {
 TEST_F(WindowTest, LastMessagesPutsTheChosenHistoryEntryIntoTheInputLine) {
     Build();
     for (int i = 0; i < 10; ++i)
-        window->session.RecordLine(QStringLiteral("line %1").arg(i));
+        window->Session().RecordLine(QStringLiteral("line %1").arg(i));
     const std::pair<CommandId, const char*> cases[] = {
         {CommandId::LastMessage0, "line 9"}, {CommandId::LastMessage1, "line 8"},
         {CommandId::LastMessage4, "line 5"}, {CommandId::LastMessage5, "line 4"},
@@ -137,38 +137,38 @@ TEST_F(WindowTest, LastMessagesPutsTheChosenHistoryEntryIntoTheInputLine) {
     };
     for (const auto& [command, expected] : cases) {
         window->RunCommand(command);
-        EXPECT_EQ(window->inputLine->text(), expected) << static_cast<int>(command);
+        EXPECT_EQ(window->InputLine()->text(), expected) << static_cast<int>(command);
     }
 }
 
 TEST_F(WindowTest, ArrowsMoveTheCaretWithTextAndSwitchTabsWithout) {
     Build();
-    window->session.Tabs().Open("#a");
-    window->session.Tabs().SwitchTo(0);
+    window->Session().Tabs().Open("#a");
+    window->Session().Tabs().SwitchTo(0);
     window->RunCommand(CommandId::Left);
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "System") << "no wrap to the last tab";
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "System") << "no wrap to the last tab";
     window->RunCommand(CommandId::Right);
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "#a");
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "#a");
 
-    window->inputLine->setText("abc");
-    window->inputLine->setFocus();
+    window->InputLine()->setText("abc");
+    window->InputLine()->setFocus();
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    QApplication::sendEvent(window->inputLine, &left);
-    EXPECT_EQ(window->inputLine->cursorPosition(), 2);
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "#a");
+    QApplication::sendEvent(window->InputLine(), &left);
+    EXPECT_EQ(window->InputLine()->cursorPosition(), 2);
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "#a");
 }
 
 TEST_F(WindowTest, AltDigitsShowTabsByNumberAndCtrlPageKeysStepThroughThem) {
     Build();
     for (int i = 1; i < 10; ++i)
-        window->session.Tabs().Open(QString("#t%1").arg(i));
-    window->session.Tabs().SwitchTo(0);
-    window->inputLine->setText("abc");
-    window->inputLine->setFocus();
+        window->Session().Tabs().Open(QString("#t%1").arg(i));
+    window->Session().Tabs().SwitchTo(0);
+    window->InputLine()->setText("abc");
+    window->InputLine()->setFocus();
     const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QKeyEvent event(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(window->inputLine, &event);
-        return window->session.Tabs().CurrentName().toStdString();
+        QApplication::sendEvent(window->InputLine(), &event);
+        return window->Session().Tabs().CurrentName().toStdString();
     };
     EXPECT_EQ(press(Qt::Key_3, Qt::AltModifier), "#t2");
     EXPECT_EQ(press(Qt::Key_0, Qt::AltModifier), "#t9") << "Alt+0 is the tenth";
@@ -179,77 +179,77 @@ TEST_F(WindowTest, AltDigitsShowTabsByNumberAndCtrlPageKeysStepThroughThem) {
     EXPECT_EQ(press(Qt::Key_PageUp, Qt::ControlModifier | Qt::KeypadModifier), "System");
     EXPECT_EQ(press(Qt::Key_3, Qt::ControlModifier | Qt::AltModifier), "System")
         << "other modifiers are not the tab keys";
-    EXPECT_EQ(window->inputLine->text(), "abc") << "the keys type nothing";
+    EXPECT_EQ(window->InputLine()->text(), "abc") << "the keys type nothing";
 
-    window->session.Tabs().Close("#t9");
+    window->Session().Tabs().Close("#t9");
     EXPECT_EQ(press(Qt::Key_0, Qt::AltModifier), "System") << "no tenth tab: nothing moves";
 
-    window->session.Tabs().Open("bob");
-    window->session.Tabs().Activate("bob");
-    window->inputLine->setText("b");
+    window->Session().Tabs().Open("bob");
+    window->Session().Tabs().Activate("bob");
+    window->InputLine()->setText("b");
     press(Qt::Key_Tab, Qt::NoModifier);
-    EXPECT_EQ(window->inputLine->text(), "bob: ") << "Tab completes the nick";
-    EXPECT_EQ(QApplication::focusWidget(), window->inputLine) << "and keeps the focus";
+    EXPECT_EQ(window->InputLine()->text(), "bob: ") << "Tab completes the nick";
+    EXPECT_EQ(QApplication::focusWidget(), window->InputLine()) << "and keeps the focus";
 }
 
 // Keys reach the window's commands wherever the focus is in it.
 TEST_F(WindowTest, SmartphoneBackKeyDeletesACharacterAndEnterSubmits) {
     Build(DeviceKind::Smartphone);
-    window->session.Tabs().Open("#a");
-    window->session.Tabs().Activate("#a");
-    window->inputLine->setText("hello");
-    window->inputLine->setFocus();
+    window->Session().Tabs().Open("#a");
+    window->Session().Tabs().Activate("#a");
+    window->InputLine()->setText("hello");
+    window->InputLine()->setFocus();
     const auto press = [&](Qt::Key key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(window->inputLine, &event);
+        QApplication::sendEvent(window->InputLine(), &event);
     };
     press(Qt::Key_Escape);
-    EXPECT_EQ(window->inputLine->text(), "hell");
+    EXPECT_EQ(window->InputLine()->text(), "hell");
     press(Qt::Key_Return);
-    EXPECT_EQ(window->session.RecentLines().last(), "hell");
-    EXPECT_TRUE(window->inputLine->text().isEmpty());
+    EXPECT_EQ(window->Session().RecentLines().last(), "hell");
+    EXPECT_TRUE(window->InputLine()->text().isEmpty());
     EXPECT_FALSE(window->IsDestroyed()) << "Escape closes nothing";
 
     // The keypad's Enter carries the keypad flag and submits as well.
-    window->inputLine->setText("again");
+    window->InputLine()->setText("again");
     QKeyEvent keypadEnter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
-    QApplication::sendEvent(window->inputLine, &keypadEnter);
-    EXPECT_EQ(window->session.RecentLines().last(), "again");
+    QApplication::sendEvent(window->InputLine(), &keypadEnter);
+    EXPECT_EQ(window->Session().RecentLines().last(), "again");
 }
 
 TEST_F(WindowTest, CloseCurrentTabWhileDisconnectedClosesAnyTabButSystem) {
     Build();
     window->RunCommand(CommandId::CloseCurrentTab);
-    EXPECT_EQ(window->session.Tabs().Count(), 1u) << "System stays";
+    EXPECT_EQ(window->Session().Tabs().Count(), 1u) << "System stays";
     for (const char* name : {"#chan", "bob"}) {
-        window->session.Tabs().Open(name);
-        window->session.Tabs().Activate(name);
+        window->Session().Tabs().Open(name);
+        window->Session().Tabs().Activate(name);
         window->RunCommand(CommandId::CloseCurrentTab);
-        EXPECT_LT(window->session.Tabs().Find(name), 0) << name;
-        EXPECT_EQ(window->session.Tabs().CurrentName(), "System") << name;
+        EXPECT_LT(window->Session().Tabs().Find(name), 0) << name;
+        EXPECT_EQ(window->Session().Tabs().CurrentName(), "System") << name;
     }
 }
 
 TEST_F(WindowTest, CloseCurrentTabWhileConnectedPartsChannelsAndClosesTheRest) {
     ASSERT_NO_FATAL_FAILURE(BuildConnected());
     for (const char* name : {"#chan", "&local", "#kicked", "bob"}) {
-        window->session.Tabs().Open(name);
+        window->Session().Tabs().Open(name);
     }
-    window->session.Tabs().MarkKicked("#kicked", true);
+    window->Session().Tabs().MarkKicked("#kicked", true);
 
     // "&" is a channel type of every server that names none.
     for (const char* channel : {"#chan", "&local"}) {
-        window->session.Tabs().Activate(channel);
+        window->Session().Tabs().Activate(channel);
         window->RunCommand(CommandId::CloseCurrentTab);
         EXPECT_TRUE(server.WaitForLine(std::string("PART ") + channel));
-        EXPECT_GE(window->session.Tabs().Find(channel), 0) << "stays until the server's PART";
+        EXPECT_GE(window->Session().Tabs().Find(channel), 0) << "stays until the server's PART";
     }
 
     for (const char* name : {"#kicked", "bob"}) {
-        window->session.Tabs().Activate(name);
+        window->Session().Tabs().Activate(name);
         window->RunCommand(CommandId::CloseCurrentTab);
-        EXPECT_LT(window->session.Tabs().Find(name), 0) << name;
-        EXPECT_EQ(window->session.Tabs().CurrentName(), "System") << name;
+        EXPECT_LT(window->Session().Tabs().Find(name), 0) << name;
+        EXPECT_EQ(window->Session().Tabs().CurrentName(), "System") << name;
     }
     const std::optional<std::vector<std::string>> later = LinesBeforePong(server);
     ASSERT_TRUE(later);
@@ -277,40 +277,40 @@ TEST_F(WindowTest, TheServerMenuFollowsEveryChangeOfTheConnectionWithoutASwitchO
 
     window->RunCommand(CommandId::Connect);
     EXPECT_TRUE(menuSays(false)) << "while the attempt runs";
-    ASSERT_TRUE(ProcessEventsUntil([&] { return window->IsTimerActive(TimerId::Reconnect); }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window->Controller().IsTimerActive(TimerId::Reconnect); }));
     EXPECT_TRUE(menuSays(true)) << "after the failed attempt";
 
-    window->RunTimer(TimerId::Reconnect);
+    window->Controller().RunTimer(TimerId::Reconnect);
     EXPECT_TRUE(menuSays(false)) << "while the automatic retry runs";
-    ASSERT_TRUE(ProcessEventsUntil([&] { return !window->session.IsConnecting(); }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !window->Session().IsConnecting(); }));
     EXPECT_TRUE(menuSays(true)) << "after the retry failed";
 }
 
 TEST_F(WindowTest, NoticesGoToTheDesktopOnlyWhileInactiveAndBringTheirTabBack) {
     Build();
-    window->session.Tabs().Open("bob");
-    window->session.Tabs().SwitchTo(0);
+    window->Session().Tabs().Open("bob");
+    window->Session().Tabs().SwitchTo(0);
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(ProcessEventsUntil([&] { return !window->isActiveWindow(); }));
-    window->NotifyUser("bob", "bob: psst", NotifyKind::Line);
+    window->Controller().NotifyUser("bob", "bob: psst", NotifyKind::Line);
     EXPECT_EQ(notices.shown, QStringList{"bob|bob: psst|bob"});
 
     ASSERT_TRUE(notices.activate);
     notices.activate("bob");
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "bob");
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "bob");
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->isActiveWindow(); }));
-    window->NotifyUser("bob", "bob: again", NotifyKind::Line);
+    window->Controller().NotifyUser("bob", "bob: again", NotifyKind::Line);
     EXPECT_EQ(notices.shown.size(), 1) << "the user is looking";
 
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(ProcessEventsUntil([&] { return !window->isActiveWindow(); }));
     window->Settings().Notify = 0;
-    window->NotifyUser("bob", "bob: off", NotifyKind::Line);
+    window->Controller().NotifyUser("bob", "bob: off", NotifyKind::Line);
     EXPECT_EQ(notices.shown.size(), 1) << "turned off";
     notices.activate("gone");
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "bob") << "a closed tab's notice only raises";
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "bob") << "a closed tab's notice only raises";
 }
 
 // 300 private senders and 1000 highlights: each new talk has its first line
@@ -319,9 +319,9 @@ TEST_F(WindowTest, NoticesGoToTheDesktopOnlyWhileInactiveAndBringTheirTabBack) {
 TEST_F(WindowTest, AStormOfMessagesGivesFewNoticesAndASummaryPerTab) {
     ASSERT_NO_FATAL_FAILURE(BuildConnected());
     NotificationLimit::Clock::time_point now{};
-    window->session.Notices().SetClock([&now] { return now; });
-    window->session.Tabs().Open("#chan");
-    window->session.Tabs().SwitchTo(0);
+    window->Session().Notices().SetClock([&now] { return now; });
+    window->Session().Tabs().Open("#chan");
+    window->Session().Tabs().SwitchTo(0);
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
@@ -336,19 +336,19 @@ TEST_F(WindowTest, AStormOfMessagesGivesFewNoticesAndASummaryPerTab) {
     for (int i = 0; i < 8; ++i)
         firsts << QString("u%1|u%1: hello %1|u%1").arg(i);
     EXPECT_EQ(notices.shown, firsts) << "the eight talks that found a tab, each its first line";
-    EXPECT_TRUE(window->IsTimerActive(TimerId::NoticeSummary));
+    EXPECT_TRUE(window->Controller().IsTimerActive(TimerId::NoticeSummary));
 
     now += std::chrono::seconds(59);
-    window->RunTimer(TimerId::NoticeSummary);
+    window->Controller().RunTimer(TimerId::NoticeSummary);
     EXPECT_EQ(notices.shown.size(), 8) << "four a minute: the talks used the minute";
     now += std::chrono::seconds(1);
-    window->RunTimer(TimerId::NoticeSummary);
+    window->Controller().RunTimer(TimerId::NoticeSummary);
     EXPECT_EQ(notices.shown.mid(8), (QStringList{"System|292 new messages in System|System",
                                                  "#chan|1000 new messages in #chan|#chan"}));
-    EXPECT_FALSE(window->IsTimerActive(TimerId::NoticeSummary)) << "nothing more is held";
+    EXPECT_FALSE(window->Controller().IsTimerActive(TimerId::NoticeSummary)) << "nothing more is held";
 
     notices.activate("#chan");
-    EXPECT_EQ(window->session.Tabs().CurrentName(), "#chan") << "a summary brings its tab";
+    EXPECT_EQ(window->Session().Tabs().CurrentName(), "#chan") << "a summary brings its tab";
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->isActiveWindow(); }));
     server.SendLine(":hl!h@h PRIVMSG #chan :me: while you look");
     ASSERT_TRUE(WaitForLine("#chan", "me: while you look"));
@@ -402,7 +402,7 @@ std::map<CommandId, bool> EnabledItemsOfChatViewMenu(HtmlView* view) {
 
 TEST_F(WindowTest, ChatViewMenuGraysCopyAndPasteWithoutASelection) {
     Build();
-    HtmlView* view = window->tabs.CurrentTabView();
+    HtmlView* view = window->Tabs().CurrentTabView();
     ASSERT_NE(view, nullptr);
     view->moveCursor(QTextCursor::Start);
     std::map<CommandId, bool> items = EnabledItemsOfChatViewMenu(view);
@@ -416,8 +416,8 @@ TEST_F(WindowTest, ChatViewMenuGraysCopyAndPasteWithoutASelection) {
                                                 {CommandId::PasteViewToInput, true},
                                                 {CommandId::SelectAllInView, true}}));
     window->RunCommand(CommandId::PasteViewToInput); // Paste to command line
-    EXPECT_TRUE(window->inputLine->text().startsWith("Welcome to Orvex!"))
-        << window->inputLine->text().toStdString();
+    EXPECT_TRUE(window->InputLine()->text().startsWith("Welcome to Orvex!"))
+        << window->InputLine()->text().toStdString();
 }
 
 // A press and release on the middle of the first place `text` shows.
@@ -461,9 +461,9 @@ TEST_F(WindowTest, LinksOpenOnTheDesktopAndAnIrcLinkToTheServerInUseJoins) {
     ClientServices services;
     services.openLink = [&](const QUrl& url) { opened.push_back(url); };
     ASSERT_NO_FATAL_FAILURE(BuildConnected(DeviceKind::PocketPC, std::move(services)));
-    HtmlView* view = window->tabs.CurrentTabView();
+    HtmlView* view = window->Tabs().CurrentTabView();
     const QString inUse = QStringLiteral("irc://127.0.0.1:%1").arg(listener.port());
-    window->session.Tabs().AppendLine(
+    window->Session().Tabs().AppendLine(
         "System", FormatMessageLine("alice", "see www.example.org/a?b=1&c, " + inUse +
                                                  "/room and ircs://irc.example.net/#x, "
                                                  "irc://127.0.0.1:1/#trap"));
@@ -500,7 +500,7 @@ TEST_F(WindowTest, AClickOnAnInvitationsChannelJoinsIt) {
     ASSERT_NO_FATAL_FAILURE(BuildConnected(DeviceKind::PocketPC, std::move(services)));
     server.SendLine(":opbot!o@127.0.0.1 INVITE me #invite");
     ASSERT_TRUE(WaitForLine("System", "* opbot invites you to #invite"));
-    TapOn(window->tabs.CurrentTabView(), "#invite");
+    TapOn(window->Tabs().CurrentTabView(), "#invite");
     EXPECT_TRUE(server.WaitForLine("JOIN #invite"));
     EXPECT_EQ(opened.size(), 0u) << "nothing goes to the desktop";
 }
@@ -511,14 +511,14 @@ TEST_F(WindowTest, AddToMacrosIsGrayedWhileTheInputLineIsEmpty) {
     QAction* addToMacros = FindCommandAction(commands, CommandId::AddToMacros);
     ASSERT_NE(addToMacros, nullptr);
     for (const char* text : {"", "a macro", ""}) {
-        window->inputLine->setText(text);
+        window->InputLine()->setText(text);
         commands->popup(QPoint(0, 0));
         EXPECT_EQ(addToMacros->isEnabled(), *text != 0) << '"' << text << '"';
         commands->close();
     }
-    window->inputLine->setText("a macro");
+    window->InputLine()->setText("a macro");
     window->RunCommand(CommandId::AddToMacros);
-    EXPECT_EQ(window->macroDialog.Macros().last(), "a macro");
+    EXPECT_EQ(window->Macros().Macros().last(), "a macro");
 }
 
 // A nick changed in Preferences while connected is asked of the server; the
@@ -557,7 +557,7 @@ TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
     server.SendLine(":me!u@h JOIN :#chan");
     server.SendLine(":srv 353 me = #chan :me @alice +Bob");
     ASSERT_TRUE(
-        ProcessEventsUntil([&] { return window->session.Tabs().CurrentName() == "#chan"; }));
+        ProcessEventsUntil([&] { return window->Session().Tabs().CurrentName() == "#chan"; }));
     ASSERT_TRUE(ProcessEventsUntil([&] { return window->Members().EntryCount() == 3; }));
 
     QStringList listed;
@@ -572,7 +572,7 @@ TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
     });
     window->RunCommand(CommandId::UsersList);
     EXPECT_EQ(listed, (QStringList{"alice", "Bob", "me"}));
-    EXPECT_EQ(window->inputLine->text(), "alice");
+    EXPECT_EQ(window->InputLine()->text(), "alice");
 
     QString sessionSent;
     QTimer::singleShot(0, [&] {
@@ -595,15 +595,15 @@ TEST_F(WindowTest, DialogCommandsShowWhatTheWindowHolds) {
     EXPECT_EQ(title, QStringLiteral("Orvex %1\nIRC client on %2")
                          .arg(ProgramVersion, QSysInfo::prettyProductName()));
 
-    window->inputLine->setText("a macro");
+    window->InputLine()->setText("a macro");
     window->RunCommand(CommandId::AddToMacros);
-    window->inputLine->clear();
+    window->InputLine()->clear();
     QTimer::singleShot(0, [] {
         if (auto* dialog = OpenDialog<HandheldDialog>())
             CommandChannel::Of(dialog)->Send(CommandId::DialogOk); // Done saves and closes
     });
     window->RunCommand(CommandId::SelectMacros);
-    EXPECT_EQ(window->macroDialog.Macros(), QStringList{"a macro"});
+    EXPECT_EQ(window->Macros().Macros(), QStringList{"a macro"});
 }
 
 class UrlRecorder : public QObject {

@@ -8,7 +8,7 @@
 
 namespace orvex {
 
-// What the window keeps of the network: the settings the attempts read, the
+// What the controller keeps of the network: the settings the attempts read, the
 // one connection, the member list its messages keep, and the data link.
 struct NetworkSide {
     // Empty functions: the platform's own link manager.

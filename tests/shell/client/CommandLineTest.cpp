@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line and irc:// addresses, read without a window.
-#include "shell/CommandLine.h"
+#include "shell/client/CommandLine.h"
 #include "resources/Version.h"
 
 #include <gtest/gtest.h>

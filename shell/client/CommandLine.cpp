@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/CommandLine.h"
+#include "shell/client/CommandLine.h"
 
 #include "resources/Version.h"
 

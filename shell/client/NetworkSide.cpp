@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/NetworkSide.h"
+#include "shell/client/NetworkSide.h"
 
 namespace orvex {
 namespace {

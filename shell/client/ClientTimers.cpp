@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The timers of the main window and the new-message sound.
-#include "shell/ClientWindow.h"
+// The three timers of the client.
+#include "shell/client/ClientController.h"
 
 #include "events/WireText.h"
 #include "irc/IrcConnection.h"
 #include "platform/net/Tick.h"
-#include "platform/sound/NewMessageSound.h"
-#include "shell/NetworkSide.h"
+#include "shell/client/NetworkSide.h"
 
 namespace orvex {
 namespace {
@@ -22,14 +21,14 @@ constexpr std::uint32_t kSilenceLimitMs = 180000;
 struct TimerTable {
     struct Row {
         TimerId timer;
-        void (ClientWindow::*run)();
+        void (ClientController::*run)();
     };
 
     static constexpr Row kRows[] = {
-        {TimerId::Reconnect, &ClientWindow::ReconnectTimer},
-        {TimerId::DeferredScroll, &ClientWindow::DeferredScrollTimer},
-        {TimerId::KeepAlive, &ClientWindow::KeepAliveTimer},
-        {TimerId::NoticeSummary, &ClientWindow::NoticeSummaryTimer},
+        {TimerId::Reconnect, &ClientController::ReconnectTimer},
+        {TimerId::DeferredScroll, &ClientController::DeferredScrollTimer},
+        {TimerId::KeepAlive, &ClientController::KeepAliveTimer},
+        {TimerId::NoticeSummary, &ClientController::NoticeSummaryTimer},
     };
 
     static int IndexOf(TimerId timer) {
@@ -41,7 +40,7 @@ struct TimerTable {
     }
 };
 
-void ClientWindow::CreateTimers() {
+void ClientController::CreateTimers() {
     for (std::size_t i = 0; i < std::size(TimerTable::kRows); ++i) {
         timers_[i] = std::make_unique<QTimer>();
         connect(timers_[i].get(), &QTimer::timeout, this,
@@ -49,55 +48,55 @@ void ClientWindow::CreateTimers() {
     }
 }
 
-void ClientWindow::RunTimerSlot(void (ClientWindow::*run)()) {
-    if (destroyed_)
+void ClientController::RunTimerSlot(void (ClientController::*run)()) {
+    if (shutDown_)
         return;
     (this->*run)();
-    FollowEachStep();
+    host_.StepDone();
 }
 
-QTimer* ClientWindow::TimerOf(TimerId timer) const {
+QTimer* ClientController::TimerOf(TimerId timer) const {
     const int index = TimerTable::IndexOf(timer);
     return index < 0 ? nullptr : timers_[static_cast<std::size_t>(index)].get();
 }
 
-void ClientWindow::RunTimer(TimerId timer) {
+void ClientController::RunTimer(TimerId timer) {
     if (const int index = TimerTable::IndexOf(timer); index >= 0)
         RunTimerSlot(TimerTable::kRows[index].run);
 }
 
-void ClientWindow::StartTimer(TimerId timer, int periodMs) {
+void ClientController::StartTimer(TimerId timer, int periodMs) {
     if (QTimer* qtimer = TimerOf(timer))
         qtimer->start(periodMs);
 }
 
-void ClientWindow::StopTimer(TimerId timer) {
+void ClientController::StopTimer(TimerId timer) {
     if (QTimer* qtimer = TimerOf(timer))
         qtimer->stop();
 }
 
-bool ClientWindow::IsTimerActive(TimerId timer) const {
+bool ClientController::IsTimerActive(TimerId timer) const {
     const QTimer* qtimer = TimerOf(timer);
     return qtimer != nullptr && qtimer->isActive();
 }
 
-int ClientWindow::TimerInterval(TimerId timer) const {
+int ClientController::TimerInterval(TimerId timer) const {
     const QTimer* qtimer = TimerOf(timer);
     return qtimer != nullptr ? qtimer->interval() : 0;
 }
 
-void ClientWindow::ReconnectTimer() {
+void ClientController::ReconnectTimer() {
     StopTimer(TimerId::Reconnect);
-    BeginAttempt();
+    Connect();
 }
 
-void ClientWindow::DeferredScrollTimer() {
+void ClientController::DeferredScrollTimer() {
     StopTimer(TimerId::DeferredScroll);
-    tabs.DeferredScroll();
+    host_.DeferredScroll();
 }
 
-void ClientWindow::KeepAliveTimer() {
-    if (!session.IsConnected())
+void ClientController::KeepAliveTimer() {
+    if (!session_.IsConnected())
         return;
     // Unsigned, so that the tick's wrap after 49.7 days does no harm.
     const std::uint32_t silence = TickCount() - Connection().LastReceivedTick();
@@ -106,16 +105,6 @@ void ClientWindow::KeepAliveTimer() {
     else if (silence > kPingAfterMs)
         Connection().SendPing(
             Bytes(ConvertToWire(*this, Settings().CurrentConnectionParameters().server)));
-}
-
-// However many messages a batch brings, it rings once.
-void ClientWindow::PlayNewMessageSound() {
-    const std::uint64_t batch = tabs.BatchNumber();
-    if (batch != 0 && batch == soundBatch_)
-        return;
-    soundBatch_ = batch;
-    const ClientSettings& settings = Settings();
-    orvex::PlayNewMessageSound(SoundSettings{settings.NewMsgSound != 0, settings.SndFile}, *sound_);
 }
 
 } // namespace orvex
