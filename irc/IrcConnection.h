@@ -197,8 +197,8 @@ private:
                     Overlong overlong = Overlong::Refused);
     int WriteLine(std::string_view pattern, std::initializer_list<std::string_view> arguments,
                   Overlong overlong = Overlong::Refused);
-    std::size_t LineLimit(std::string_view pattern,
-                          std::initializer_list<std::string_view> arguments) const;
+    // The limit of a line of the command (in capitals), without CR LF.
+    std::size_t LineLimit(std::string_view command) const;
     int Pace(QByteArrayView line, std::string_view command);
     int WriteNow(QByteArrayView line);
     void SchedulePacing();

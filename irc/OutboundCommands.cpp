@@ -15,23 +15,22 @@ namespace {
 // before them.
 constexpr std::string_view kUnrelayed[] = {"PASS", "USER", "CAP", "AUTHENTICATE", "PING", "PONG"};
 
-// The command word a line starts with; a raw line brings its own.
-std::string_view CommandOf(std::string_view pattern,
-                           std::initializer_list<std::string_view> arguments) {
+// The command word a line starts with, in capitals as servers compare it; a
+// raw line brings its own.
+std::string CommandOf(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
     std::string_view line = pattern;
     if (pattern.starts_with("%s") && arguments.size() > 0)
         line = WireSafe(*arguments.begin());
-    return line.substr(0, line.find(' '));
+    std::string command(line.substr(0, line.find(' ')));
+    for (char& c : command) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return command;
 }
 
 bool IsRelayed(std::string_view command) {
-    for (const std::string_view unrelayed : kUnrelayed) {
-        if (command.size() == unrelayed.size() &&
-            std::equal(command.begin(), command.end(), unrelayed.begin(),
-                       [](char a, char b) { return (a & ~0x20) == b; }))
-            return false;
-    }
-    return true;
+    return std::find(std::begin(kUnrelayed), std::end(kUnrelayed), command) == std::end(kUnrelayed);
 }
 
 } // namespace
@@ -43,10 +42,9 @@ std::size_t IrcConnection::RelayPrefixSize() const {
 }
 
 // The limit without CR and LF.
-std::size_t IrcConnection::LineLimit(std::string_view pattern,
-                                     std::initializer_list<std::string_view> arguments) const {
+std::size_t IrcConnection::LineLimit(std::string_view command) const {
     const std::size_t limit = kServerLineLimit - 2;
-    if (!IsRelayed(CommandOf(pattern, arguments)))
+    if (!IsRelayed(command))
         return limit;
     return limit - std::min(RelayPrefixSize(), limit);
 }
@@ -73,7 +71,8 @@ int IrcConnection::WriteLine(std::string_view pattern,
                              Overlong overlong) {
     if (!socket_)
         return -1;
-    const std::size_t limit = LineLimit(pattern, arguments);
+    const std::string command = CommandOf(pattern, arguments);
+    const std::size_t limit = LineLimit(command);
     // Room for the line, CR LF and the zero.
     const std::size_t capacity =
         overlong == Overlong::CutAtEnd ? std::min(limit + 3, lineBuffer_.size()) : lineBuffer_.size();
@@ -82,8 +81,7 @@ int IrcConnection::WriteLine(std::string_view pattern,
         qCWarning(ircLog) << "a line of" << length << "bytes is more than the server takes; not sent";
         return kTooLong;
     }
-    return Pace(QByteArrayView(lineBuffer_.data(), qsizetype(length)),
-                CommandOf(pattern, arguments));
+    return Pace(QByteArrayView(lineBuffer_.data(), qsizetype(length)), command);
 }
 
 int IrcConnection::SendCommand(std::string_view pattern,
