@@ -25,6 +25,8 @@ constexpr QStringView kActionPrefix = u"\x01"
 constexpr QStringView kVersionMarker = u"\x01"
                                        "VERSION";
 
+// Where a message was said: a channel, a private talk, or the talk it has
+// just opened.
 enum class Talk { Channel, Private, NewPrivate };
 
 // The notice goes by the tab's own name, however the server wrote it, so
@@ -41,7 +43,6 @@ void NotifyFromTab(ClientContext& context, const QString& tab, const QString& sa
 // A line that names the user stands out in its tab and, with the window in
 // the background, on the desktop; a private message always goes to the
 // desktop. Only a channel shows actions as such, as it always did.
-
 void ShowTalk(ClientContext& context, const QString& tab, const QString& sender,
               const QString& text, Talk talk) {
     const bool isPrivate = talk != Talk::Channel;
