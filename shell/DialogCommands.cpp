@@ -23,7 +23,7 @@ void ClientWindow::PreferencesCommand() {
     const QString nickBefore = Settings().Nick;
     PreferencesDialog dialog(Settings(), metrics_.kind, this);
     dialog.exec();
-    controller_->ShowSecretStoreNotice();
+    controller_->ShowStoreNotices();
     ApplyChatSettings();
     controller_->FollowNickSetting(nickBefore);
 }

@@ -60,10 +60,6 @@ QString NewKeyringEntry(const QString& name) {
 
 } // namespace
 
-QString TakeSecretStoreNotice() {
-    return Keyring::Instance().TakeNotice();
-}
-
 RegistryKey::RegistryKey(QStringView keyPath)
     : keyPath_(keyPath.toString()), database_(std::make_unique<SettingsDatabase>()) {
     error_ = database_->Problem();

@@ -17,11 +17,6 @@ class SettingsDatabase;
 
 inline constexpr QStringView kOrvexKeyPath = u"Software\\Orvex";
 
-// Once per run: why passwords stopped going to the desktop keyring (it
-// refused them, is locked or did not answer), as a sentence for the user;
-// empty when there is nothing to say.
-QString TakeSecretStoreNotice();
-
 // One opened key of the current user's store. The object is one transaction:
 // its writes (including the defaults its reads write back) become visible to
 // other keys together when it is committed or destroyed, so a save is never

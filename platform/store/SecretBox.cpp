@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/store/SecretBox.h"
 
+#include "platform/store/StoreNotices.h"
 #include "platform/store/StorePaths.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvex {
@@ -29,7 +33,21 @@ enum class KeyFile { Read, WrongSize, Missing, Unreadable };
 struct KeyFileRead {
     KeyFile result;
     int error = 0; // errno, for Unreadable
+    // The mode bits that let others in, as found; 0 when there were none.
+    mode_t openToOthers = 0;
+    int chmodError = 0; // errno when it could not be made private
 };
+
+// The key opens every sealed password: a key file that others may read (as a
+// copy or an unpacked backup may leave it) is made the user's alone.
+void KeepKeyFilePrivate(int fd, KeyFileRead& read) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || (info.st_mode & 077) == 0)
+        return;
+    read.openToOthers = info.st_mode & 07777;
+    if (::fchmod(fd, 0600) != 0)
+        read.chmodError = errno;
+}
 
 // Read only when the file holds exactly size bytes. A file that is longer has
 // shown enough to be WrongSize; any error on the way makes it Unreadable, since
@@ -38,6 +56,8 @@ KeyFileRead ReadKeyFile(const QByteArray& path, unsigned char* key, std::size_t 
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return {errno == ENOENT ? KeyFile::Missing : KeyFile::Unreadable, errno};
+    KeyFileRead read{KeyFile::WrongSize};
+    KeepKeyFilePrivate(fd, read);
     unsigned char buffer[crypto_secretbox_KEYBYTES + 1];
     std::size_t total = 0;
     int error = 0;
@@ -52,12 +72,12 @@ KeyFileRead ReadKeyFile(const QByteArray& path, unsigned char* key, std::size_t 
         total += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    KeyFileRead read{KeyFile::WrongSize};
-    if (error != 0)
-        read = {KeyFile::Unreadable, error};
-    else if (total == size) {
+    if (error != 0) {
+        read.result = KeyFile::Unreadable;
+        read.error = error;
+    } else if (total == size) {
         std::copy(buffer, buffer + size, key);
-        read = {KeyFile::Read};
+        read.result = KeyFile::Read;
     }
     sodium_memzero(buffer, sizeof buffer);
     return read;
@@ -98,6 +118,33 @@ void SetAsideDamagedKey(const QString& path) {
     QFile::rename(path, path + QStringLiteral(".damaged-") + stamp);
 }
 
+// Said when a key file is made private; one that cannot be made private
+// stays open to others, and is said once a run.
+void TellOfOpenKeyFile(const QString& path, const KeyFileRead& read) {
+    if (read.openToOthers == 0)
+        return;
+    const QString mode = u'0' + QString::number(read.openToOthers, 8);
+    if (read.chmodError == 0) {
+        AddStoreNotice(QStringLiteral("The key file of the stored passwords, %1, could be read by "
+                                      "other users (mode %2); it is now yours alone (0600). "
+                                      "Passwords kept with it may have been read: consider "
+                                      "changing them.")
+                           .arg(path, mode));
+        return;
+    }
+    static std::mutex mutex;
+    static QSet<QString> told;
+    std::lock_guard lock(mutex);
+    if (!told.contains(path)) {
+        told.insert(path);
+        AddStoreNotice(
+            QStringLiteral("The key file of the stored passwords, %1, can be read by "
+                           "other users (mode %2) and could not be made yours alone: "
+                           "%3.")
+                .arg(path, mode, QString::fromLocal8Bit(std::strerror(read.chmodError))));
+    }
+}
+
 } // namespace
 
 std::unique_ptr<SecretBox> SecretBox::ForCurrentUser(QString* problem) {
@@ -114,6 +161,7 @@ std::unique_ptr<SecretBox> SecretBox::ForCurrentUser(QString* problem) {
     const QByteArray file = QFile::encodeName(path);
     for (int attempt = 0; attempt < 3; ++attempt) {
         const KeyFileRead read = ReadKeyFile(file, box->key_.data(), box->key_.size());
+        TellOfOpenKeyFile(path, read);
         if (read.result == KeyFile::Read)
             return box;
         if (read.result == KeyFile::Unreadable) {

@@ -2,6 +2,7 @@
 #include "platform/store/SettingsDatabase.h"
 #include "platform/store/StoreLog.h"
 
+#include "platform/store/StoreNotices.h"
 #include "platform/store/StorePaths.h"
 
 #include <QDateTime>
@@ -50,7 +51,7 @@ public:
 
     void BindText(int index, const QByteArray& utf8) {
         sqlite3_bind_text64(stmt_, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT,
-                         SQLITE_UTF8);
+                            SQLITE_UTF8);
     }
 
 private:
@@ -184,6 +185,9 @@ SettingsDatabase::SettingsDatabase() {
                 problem_ =
                     QStringLiteral("the settings file was damaged and was kept as %1").arg(keptAs);
                 qCWarning(lcStore).noquote() << problem_;
+                AddStoreNotice(QStringLiteral("The settings file was damaged and could not be "
+                                              "read: it was kept as %1, and a new one was started.")
+                                   .arg(keptAs));
             }
         }
     }

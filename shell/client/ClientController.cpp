@@ -9,6 +9,7 @@
 #include "events/WireText.h"
 #include "irc/MemberList.h"
 #include "platform/store/RegistryKey.h"
+#include "platform/store/StoreNotices.h"
 #include "platform/store/StorePaths.h"
 #include "platform/text/CodePage.h"
 #include "shell/client/NetworkSide.h"
@@ -48,7 +49,7 @@ void ClientController::Start(bool smartphone) {
     settings.UseDeviceDefaults(smartphone);
     if (!settings.LoadSettings())
         ShowStatusError(TextId::SettingsNotRead, settings.LastStoreError());
-    ShowSecretStoreNotice();
+    ShowStoreNotices();
     WireConnection();
 }
 
@@ -114,12 +115,13 @@ void ClientController::SaveSettings() {
     ClientSettings& settings = Settings();
     if (!settings.SaveSettings())
         ShowStatusError(TextId::SettingsNotSaved, settings.LastStoreError());
-    ShowSecretStoreNotice();
+    ShowStoreNotices();
 }
 
-void ClientController::ShowSecretStoreNotice() {
-    const QString notice = TakeSecretStoreNotice();
-    if (!notice.isEmpty())
+// Each said once, by whichever load or save comes after it: the keyring's
+// failure, a damaged settings file set aside, a key file made private.
+void ClientController::ShowStoreNotices() {
+    for (const QString& notice : TakeStoreNotices())
         ShowInStatusTab(*this, FormatSysLine(notice));
 }
 

@@ -109,8 +109,8 @@ public:
 
     // Appends a line shown in `tab` to its log while chat logs are on.
     void LogLine(const QString& tab, const QString& fragment);
-    // Said once per run, by whichever load or save met the keyring's failure.
-    void ShowSecretStoreNotice();
+    // What the store did on its own, each said once in "System".
+    void ShowStoreNotices();
     // The user is back at the window: what was held for the desktop is
     // before them.
     void ForgetNotices();

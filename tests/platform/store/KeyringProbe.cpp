@@ -8,6 +8,7 @@
 // --limit-ms N before the steps sets how long the keyring may take to answer.
 #include "platform/store/Keyring.h"
 #include "platform/store/RegistryKey.h"
+#include "platform/store/StoreNotices.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
             orvex::RegistryKey key;
             out << "read " << argument << ' ' << key.ReadSecret(argument, QString()) << Qt::endl;
         } else if (step == QStringLiteral("notice")) {
-            out << "notice " << orvex::TakeSecretStoreNotice() << Qt::endl;
+            out << "notice " << orvex::TakeStoreNotices().join(u' ') << Qt::endl;
         } else {
             out << "unknown step " << step << Qt::endl;
             return 2;
