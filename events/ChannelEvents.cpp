@@ -3,17 +3,11 @@
 
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabList.h"
-#include "events/ClientContext.h"
-#include "events/HandlerSupport.h"
-#include "events/ReceivedMessage.h"
-#include "events/WireText.h"
+#include "events/ClientSession.h"
 #include "irc/CaseMapping.h"
-#include "irc/InboundMessage.h"
-#include "irc/IrcConnection.h"
 #include "irc/MemberList.h"
 #include "irc/ServerOptions.h"
 #include "resources/TextId.h"
-#include "settings/ClientSettings.h"
 
 #include <QStringList>
 
@@ -25,193 +19,178 @@ namespace {
 // The list keeps the channels we are in and those whose tab is open; the
 // rest of what a server says about other channels would only grow it. The
 // status tab and the private talks have tabs too, but are no channels.
-bool FollowsChannel(ClientContext& context, const QByteArray& channel, const Decode& decode) {
-    return context.Members().HasChannel(channel) ||
-           context.Session().Tabs().Find(decode(channel)) >= 0;
+bool FollowsChannel(const HandlerFacts& facts, const QByteArray& channel) {
+    return facts.members.HasChannel(channel) || facts.HasTab(facts.decode(channel));
 }
 
-// "* Users on #chan: @me alice", in the channel's tab when it has one.
-void ShowNames(ClientContext& context, const QString& channel, const QString& names) {
-    ShowAboutChannel(context, channel, FormatInfoLine(TextWith(TextId::UsersOn, {channel, names})));
-}
-
-void ShowOwnJoin(ClientContext& context, const QString& channel) {
-    TabList& tabs = context.Session().Tabs();
-    // After a reconnect the server confirms channels whose tabs are still
-    // open; those are shown again even when the set is full.
-    const bool hasTab = tabs.Find(channel) >= 0;
-    if (!hasTab && tabs.IsFull()) {
-        context.Connection().SendPart(Bytes(ConvertToWire(context, channel)));
-        ShowInStatusTab(context, FormatSysLine(TextWith(TextId::TooManyChannels, {channel})));
+// After a reconnect the server confirms channels whose tabs are still open;
+// those are shown again even when the set is full.
+void ShowOwnJoin(Effects& effects, const HandlerFacts& facts, const QString& channel) {
+    const bool hasTab = facts.HasTab(channel);
+    if (!hasTab && facts.session.Tabs().IsFull()) {
+        effects.push_back(SendPart{channel});
+        effects.push_back(ShowLine{StatusTabName.toString(),
+                                   FormatSysLine(TextWith(TextId::TooManyChannels, {channel}))});
         return;
     }
-    if (!hasTab)
-        tabs.Open(channel);
-    tabs.TakeOver(channel);
-    tabs.Activate(channel);
-    ShowInTab(context, channel, FormatInfoLine(TextWith(TextId::NowTalkingIn, {channel})));
+    effects.push_back(OpenAndShowTab{channel});
+    effects.push_back(
+        ShowLine{channel, FormatInfoLine(TextWith(TextId::NowTalkingIn, {channel}))});
 }
 
 // Once we have left a channel nobody's presence there is known any more; a
 // later join fills it again from the names reply.
-void Forget(ClientContext& context, const QByteArray& nick, const QByteArray& channel,
-            const Decode& decode) {
-    if (IsOwnNick(context, decode(nick)))
-        context.Members().RemoveChannel(channel);
-    else
-        context.Members().Remove(nick, channel);
-}
-
-QByteArray NamesKey(ClientContext& context, const QByteArray& channel) {
-    return FoldCase(channel, context.Session().Facts().server.caseMapping);
-}
-
-// Nobody is known in the channel until a names reply lists them again; the
-// next reply starts afresh.
-void ForgetMembers(ClientContext& context, const QByteArray& channel) {
-    context.Members().RemoveChannel(channel);
-    context.Session().Facts().namesUnderway.removeOne(NamesKey(context, channel));
-}
-
-// A channel's mode change keeps the members' status prefixes (+o, -v ...).
-void FollowStatusChanges(ClientContext& context, const inbound::Mode& mode) {
-    if (!context.Members().HasChannel(mode.target))
-        return;
-    const orvex::ServerOptions& server = context.Session().Facts().server;
-    for (const inbound::ModeChange& change : mode.changes) {
-        const char symbol = StatusSymbolOf(server, change.letter);
-        if (symbol != '\0')
-            context.Members().SetPrefix(change.parameter, mode.target, symbol, change.sign == '+');
-    }
+Effect Forget(const HandlerFacts& facts, const QByteArray& nick, const QByteArray& channel) {
+    if (facts.IsOwnNick(facts.decode(nick)))
+        return ForgetChannel{channel};
+    return RemoveMember{nick, channel};
 }
 
 } // namespace
 
-void Join(ClientContext& context, const inbound::Join& join, const Decode& decode) {
-    const QString channel = decode(join.channel);
-    const QString sender = decode(join.sender);
-    const bool own = IsOwnNick(context, sender);
+Effects Join(const inbound::Join& join, const HandlerFacts& facts) {
+    const QString channel = facts.decode(join.channel);
+    const QString sender = facts.decode(join.sender);
+    const bool own = facts.IsOwnNick(sender);
+    Effects effects;
     // Our own join starts the channel's list afresh: whoever was listed
     // before (a rejoin after a reconnect) is known again from the names reply.
     if (own)
-        ForgetMembers(context, join.channel);
-    if (own || FollowsChannel(context, join.channel, decode))
-        context.Members().Add(join.sender, join.channel);
+        effects.push_back(ForgetChannel{join.channel});
+    if (own || FollowsChannel(facts, join.channel))
+        effects.push_back(AddMember{join.sender, join.channel});
     if (own)
-        ShowOwnJoin(context, channel);
+        ShowOwnJoin(effects, facts, channel);
     else
-        ShowInTab(context, channel, FormatInfoLine(TextWith(TextId::Joined, {sender, channel})));
+        effects.push_back(
+            ShowLine{channel, FormatInfoLine(TextWith(TextId::Joined, {sender, channel}))});
+    return effects;
 }
 
 // Only a channel closes its tab: "System", a private talk or a name with no
 // tab stays as it is, whatever a server says.
-void PartChannel(ClientContext& context, const inbound::Part& part, const Decode& decode) {
-    const QString channel = decode(part.channel);
-    const QString sender = decode(part.sender);
-    Forget(context, part.sender, part.channel, decode);
-    if (IsOwnNick(context, sender)) {
-        if (TabList& tabs = context.Session().Tabs(); tabs.Close(channel))
-            tabs.SwitchTo(0);
-        return;
+Effects PartChannel(const inbound::Part& part, const HandlerFacts& facts) {
+    const QString channel = facts.decode(part.channel);
+    const QString sender = facts.decode(part.sender);
+    Effects effects{Forget(facts, part.sender, part.channel)};
+    if (facts.IsOwnNick(sender)) {
+        effects.push_back(CloseChannelTab{channel});
+        return effects;
     }
-    const QString reason = decode(part.reason);
+    const QString reason = facts.decode(part.reason);
     const QString where = reason.isEmpty() ? channel : channel + u" ("_s + reason + u')';
-    ShowInTab(context, channel, FormatInfoLine(TextWith(TextId::Left, {sender, where})));
+    effects.push_back(ShowLine{channel, FormatInfoLine(TextWith(TextId::Left, {sender, where}))});
+    return effects;
 }
 
-void Kick(ClientContext& context, const inbound::Kick& kick, const Decode& decode) {
-    const QString channel = decode(kick.channel);
-    const QString victim = decode(kick.victim);
-    Forget(context, kick.victim, kick.channel, decode);
-    ShowInTab(context, channel,
-              FormatSysLine(TextWith(TextId::Kicked,
-                                     {decode(kick.sender), victim, decode(kick.reason)})));
+Effects Kick(const inbound::Kick& kick, const HandlerFacts& facts) {
+    const QString channel = facts.decode(kick.channel);
+    const QString victim = facts.decode(kick.victim);
+    Effects effects{
+        Forget(facts, kick.victim, kick.channel),
+        ShowLine{channel, FormatSysLine(TextWith(TextId::Kicked, {facts.decode(kick.sender), victim,
+                                                                  facts.decode(kick.reason)}))},
+    };
     // The tab stays so the user can read why; closing it then sends no PART.
-    if (IsOwnNick(context, victim))
-        context.Session().Tabs().MarkKicked(channel, true);
+    if (facts.IsOwnNick(victim))
+        effects.push_back(MarkKicked{channel});
+    return effects;
 }
 
 // Each line is shown while the entry still exists; it goes right after.
-void Quit(ClientContext& context, const inbound::Quit& quit, const Decode& decode) {
-    QString reason = decode(quit.reason);
+Effects Quit(const inbound::Quit& quit, const HandlerFacts& facts) {
+    QString reason = facts.decode(quit.reason);
     if (reason.isEmpty())
         reason = u" "_s;
-    const QString line = FormatInfoLine(TextWith(TextId::QuitIrc, {decode(quit.sender), reason}));
-    MemberList& members = context.Members();
-    for (const QByteArray& channel : members.ChannelsOf(quit.sender)) {
-        ShowInTab(context, decode(channel), line);
-        members.Remove(quit.sender, channel);
+    const QString line =
+        FormatInfoLine(TextWith(TextId::QuitIrc, {facts.decode(quit.sender), reason}));
+    Effects effects;
+    for (const QByteArray& channel : facts.members.ChannelsOf(quit.sender)) {
+        effects.push_back(ShowLine{facts.decode(channel), line});
+        effects.push_back(RemoveMember{quit.sender, channel});
     }
+    return effects;
 }
 
-void NickChange(ClientContext& context, const inbound::NickChange& nick, const Decode& decode) {
-    const QString newNick = decode(nick.newNick);
-    const QString sender = decode(nick.sender);
-    context.Members().RenameNick(nick.sender, nick.newNick);
+// Only the tabs of the channels the nick is in hear of the change.
+Effects NickChange(const inbound::NickChange& nick, const HandlerFacts& facts) {
+    const QString newNick = facts.decode(nick.newNick);
+    const QString sender = facts.decode(nick.sender);
+    Effects effects{RenameMember{nick.sender, nick.newNick}};
+    if (facts.IsOwnNick(sender))
+        effects.push_back(OwnNickChanged{newNick});
     const QString line = FormatInfoLine(TextWith(TextId::NickChanged, {sender, newNick}));
-    if (IsOwnNick(context, sender))
-        TakeOwnNick(context, newNick);
-    // Only the tabs of the channels the nick is in hear of the change.
-    for (const QByteArray& channel : context.Members().ChannelsOf(nick.newNick))
-        ShowInTab(context, decode(channel), line);
+    for (const QByteArray& channel : facts.members.ChannelsOf(nick.sender))
+        effects.push_back(ShowLine{facts.decode(channel), line});
+    return effects;
 }
 
-// With multi-prefix an entry carries every prefix ("@+alice"), with
+// "* Users on #chan: @me alice", in the channel's tab when it has one. With
+// multi-prefix an entry carries every prefix ("@+alice"), with
 // userhost-in-names its user and host, which the typed value has dropped.
-void Names(ClientContext& context, const inbound::Names& names, const Decode& decode) {
-    ShowNames(context, decode(names.channel), decode(names.text));
-    if (!FollowsChannel(context, names.channel, decode))
-        return;
-    MemberList& members = context.Members();
-    if (!context.Session().Facts().namesUnderway.contains(NamesKey(context, names.channel))) {
-        ForgetMembers(context, names.channel);
-        context.Session().Facts().namesUnderway.append(NamesKey(context, names.channel));
-    }
-    for (const inbound::NamesMember& member : names.members) {
-        members.Add(member.nick, names.channel);
-        members.SetPrefixes(member.nick, names.channel, member.prefixes);
-    }
+Effects Names(const inbound::Names& names, const HandlerFacts& facts) {
+    const QString channel = facts.decode(names.channel);
+    Effects effects{ShowLine{
+        facts.HasTab(channel) ? channel : StatusTabName.toString(),
+        FormatInfoLine(TextWith(TextId::UsersOn, {channel, facts.decode(names.text)}))}};
+    if (!FollowsChannel(facts, names.channel))
+        return effects;
+    const QByteArray key = FoldCase(names.channel, facts.Server().caseMapping);
+    if (!facts.session.Facts().namesUnderway.contains(key))
+        effects.push_back(NamesBegun{names.channel});
+    effects.push_back(AddNamedMembers{names.channel, names.members});
+    return effects;
 }
 
 // "me #chan :End of NAMES list".
-void NamesEnded(ClientContext& context, const inbound::Numeric& reply, const Decode&) {
-    context.Session().Facts().namesUnderway.removeOne(NamesKey(context, reply.fields.value(0)));
+Effects NamesEnded(const inbound::Numeric& reply, const HandlerFacts&) {
+    return {orvex::NamesEnded{reply.fields.value(0)}};
 }
 
-// "* bob sets mode +o alice" in the channel's tab; a change of our own user
-// modes in "System".
-void Mode(ClientContext& context, const inbound::Mode& mode, const Decode& decode) {
+// "* bob sets mode +o alice" in the channel's tab, with the members' status
+// changes; a change of our own user modes in "System".
+Effects Mode(const inbound::Mode& mode, const HandlerFacts& facts) {
     QStringList change;
     for (const QByteArray& word : mode.words)
-        change.append(decode(word));
+        change.append(facts.decode(word));
     const QString line =
-        FormatInfoLine(TextWith(TextId::SetsMode, {decode(mode.sender), change.join(u' ')}));
-    const QString target = decode(mode.target);
+        FormatInfoLine(TextWith(TextId::SetsMode, {facts.decode(mode.sender), change.join(u' ')}));
+    const QString target = facts.decode(mode.target);
+    Effects effects;
     if (mode.channel) {
-        FollowStatusChanges(context, mode);
-        ShowInTab(context, target, line);
-    } else if (IsOwnNick(context, target)) {
-        ShowInStatusTab(context, line);
+        if (facts.members.HasChannel(mode.target)) {
+            for (const inbound::ModeChange& each : mode.changes) {
+                const char symbol = StatusSymbolOf(facts.Server(), each.letter);
+                if (symbol != '\0')
+                    effects.push_back(
+                        SetMemberStatus{each.parameter, mode.target, symbol, each.sign == '+'});
+            }
+        }
+        effects.push_back(ShowLine{target, line});
+    } else if (facts.IsOwnNick(target)) {
+        effects.push_back(ShowLine{StatusTabName.toString(), line});
     }
+    return effects;
 }
 
-void Topic(ClientContext& context, const inbound::Topic& topic, const Decode& decode) {
-    const QString channel = decode(topic.channel);
-    const QString text = decode(topic.topic);
-    context.Session().Tabs().SetTopic(channel, text);
-    if (text.isEmpty())
-        return; // a cleared topic is not shown
-    ShowInTab(context, channel,
-              FormatTopicLine(TextWith(TextId::SetsTopic, {decode(topic.sender), text})));
+// A cleared topic is kept, and not shown.
+Effects Topic(const inbound::Topic& topic, const HandlerFacts& facts) {
+    const QString channel = facts.decode(topic.channel);
+    const QString text = facts.decode(topic.topic);
+    Effects effects{SetTopic{channel, text}};
+    if (!text.isEmpty())
+        effects.push_back(ShowLine{channel, FormatTopicLine(TextWith(
+                                                TextId::SetsTopic, {facts.decode(topic.sender), text}))});
+    return effects;
 }
 
-void TopicReply(ClientContext& context, const inbound::TopicReply& reply, const Decode& decode) {
-    const QString topic = decode(reply.topic);
-    const QString channel = decode(reply.channel);
+Effects TopicReply(const inbound::TopicReply& reply, const HandlerFacts& facts) {
+    const QString topic = facts.decode(reply.topic);
+    const QString channel = facts.decode(reply.channel);
     if (topic.isEmpty())
-        return;
-    context.Session().Tabs().SetTopic(channel, topic);
-    ShowInTab(context, channel, FormatTopicLine(TextWith(TextId::CurrentTopic, {topic})));
+        return {};
+    return {SetTopic{channel, topic},
+            ShowLine{channel, FormatTopicLine(TextWith(TextId::CurrentTopic, {topic}))}};
 }
 
 } // namespace orvex::handle

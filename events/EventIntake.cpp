@@ -14,6 +14,7 @@
 #include "events/NumericReplies.h"
 #include "events/ReceivedMessage.h"
 #include "events/Registration.h"
+#include "events/RunEffects.h"
 #include "irc/InboundMessage.h"
 #include "irc/ServerTime.h"
 #include "resources/TextId.h"
@@ -34,6 +35,12 @@ using NumericHandler = void (*)(ClientContext&, const inbound::Numeric&, const D
 // the end of a WHOIS and of USERS.
 void Taken(ClientContext&, const inbound::Numeric&, const Decode&) {}
 
+// A numeric handler that returns what the reply does.
+template <Effects (*handler)(const inbound::Numeric&, const HandlerFacts&)>
+void Effecting(ClientContext& context, const inbound::Numeric& reply, const Decode&) {
+    RunEffects(context, handler(reply, FactsFor(context)));
+}
+
 struct NumericEntry {
     const char* code;
     NumericHandler handler;
@@ -46,7 +53,7 @@ constexpr NumericEntry kNumericTable[] = {
     {"904", handle::LoginFailed},   {"905", handle::LoginFailed},
     {"906", handle::LoginEnded},    {"907", handle::LoginEnded},
     {"432", handle::NickRefused},   {"433", handle::NickRefused},
-    {"437", handle::NickRefused},   {"366", handle::NamesEnded},
+    {"437", handle::NickRefused},   {"366", Effecting<handle::NamesEnded>},
     {"375", handle::MotdSeparator}, {"372", handle::MotdLine},
     {"376", handle::MotdEnded},     {"422", handle::MotdEnded},
     {"324", handle::ChannelModes},  {"329", handle::ChannelCreated},
@@ -92,6 +99,9 @@ void Unreadable(ClientContext& context, const inbound::Malformed& malformed) {
 struct Dispatch {
     ClientContext& context;
     const Decode& decode;
+    const HandlerFacts facts = FactsFor(context);
+
+    void Run(const Effects& effects) const { RunEffects(context, effects); }
 
     void operator()(const inbound::Malformed& message) const { Unreadable(context, message); }
     void operator()(const inbound::Other& message) const {
@@ -109,19 +119,13 @@ struct Dispatch {
     void operator()(const inbound::Notice& message) const {
         handle::Notice(context, message, decode);
     }
-    void operator()(const inbound::Join& message) const { handle::Join(context, message, decode); }
-    void operator()(const inbound::Part& message) const {
-        handle::PartChannel(context, message, decode);
-    }
-    void operator()(const inbound::Kick& message) const { handle::Kick(context, message, decode); }
-    void operator()(const inbound::Quit& message) const { handle::Quit(context, message, decode); }
-    void operator()(const inbound::NickChange& message) const {
-        handle::NickChange(context, message, decode);
-    }
-    void operator()(const inbound::Mode& message) const { handle::Mode(context, message, decode); }
-    void operator()(const inbound::Topic& message) const {
-        handle::Topic(context, message, decode);
-    }
+    void operator()(const inbound::Join& message) const { Run(handle::Join(message, facts)); }
+    void operator()(const inbound::Part& message) const { Run(handle::PartChannel(message, facts)); }
+    void operator()(const inbound::Kick& message) const { Run(handle::Kick(message, facts)); }
+    void operator()(const inbound::Quit& message) const { Run(handle::Quit(message, facts)); }
+    void operator()(const inbound::NickChange& message) const { Run(handle::NickChange(message, facts)); }
+    void operator()(const inbound::Mode& message) const { Run(handle::Mode(message, facts)); }
+    void operator()(const inbound::Topic& message) const { Run(handle::Topic(message, facts)); }
     void operator()(const inbound::Ping& message) const { handle::Ping(context, message, decode); }
     void operator()(const inbound::Capability& message) const {
         handle::Capability(context, message, decode);
@@ -138,12 +142,8 @@ struct Dispatch {
     void operator()(const inbound::ServerSupport& message) const {
         handle::ServerOptions(context, message, decode);
     }
-    void operator()(const inbound::TopicReply& message) const {
-        handle::TopicReply(context, message, decode);
-    }
-    void operator()(const inbound::Names& message) const {
-        handle::Names(context, message, decode);
-    }
+    void operator()(const inbound::TopicReply& message) const { Run(handle::TopicReply(message, facts)); }
+    void operator()(const inbound::Names& message) const { Run(handle::Names(message, facts)); }
     void operator()(const inbound::Invite& message) const {
         handle::Invite(context, message, decode);
     }

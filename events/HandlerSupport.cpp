@@ -39,13 +39,11 @@ QString NickInUse(ClientContext& context) {
     return context.Session().Facts().ownNick;
 }
 
-namespace {
-
 // Folding leaves every byte outside ASCII as it is, so folded UTF-8 is equal
 // exactly when the folded names are. That keeps each name's length, and two
 // names that differ in ASCII alone compare unit by unit: the tab of every
 // line is looked up this way, without a copy.
-bool SameUnder(CaseMapping mapping, const QString& a, const QString& b) {
+bool IsSameNameUnder(CaseMapping mapping, const QString& a, const QString& b) {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
@@ -60,8 +58,6 @@ bool SameUnder(CaseMapping mapping, const QString& a, const QString& b) {
     }
     return true;
 }
-
-} // namespace
 
 bool IsOwnNick(ClientContext& context, const QString& nick) {
     return IsSameName(context, nick, NickInUse(context));
@@ -86,7 +82,7 @@ void TakeOwnNick(ClientContext& context, const QString& newNick) {
 }
 
 bool IsSameName(ClientContext& context, const QString& a, const QString& b) {
-    return SameUnder(context.Session().Facts().server.caseMapping, a, b);
+    return IsSameNameUnder(context.Session().Facts().server.caseMapping, a, b);
 }
 
 bool IsChannel(ClientContext& context, const QString& name) {
@@ -107,7 +103,7 @@ void FollowCaseMapping(ClientContext& context) {
     const CaseMapping mapping = context.Session().Facts().server.caseMapping;
     context.Members().SetCaseMapping(mapping);
     context.Session().Tabs().SetSameNameRule(
-        [mapping](const QString& a, const QString& b) { return SameUnder(mapping, a, b); });
+        [mapping](const QString& a, const QString& b) { return IsSameNameUnder(mapping, a, b); });
 }
 
 } // namespace orvex

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "irc/CaseMapping.h"
 #include "resources/TextFormat.h"
 
 #include <QByteArrayView>
@@ -39,6 +40,7 @@ void TakeOwnNick(ClientContext& context, const QString& newNick);
 
 // One name to the server, by its case mapping.
 bool IsSameName(ClientContext& context, const QString& a, const QString& b);
+bool IsSameNameUnder(CaseMapping mapping, const QString& a, const QString& b);
 
 // A channel by the server's channel types.
 bool IsChannel(ClientContext& context, const QString& name);

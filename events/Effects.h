@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "irc/InboundMessage.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+namespace orvex {
+
+// What a handler decides a received message does, as values: the handlers
+// return them, and the one executor (RunEffects) carries them out in order,
+// so that a handler can be tried with a table and no socket or window.
+
+// A finished fragment for the named tab ("System" included); dropped when
+// there is none.
+struct ShowLine {
+    QString tab;
+    QString fragment;
+    bool operator==(const ShowLine&) const = default;
+};
+
+// A step about one tab by its name; each kind is a type of its own.
+template <typename Kind> struct TabStep {
+    QString name;
+    bool operator==(const TabStep&) const = default;
+};
+// Opens the tab unless it is open, takes it over from a server left behind,
+// and shows it.
+using OpenAndShowTab = TabStep<struct OpenAndShowTabKind>;
+// Closes a channel's tab; "System" is shown when it was open.
+using CloseChannelTab = TabStep<struct CloseChannelTabKind>;
+// The user was kicked: the tab stays, marked, and closing it sends no PART.
+using MarkKicked = TabStep<struct MarkKickedKind>;
+// The nick the server now knows us by; the stored nick takes it only when
+// the user asked for it (and is saved then).
+using OwnNickChanged = TabStep<struct OwnNickChangedKind>;
+
+struct SetTopic {
+    QString tab;
+    QString topic;
+    bool operator==(const SetTopic&) const = default;
+};
+
+// A change of the member list, by the bytes the server sent.
+template <typename Kind> struct MemberStep {
+    QByteArray nick;
+    QByteArray channel;
+    bool operator==(const MemberStep&) const = default;
+};
+using AddMember = MemberStep<struct AddMemberKind>;
+using RemoveMember = MemberStep<struct RemoveMemberKind>;
+struct RenameMember {
+    QByteArray from;
+    QByteArray to;
+    bool operator==(const RenameMember&) const = default;
+};
+// Gives or takes one status symbol ('@'), as a mode change does.
+struct SetMemberStatus {
+    QByteArray nick;
+    QByteArray channel;
+    char symbol = 0;
+    bool on = true;
+    bool operator==(const SetMemberStatus&) const = default;
+};
+
+template <typename Kind> struct ChannelStep {
+    QByteArray channel;
+    bool operator==(const ChannelStep&) const = default;
+};
+// Nobody is known in the channel any more (we left it, or joined it again).
+using ForgetChannel = ChannelStep<struct ForgetChannelKind>;
+// A names reply's first line starts the channel's list afresh, and its end
+// lets the next reply start afresh again.
+using NamesBegun = ChannelStep<struct NamesBegunKind>;
+using NamesEnded = ChannelStep<struct NamesEndedKind>;
+// A names reply's members, each with the prefixes it listed.
+struct AddNamedMembers {
+    QByteArray channel;
+    QList<inbound::NamesMember> members;
+    bool operator==(const AddNamedMembers&) const = default;
+};
+
+// A line to the server, each text converted to the code page on its way.
+struct SendPart {
+    QString channel;
+    bool operator==(const SendPart&) const = default;
+};
+
+using Effect = std::variant<ShowLine, OpenAndShowTab, CloseChannelTab, MarkKicked, OwnNickChanged,
+                            SetTopic, AddMember, RemoveMember, RenameMember, SetMemberStatus,
+                            ForgetChannel, NamesBegun, AddNamedMembers, NamesEnded, SendPart>;
+using Effects = std::vector<Effect>;
+
+} // namespace orvex

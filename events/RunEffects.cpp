@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "events/RunEffects.h"
+
+#include "conversation/TabList.h"
+#include "events/ClientContext.h"
+#include "events/HandlerSupport.h"
+#include "events/WireText.h"
+#include "irc/CaseMapping.h"
+#include "irc/IrcConnection.h"
+#include "irc/MemberList.h"
+#include "settings/ClientSettings.h"
+
+namespace orvex {
+namespace {
+
+struct EffectRunner {
+    ClientContext& context;
+
+    TabList& Tabs() const { return context.Session().Tabs(); }
+    QByteArray NamesKey(const QByteArray& channel) const {
+        return FoldCase(channel, context.Session().Facts().server.caseMapping);
+    }
+
+    void operator()(const ShowLine& effect) const { Tabs().AppendLine(effect.tab, effect.fragment); }
+    void operator()(const OpenAndShowTab& effect) const {
+        if (Tabs().Find(effect.name) < 0)
+            Tabs().Open(effect.name);
+        Tabs().TakeOver(effect.name);
+        Tabs().Activate(effect.name);
+    }
+    void operator()(const CloseChannelTab& effect) const {
+        if (Tabs().Close(effect.name))
+            Tabs().SwitchTo(0);
+    }
+    void operator()(const MarkKicked& effect) const { Tabs().MarkKicked(effect.name, true); }
+    void operator()(const OwnNickChanged& effect) const { TakeOwnNick(context, effect.name); }
+    void operator()(const SetTopic& effect) const { Tabs().SetTopic(effect.tab, effect.topic); }
+    void operator()(const AddMember& effect) const {
+        context.Members().Add(effect.nick, effect.channel);
+    }
+    void operator()(const RemoveMember& effect) const {
+        context.Members().Remove(effect.nick, effect.channel);
+    }
+    void operator()(const RenameMember& effect) const {
+        context.Members().RenameNick(effect.from, effect.to);
+    }
+    void operator()(const SetMemberStatus& effect) const {
+        context.Members().SetPrefix(effect.nick, effect.channel, effect.symbol, effect.on);
+    }
+    void operator()(const ForgetChannel& effect) const {
+        context.Members().RemoveChannel(effect.channel);
+        context.Session().Facts().namesUnderway.removeOne(NamesKey(effect.channel));
+    }
+    void operator()(const NamesBegun& effect) const {
+        (*this)(ForgetChannel{effect.channel});
+        context.Session().Facts().namesUnderway.append(NamesKey(effect.channel));
+    }
+    void operator()(const AddNamedMembers& effect) const {
+        MemberList& members = context.Members();
+        for (const inbound::NamesMember& member : effect.members) {
+            members.Add(member.nick, effect.channel);
+            members.SetPrefixes(member.nick, effect.channel, member.prefixes);
+        }
+    }
+    void operator()(const NamesEnded& effect) const {
+        context.Session().Facts().namesUnderway.removeOne(NamesKey(effect.channel));
+    }
+    void operator()(const SendPart& effect) const {
+        context.Connection().SendPart(Bytes(ConvertToWire(context, effect.channel)));
+    }
+};
+
+} // namespace
+
+HandlerFacts FactsFor(ClientContext& context) {
+    return {context.Session(), context.Members(), Decode{context.Settings().CodePage}};
+}
+
+void RunEffects(ClientContext& context, const Effects& effects) {
+    const EffectRunner run{context};
+    for (const Effect& effect : effects)
+        std::visit(run, effect);
+}
+
+} // namespace orvex
