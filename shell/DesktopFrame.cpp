@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QTimer>
 #include <QUrl>
 
 namespace orvex {
@@ -36,6 +37,13 @@ const QString kGeometryValue = QStringLiteral("WindowGeometry");
 const QString kSplitterValue = QStringLiteral("NickListSplit");
 constexpr PopupRef kNickListPopup{MenuId::NickListContext, 0};
 constexpr PopupRef kTabPopup{MenuId::TabContext, 0};
+
+// Showing a channel of many thousands costs enough that doing it for every
+// batch of a flood of joins or names would leave the event loop no time for
+// anything else (a typed line, a quit); after a rebuild that long the next
+// waits ten times its length, and the list is at most that much behind.
+constexpr auto kSlowRebuild = std::chrono::milliseconds(20);
+constexpr int kRebuildSpacing = 10;
 
 // The chat side of the splitter holds nothing itself: the chat views are the
 // window's own children, laid over it, so that they stay where the tabs put
@@ -100,6 +108,10 @@ bool DesktopFrame::Create() {
         [this](const QByteArray& bytes) { return ReceivedText(bytes, window_.Settings().CodePage); },
         splitter_);
     nickList_->setObjectName(QStringLiteral("nickList"));
+    nickListTimer_ = new QTimer(&window_);
+    nickListTimer_->setSingleShot(true);
+    QObject::connect(nickListTimer_, &QTimer::timeout, &window_,
+                     [this] { window_.RefreshDesktop(); });
     splitter_->addWidget(chatPane_);
     splitter_->addWidget(nickList_);
     splitter_->setStretchFactor(0, 1);
@@ -182,16 +194,31 @@ void DesktopFrame::Refresh() {
     const QString topicHtml = IrcTextToHtml(topic, window_.Settings().ShowColours != 0);
     if (topicLine_->text() != topicHtml)
         topicLine_->setText(topicHtml);
-    const ShownList shown{channel, window_.Members().Revision(), window_.Settings().CodePage};
-    if (shown != shownList_) {
-        shownList_ = shown;
-        nickList_->ShowMembers(window_.Members(), ConvertToWire(window_.Controller(), channel));
-    }
+    ShowNickList({channel, window_.Members().Revision(), window_.Settings().CodePage});
     nickList_->setVisible(!channel.isEmpty());
     if (topicLine_->isVisibleTo(&window_) != showTopic) {
         topicLine_->setVisible(showTopic);
         LayOut(window_.contentsRect());
     }
+}
+
+// Another channel shown is shown at once; the same one changed waits while
+// the last rebuild was a slow one.
+void DesktopFrame::ShowNickList(const ShownList& shown) {
+    if (shown == shownList_)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (shown.channel == shownList_.channel && now < nextNickList_) {
+        if (!nickListTimer_->isActive())
+            nickListTimer_->start(
+                std::chrono::ceil<std::chrono::milliseconds>(nextNickList_ - now));
+        return;
+    }
+    nickListTimer_->stop();
+    shownList_ = shown;
+    nickList_->ShowMembers(window_.Members(), ConvertToWire(window_.Controller(), shown.channel));
+    const auto took = std::chrono::steady_clock::now() - now;
+    nextNickList_ = took > kSlowRebuild ? now + took * (1 + kRebuildSpacing) : now;
 }
 
 bool DesktopFrame::WeAreOperatorIn(const QString& channel) const {

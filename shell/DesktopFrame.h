@@ -7,11 +7,13 @@
 #include <QRect>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 
 class QLabel;
 class QMenuBar;
 class QSplitter;
+class QTimer;
 class QWidget;
 
 namespace orvex {
@@ -76,9 +78,12 @@ private:
         std::uint32_t codePage = 0;
         friend bool operator==(const ShownList&, const ShownList&) = default;
     };
+    void ShowNickList(const ShownList& shown);
 
     ClientWindow& window_;
     ShownList shownList_{QString(), ~std::uint64_t{0}, 0};
+    std::chrono::steady_clock::time_point nextNickList_; // no rebuild of the same before
+    QTimer* nickListTimer_ = nullptr;                     // the one held back
     QMenuBar* menuBar_ = nullptr;
     QLabel* topicLine_ = nullptr;
     QSplitter* splitter_ = nullptr;

@@ -11,8 +11,6 @@
 namespace orvex {
 namespace {
 
-constexpr int kNickRole = Qt::UserRole;
-
 struct Row {
     int rank;
     QString nick;
@@ -31,7 +29,7 @@ NickListView::NickListView(Decoder decode, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        emit nickActivated(item->data(kNickRole).toString());
+        emit nickActivated(NickOf(item));
     });
 }
 
@@ -50,20 +48,32 @@ void NickListView::ShowMembers(const MemberList& members, const QByteArray& chan
             return a.rank < b.rank;
         return a.nick.compare(b.nick, Qt::CaseInsensitive) < 0;
     });
+    // All rows in one insertion, the nicks beside them: an item given its
+    // data once in the list makes the list look for it among all the others,
+    // which made a rebuild quadratic in the members of a channel.
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(rows.size()));
+    nicks_.clear();
+    nicks_.reserve(static_cast<qsizetype>(rows.size()));
+    for (const Row& row : rows) {
+        shown.append(row.shown);
+        nicks_.append(row.nick);
+    }
     setUpdatesEnabled(false);
     clear();
-    for (const Row& row : rows) {
-        auto* item = new QListWidgetItem(row.shown, this);
-        item->setData(kNickRole, row.nick);
-        if (row.nick == chosen)
-            setCurrentItem(item);
-    }
+    addItems(shown);
+    if (const qsizetype at = chosen.isEmpty() ? -1 : nicks_.indexOf(chosen); at >= 0)
+        setCurrentRow(static_cast<int>(at));
     setUpdatesEnabled(true);
+}
+
+QString NickListView::NickOf(const QListWidgetItem* item) const {
+    return nicks_.value(row(item));
 }
 
 QString NickListView::ChosenNick() const {
     const QListWidgetItem* item = currentItem();
-    return item != nullptr && item->isSelected() ? item->data(kNickRole).toString() : QString();
+    return item != nullptr && item->isSelected() ? NickOf(item) : QString();
 }
 
 void NickListView::contextMenuEvent(QContextMenuEvent* event) {
@@ -71,7 +81,7 @@ void NickListView::contextMenuEvent(QContextMenuEvent* event) {
     if (item == nullptr)
         return;
     setCurrentItem(item);
-    emit menuRequested(item->data(kNickRole).toString(), event->globalPos());
+    emit menuRequested(NickOf(item), event->globalPos());
 }
 
 } // namespace orvex

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -37,7 +38,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QString NickOf(const QListWidgetItem* item) const;
+
     Decoder decode_;
+    QStringList nicks_; // of each row, without prefixes
 };
 
 // The rank order of a member: 0 for the highest status prefix, one past

@@ -381,6 +381,30 @@ TEST_F(DesktopWindowTest, DoubleClickOnANickOpensItsPrivateTab) {
     EXPECT_EQ(window->InputLine()->text(), "");
 }
 
+// A flood into a channel of tens of thousands: each batch refreshes, the
+// list may lag behind a slow rebuild, but it ends with the last change, and
+// another channel shown is shown at once.
+TEST_F(DesktopWindowTest, ALongNickListEndsWithTheLastChangeOfAFlood) {
+    Build(DeviceKind::Desktop);
+    window->Session().Tabs().Open("#big");
+    window->Session().Tabs().Open("#small");
+    window->Members().Add("bob", "#small");
+    window->Session().Tabs().Activate("#big");
+    for (int batch = 0; batch < 4; ++batch) {
+        for (int i = 0; i < 10000; ++i)
+            window->Members().Add("n" + QByteArray::number(batch * 10000 + i), "#big");
+        window->RefreshDesktop();
+    }
+    window->Members().Add("last", "#big");
+    window->RefreshDesktop();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return Desktop().NickList()->count() == 40001; }));
+    window->Members().Add("after", "#big");
+    window->Session().Tabs().Activate("#small");
+    EXPECT_EQ(ShownNicks(), QStringList{"bob"});
+    window->Session().Tabs().Activate("#big");
+    EXPECT_EQ(Desktop().NickList()->count(), 40002);
+}
+
 TEST_F(DesktopWindowTest, SizePlaceAndSplitterAreKeptForTheNextStart) {
     Build(DeviceKind::Desktop);
     const QSize first = window->size();
