@@ -95,14 +95,18 @@ QString ChannelOfNotice(ClientContext& context, const QString& target) {
 }
 
 // Where a notice goes: its channel's tab, the sender's private tab, or
-// "System". A notice never opens a tab: answers of services and bots would
-// otherwise fill the set.
+// "System". A notice never opens a tab (answers of services and bots would
+// otherwise fill the set), nor takes one left behind by another server,
+// whose talk of that name is someone else's.
 QString NoticeDestination(ClientContext& context, const QString& target, const QString& sender) {
     const TabList& tabs = context.Session().Tabs();
+    const auto ours = [&tabs](const QString& name) {
+        return tabs.Find(name) >= 0 && !tabs.IsLeftBehind(name);
+    };
     const QString channel = ChannelOfNotice(context, target);
     if (!channel.isEmpty())
-        return tabs.Find(channel) >= 0 ? channel : StatusTabName.toString();
-    if (!sender.isEmpty() && IsOwnNick(context, target) && tabs.Find(sender) >= 0)
+        return ours(channel) ? channel : StatusTabName.toString();
+    if (!sender.isEmpty() && IsOwnNick(context, target) && ours(sender))
         return sender;
     return StatusTabName.toString();
 }

@@ -314,6 +314,13 @@ TEST_F(MessageEventsTest, NoticesGoToTheirTalksTabAndOpenNone) {
     EXPECT_EQ(context.sounds, 0);
     EXPECT_EQ(context.session.Tabs().Count(), 3u);
     EXPECT_EQ(context.session.Tabs().CurrentName(), "System");
+
+    context.session.Tabs().LeaveBehind();
+    for (const char* line : {":bob!b@h NOTICE me :another bob", ":bob!b@h NOTICE #chan :hm"}) {
+        const std::uint32_t before = AllLines();
+        EXPECT_EQ(ShownBy("System", {line}).size(), 1) << line << ": tabs of another server";
+        EXPECT_EQ(AllLines(), before + 1) << line;
+    }
 }
 
 } // namespace
