@@ -105,6 +105,7 @@ public:
     // client whose answer is late, and a QUIT ends what waits. Registration
     // goes at once. Formatters: 1 without sending when not connected, else
     // the bytes sent or waiting.
+    //
     // A line longer than a server takes (its relay prefix counted for what
     // the server passes on to others) is not sent: kTooLong. The message
     // senders' callers cut their texts to fit; a QUIT message, the real name
