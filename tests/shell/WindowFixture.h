@@ -202,7 +202,7 @@ protected:
 
     void Type(const QString& line) {
         window->InputLine()->setText(line);
-        window->RunCommand(CommandId::SubmitInput);
+        window->Choose(CommandId::SubmitInput); // Enter's action
     }
 
     // Sets the tick source once, then moves time.
