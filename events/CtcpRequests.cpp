@@ -2,11 +2,8 @@
 #include "events/CtcpRequests.h"
 
 #include "conversation/ChatLineFormat.h"
-#include "events/ClientContext.h"
-#include "events/HandlerSupport.h"
-#include "events/ReceivedMessage.h"
+#include "conversation/TabList.h"
 #include "events/WireText.h"
-#include "irc/IrcConnection.h"
 #include "resources/TextId.h"
 #include "resources/Version.h"
 
@@ -19,14 +16,13 @@
 namespace orvex {
 namespace {
 
-constexpr char kCtcpDelimiter = '\x01';
 constexpr const char* kAnswered = "ACTION CLIENTINFO PING TIME VERSION";
 
 // The answer's text after its word; none for a request we do not answer.
 // A PING's argument goes back byte for byte.
-std::optional<QByteArray> AnswerTo(ClientContext& context, const inbound::Ctcp& request) {
+std::optional<QByteArray> AnswerTo(const HandlerFacts& facts, const inbound::Ctcp& request) {
     if (request.command == "VERSION")
-        return ConvertToWire(context, VersionAnswerText());
+        return ConvertToWire(facts.decode.codePage, VersionAnswerText());
     if (request.command == "PING")
         return request.argument;
     if (request.command == "TIME")
@@ -40,24 +36,24 @@ std::optional<QByteArray> AnswerTo(ClientContext& context, const inbound::Ctcp& 
 
 } // namespace
 
-void HandleCtcpRequest(ClientContext& context, const inbound::Privmsg& message,
-                       const Decode& decode) {
+Effects CtcpRequest(const inbound::Privmsg& message, const HandlerFacts& facts) {
     const inbound::Ctcp& request = *message.ctcp;
     if (request.command.isEmpty())
-        return;
-    const QString sender = decode(message.sender);
-    ShowInStatusTab(context, FormatInfoLine(TextWith(
-                                 TextId::AskedFor, {sender, QString::fromLatin1(request.command)})));
+        return {};
+    const QString sender = facts.decode(message.sender);
+    Effects effects{ShowLine{StatusTabName.toString(),
+                             FormatInfoLine(TextWith(TextId::AskedFor,
+                                                     {sender, QString::fromLatin1(request.command)}))}};
     // A source that is no nick ("#a,#b", a server's name) would turn the
     // answer into a notice to channels or to nobody.
-    const QByteArray& nick = message.sender;
-    const std::optional<QByteArray> answer = AnswerTo(context, request);
-    if (!answer || !IsNickOnServer(context, nick) ||
-        !context.Session().CtcpAnswers().Allow(sender))
-        return;
-    const QByteArray text = answer->isEmpty() ? request.command : request.command + ' ' + *answer;
+    const std::optional<QByteArray> answer = AnswerTo(facts, request);
+    if (!answer || !facts.IsNickOnServer(message.sender))
+        return effects;
     // To the sender's name as the server sent it, byte for byte.
-    context.Connection().SendNotice(Bytes(nick), Bytes(kCtcpDelimiter + text + kCtcpDelimiter));
+    effects.push_back(AnswerCtcp{
+        sender, message.sender,
+        answer->isEmpty() ? request.command : request.command + ' ' + *answer});
+    return effects;
 }
 
 QString VersionAnswerText() {

@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "events/Effects.h"
+#include "events/HandlerFacts.h"
 #include "irc/InboundMessage.h"
 
 #include <QString>
 
 namespace orvex {
 
-class ClientContext;
-struct Decode;
-
 // A CTCP request other than ACTION, to us or to a channel: "System" says
 // "* alice asked for your VERSION", and VERSION, PING, TIME and CLIENTINFO
 // are answered while the rate limit allows.
-void HandleCtcpRequest(ClientContext& context, const inbound::Privmsg& message,
-                       const Decode& decode);
+Effects CtcpRequest(const inbound::Privmsg& message, const HandlerFacts& facts);
 
 // What we answer to VERSION, without the CTCP frame: the program and the
 // operating system it runs on.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "events/NotificationLimit.h"
 #include "irc/InboundMessage.h"
 
 #include <QByteArray>
@@ -36,9 +37,33 @@ using OpenAndShowTab = TabStep<struct OpenAndShowTabKind>;
 using CloseChannelTab = TabStep<struct CloseChannelTabKind>;
 // The user was kicked: the tab stays, marked, and closing it sends no PART.
 using MarkKicked = TabStep<struct MarkKickedKind>;
+// A tab of a server left before is this one's now.
+using TakeOverTab = TabStep<struct TakeOverTabKind>;
+// A line in the tab named the user: its mark shows while it is hidden.
+using MarkHighlighted = TabStep<struct MarkHighlightedKind>;
 // The nick the server now knows us by; the stored nick takes it only when
 // the user asked for it (and is saved then).
 using OwnNickChanged = TabStep<struct OwnNickChangedKind>;
+
+// Who spoke last in a tab, for the nick completion.
+struct NoteSpeaker {
+    QString tab;
+    QString nick;
+    bool operator==(const NoteSpeaker&) const = default;
+};
+
+// Tells the user on the desktop, within the notification limits.
+struct NotifyUser {
+    QString tab;
+    QString text;
+    NotifyKind kind = NotifyKind::Line;
+    bool operator==(const NotifyUser&) const = default;
+};
+
+// The new-message sound, subject to the sound settings.
+struct PlayNewMessageSound {
+    bool operator==(const PlayNewMessageSound&) const = default;
+};
 
 struct SetTopic {
     QString tab;
@@ -90,10 +115,21 @@ struct SendPart {
     QString channel;
     bool operator==(const SendPart&) const = default;
 };
+// A CTCP answer ("VERSION Orvex ...", without its markers) to the sender's
+// nick byte for byte; it goes out only while the session's limit allows
+// one to that sender.
+struct AnswerCtcp {
+    QString sender;
+    QByteArray nick;
+    QByteArray text;
+    bool operator==(const AnswerCtcp&) const = default;
+};
 
-using Effect = std::variant<ShowLine, OpenAndShowTab, CloseChannelTab, MarkKicked, OwnNickChanged,
-                            SetTopic, AddMember, RemoveMember, RenameMember, SetMemberStatus,
-                            ForgetChannel, NamesBegun, AddNamedMembers, NamesEnded, SendPart>;
+using Effect =
+    std::variant<ShowLine, OpenAndShowTab, TakeOverTab, CloseChannelTab, MarkKicked,
+                 MarkHighlighted, OwnNickChanged, NoteSpeaker, NotifyUser, PlayNewMessageSound,
+                 SetTopic, AddMember, RemoveMember, RenameMember, SetMemberStatus, ForgetChannel,
+                 NamesBegun, AddNamedMembers, NamesEnded, SendPart, AnswerCtcp>;
 using Effects = std::vector<Effect>;
 
 } // namespace orvex

@@ -113,12 +113,8 @@ struct Dispatch {
     // Presence and accounts of others (away-notify, account-notify): the
     // member list keeps nicks only, so nothing changes.
     void operator()(const inbound::Presence&) const {}
-    void operator()(const inbound::Privmsg& message) const {
-        handle::Privmsg(context, message, decode);
-    }
-    void operator()(const inbound::Notice& message) const {
-        handle::Notice(context, message, decode);
-    }
+    void operator()(const inbound::Privmsg& message) const { Run(handle::Privmsg(message, facts)); }
+    void operator()(const inbound::Notice& message) const { Run(handle::Notice(message, facts)); }
     void operator()(const inbound::Join& message) const { Run(handle::Join(message, facts)); }
     void operator()(const inbound::Part& message) const { Run(handle::PartChannel(message, facts)); }
     void operator()(const inbound::Kick& message) const { Run(handle::Kick(message, facts)); }

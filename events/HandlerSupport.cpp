@@ -93,12 +93,6 @@ bool IsChannel(ClientContext& context, const QByteArray& name) {
     return IsChannelName(name, context.Session().Facts().server.channelTypes);
 }
 
-bool IsNickOnServer(ClientContext& context, QByteArrayView nick) {
-    const ServerOptions& server = context.Session().Facts().server;
-    const qsizetype longest = server.nickLength > 0 ? server.nickLength : kLongestNick;
-    return IsValidNick(nick, longest) && !server.channelTypes.contains(nick.front());
-}
-
 void FollowCaseMapping(ClientContext& context) {
     const CaseMapping mapping = context.Session().Facts().server.caseMapping;
     context.Members().SetCaseMapping(mapping);

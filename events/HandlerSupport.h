@@ -46,10 +46,6 @@ bool IsSameNameUnder(CaseMapping mapping, const QString& a, const QString& b);
 bool IsChannel(ClientContext& context, const QString& name);
 bool IsChannel(ClientContext& context, const QByteArray& name);
 
-// A nick by the server's rules: within its NICKLEN (or the longest any
-// server allows) and without one of its channel types in front.
-bool IsNickOnServer(ClientContext& context, QByteArrayView nick);
-
 // The member list and the tabs take the case mapping the server announced.
 void FollowCaseMapping(ClientContext& context);
 

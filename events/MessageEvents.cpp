@@ -4,15 +4,9 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/IrcFormatting.h"
 #include "conversation/TabList.h"
-#include "events/ClientContext.h"
+#include "events/ClientSession.h"
 #include "events/CtcpRequests.h"
-#include "events/HandlerSupport.h"
-#include "events/ReceivedMessage.h"
-#include "irc/InboundMessage.h"
-#include "events/WireText.h"
-#include "irc/IrcConnection.h"
 #include "resources/TextId.h"
-#include "settings/ClientSettings.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,28 +19,32 @@ constexpr QStringView kActionPrefix = u"\x01"
 constexpr QStringView kVersionMarker = u"\x01"
                                        "VERSION";
 
-// Where a message was said: a channel, a private talk, or the talk it has
-// just opened.
 enum class Talk { Channel, Private, NewPrivate };
 
 // The notice goes by the tab's own name, however the server wrote it, so
-// that the limit counts one tab once.
-void NotifyFromTab(ClientContext& context, const QString& tab, const QString& said, Talk talk) {
-    const TabList& tabs = context.Session().Tabs();
-    const int index = tabs.Find(tab);
-    if (index < 0)
+// that the limit counts one tab once. A new talk's tab opens as the effects
+// run, under the sender's name.
+void NotifyFromTab(Effects& effects, const HandlerFacts& facts, const QString& tab,
+                   const QString& said, Talk talk) {
+    const QString text = StripIrcFormatting(said);
+    if (talk == Talk::NewPrivate) {
+        effects.push_back(NotifyUser{tab, text, NotifyKind::FirstOfTalk});
         return;
-    context.NotifyUser(tabs.NameAt(static_cast<std::uint32_t>(index)), StripIrcFormatting(said),
-                       talk == Talk::NewPrivate ? NotifyKind::FirstOfTalk : NotifyKind::Line);
+    }
+    const TabList& tabs = facts.session.Tabs();
+    const int index = tabs.Find(tab);
+    if (index >= 0)
+        effects.push_back(
+            NotifyUser{tabs.NameAt(static_cast<std::uint32_t>(index)), text, NotifyKind::Line});
 }
 
 // A line that names the user stands out in its tab and, with the window in
 // the background, on the desktop; a private message always goes to the
 // desktop. Only a channel shows actions as such, as it always did.
-void ShowTalk(ClientContext& context, const QString& tab, const QString& sender,
-              const QString& text, Talk talk) {
+void ShowTalk(Effects& effects, const HandlerFacts& facts, const QString& tab,
+              const QString& sender, const QString& text, Talk talk) {
     const bool isPrivate = talk != Talk::Channel;
-    const bool named = NamesTheUser(context, text);
+    const bool named = facts.NamesTheUser(text);
     const LineLook look{.highlight = named};
     QString said;
     if (!isPrivate && text.startsWith(kActionPrefix)) {
@@ -54,59 +52,58 @@ void ShowTalk(ClientContext& context, const QString& tab, const QString& sender,
         if (action.endsWith(kCtcpDelimiter))
             action.chop(1);
         said = u"* "_s + action;
-        ShowInTab(context, tab, FormatActionLine(sender, said, look));
+        effects.push_back(ShowLine{tab, FormatActionLine(sender, said, look)});
     } else {
         said = sender + u": "_s + text;
-        ShowInTab(context, tab, FormatMessageLine(sender, text, look));
+        effects.push_back(ShowLine{tab, FormatMessageLine(sender, text, look)});
     }
-    TabList& tabs = context.Session().Tabs();
-    tabs.NoteSpeaker(tab, sender);
+    effects.push_back(NoteSpeaker{tab, sender});
     if (named)
-        tabs.MarkHighlighted(tab);
+        effects.push_back(MarkHighlighted{tab});
     if (named || isPrivate)
-        NotifyFromTab(context, tab, said, talk);
+        NotifyFromTab(effects, facts, tab, said, talk);
 }
 
 // The sender's tab, created and shown on the first message while there is
 // room; "System" when the set is full.
-void ShowPrivateMessage(ClientContext& context, const QString& sender, const QString& text) {
-    TabList& tabs = context.Session().Tabs();
-    if (tabs.Find(sender) >= 0) {
-        tabs.TakeOver(sender); // a talk of the server left before is this one's now
-        ShowTalk(context, sender, sender, text, Talk::Private);
-    } else if (tabs.IsFull()) {
-        ShowTalk(context, StatusTabName.toString(), sender, text, Talk::Private);
+void ShowPrivateMessage(Effects& effects, const HandlerFacts& facts, const QString& sender,
+                        const QString& text) {
+    if (facts.HasTab(sender)) {
+        effects.push_back(TakeOverTab{sender}); // a talk of the server left before is this one's now
+        ShowTalk(effects, facts, sender, sender, text, Talk::Private);
+    } else if (facts.session.Tabs().IsFull()) {
+        ShowTalk(effects, facts, StatusTabName.toString(), sender, text, Talk::Private);
     } else {
-        tabs.Open(sender);
-        tabs.Activate(sender);
-        ShowInTab(context, sender, FormatInfoLine(TextWith(TextId::NowTalkingWith, {sender})));
-        ShowTalk(context, sender, sender, text, Talk::NewPrivate);
+        effects.push_back(OpenAndShowTab{sender});
+        effects.push_back(
+            ShowLine{sender, FormatInfoLine(TextWith(TextId::NowTalkingWith, {sender}))});
+        ShowTalk(effects, facts, sender, sender, text, Talk::NewPrivate);
     }
 }
 
 // A notice to a channel, or to its members of one status ("@#chan"), is
 // shown with the channel's talk while its tab is open.
-QString ChannelOfNotice(ClientContext& context, const QString& target) {
-    const QByteArrayView symbols(context.Session().Facts().server.prefixSymbols);
+QString ChannelOfNotice(const HandlerFacts& facts, const QString& target) {
+    const QByteArrayView symbols(facts.Server().prefixSymbols);
     const bool toStatus = !target.isEmpty() && target[0].unicode() < 0x80 &&
                           symbols.contains(static_cast<char>(target[0].unicode()));
     const QString channel = toStatus ? target.mid(1) : target;
-    return IsChannel(context, channel) ? channel : QString();
+    return facts.IsChannel(channel.toUtf8()) ? channel : QString();
 }
 
 // Where a notice goes: its channel's tab, the sender's private tab, or
 // "System". A notice never opens a tab (answers of services and bots would
 // otherwise fill the set), nor takes one left behind by another server,
 // whose talk of that name is someone else's.
-QString NoticeDestination(ClientContext& context, const QString& target, const QString& sender) {
-    const TabList& tabs = context.Session().Tabs();
+QString NoticeDestination(const HandlerFacts& facts, const QString& target, const QString& sender) {
+    const TabList& tabs = facts.session.Tabs();
     const auto ours = [&tabs](const QString& name) {
         return tabs.Find(name) >= 0 && !tabs.IsLeftBehind(name);
     };
-    const QString channel = ChannelOfNotice(context, target);
+    const QString channel = ChannelOfNotice(facts, target);
     if (!channel.isEmpty())
         return ours(channel) ? channel : StatusTabName.toString();
-    if (!sender.isEmpty() && IsOwnNick(context, target) && ours(sender))
+    if (!sender.isEmpty() && facts.IsOwnNick(target) && ours(sender))
         return sender;
     return StatusTabName.toString();
 }
@@ -115,40 +112,42 @@ QString NoticeDestination(ClientContext& context, const QString& target, const Q
 
 namespace handle {
 
-void Privmsg(ClientContext& context, const inbound::Privmsg& message, const Decode& decode) {
-    if (message.ctcp && message.ctcp->command != "ACTION") {
-        HandleCtcpRequest(context, message, decode);
-        return;
-    }
-    const QString target = decode(message.target);
-    const QString sender = decode(message.sender);
-    const QString text = decode(message.text);
+Effects Privmsg(const inbound::Privmsg& message, const HandlerFacts& facts) {
+    if (message.ctcp && message.ctcp->command != "ACTION")
+        return CtcpRequest(message, facts);
+    const QString target = facts.decode(message.target);
+    const QString sender = facts.decode(message.sender);
+    const QString text = facts.decode(message.text);
+    Effects effects;
+    effects.reserve(4);
     // Without a nick there is no one to talk with, and no name a tab could
     // be closed or typed to by.
     if (sender.isEmpty()) {
-        ShowInStatusTab(context, FormatMessageLine(sender, text));
-    } else if (IsChannel(context, message.target)) {
-        ShowTalk(context, target, sender, text, Talk::Channel);
-    } else if (IsOwnNick(context, target)) {
-        ShowPrivateMessage(context, sender, text);
+        effects.push_back(ShowLine{StatusTabName.toString(), FormatMessageLine(sender, text)});
+    } else if (facts.IsChannel(message.target)) {
+        ShowTalk(effects, facts, target, sender, text, Talk::Channel);
+    } else if (facts.IsOwnNick(target)) {
+        ShowPrivateMessage(effects, facts, sender, text);
     } else {
-        ShowInStatusTab(context, FormatInfoLine(sender + u':' + text));
+        effects.push_back(ShowLine{StatusTabName.toString(), FormatInfoLine(sender + u':' + text)});
     }
-    context.PlayNewMessageSound();
+    effects.push_back(PlayNewMessageSound{});
+    return effects;
 }
 
-void Notice(ClientContext& context, const inbound::Notice& message, const Decode& decode) {
-    const QString text = decode(message.text);
-    const QString sender = decode(message.sender);
+Effects Notice(const inbound::Notice& message, const HandlerFacts& facts) {
+    const QString text = facts.decode(message.text);
+    const QString sender = facts.decode(message.sender);
     constexpr qsizetype kVersionStart = kVersionMarker.size() + 1; // the marker and its blank
     if (text.size() > kVersionStart && text.startsWith(kVersionMarker)) {
         const QString version = text.mid(kVersionStart, text.size() - kVersionStart - 1);
-        if (!version.isEmpty())
-            ShowInStatusTab(context, FormatInfoLine(TextWith(TextId::IsUsing, {sender, version})));
-        return;
+        if (version.isEmpty())
+            return {};
+        return {ShowLine{StatusTabName.toString(),
+                         FormatInfoLine(TextWith(TextId::IsUsing, {sender, version}))}};
     }
-    ShowInTab(context, NoticeDestination(context, decode(message.target), sender),
-              FormatNoticeLine(sender, text, false));
+    return {ShowLine{NoticeDestination(facts, facts.decode(message.target), sender),
+                     FormatNoticeLine(sender, text, false)}};
 }
 
 } // namespace handle

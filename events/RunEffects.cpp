@@ -28,6 +28,13 @@ struct EffectRunner {
         Tabs().TakeOver(effect.name);
         Tabs().Activate(effect.name);
     }
+    void operator()(const TakeOverTab& effect) const { Tabs().TakeOver(effect.name); }
+    void operator()(const MarkHighlighted& effect) const { Tabs().MarkHighlighted(effect.name); }
+    void operator()(const NoteSpeaker& effect) const { Tabs().NoteSpeaker(effect.tab, effect.nick); }
+    void operator()(const NotifyUser& effect) const {
+        context.NotifyUser(effect.tab, effect.text, effect.kind);
+    }
+    void operator()(const PlayNewMessageSound&) const { context.PlayNewMessageSound(); }
     void operator()(const CloseChannelTab& effect) const {
         if (Tabs().Close(effect.name))
             Tabs().SwitchTo(0);
@@ -68,12 +75,19 @@ struct EffectRunner {
     void operator()(const SendPart& effect) const {
         context.Connection().SendPart(Bytes(ConvertToWire(context, effect.channel)));
     }
+    void operator()(const AnswerCtcp& effect) const {
+        constexpr char kCtcpDelimiter = '\x01';
+        if (context.Session().CtcpAnswers().Allow(effect.sender))
+            context.Connection().SendNotice(Bytes(effect.nick),
+                                            Bytes(kCtcpDelimiter + effect.text + kCtcpDelimiter));
+    }
 };
 
 } // namespace
 
 HandlerFacts FactsFor(ClientContext& context) {
-    return {context.Session(), context.Members(), Decode{context.Settings().CodePage}};
+    return {context.Session(), context.Members(), Decode{context.Settings().CodePage},
+            context.Settings().HighlightWords};
 }
 
 void RunEffects(ClientContext& context, const Effects& effects) {

@@ -50,13 +50,6 @@ Message QuitOf(const IrcMessage& message, const ServerOptions&) {
     return Quit{message.source.nick, message.param(0)};
 }
 
-// Within the server's NICKLEN (or the longest any server allows), and not
-// starting with one of its channel types.
-bool IsNickOn(const ServerOptions& server, const QByteArray& nick) {
-    const qsizetype longest = server.nickLength > 0 ? server.nickLength : kLongestNick;
-    return IsValidNick(nick, longest) && !server.channelTypes.contains(nick.front());
-}
-
 Message NickOf(const IrcMessage& message, const ServerOptions& server) {
     if (!IsNickOn(server, message.param(0)))
         return MalformedOf(message);

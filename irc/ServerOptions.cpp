@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "irc/ServerOptions.h"
 
+#include "irc/NameRules.h"
+
 namespace orvex {
 namespace {
 
@@ -124,6 +126,11 @@ NamesEntry ParseNamesEntry(const ServerOptions& options, QByteArrayView entry) {
     const QByteArrayView named = entry.sliced(start);
     const qsizetype bang = named.indexOf('!');
     return {entry.first(start), bang < 0 ? named : named.first(bang)};
+}
+
+bool IsNickOn(const ServerOptions& options, QByteArrayView nick) {
+    const qsizetype longest = options.nickLength > 0 ? options.nickLength : kLongestNick;
+    return IsValidNick(nick, longest) && !options.channelTypes.contains(nick.front());
 }
 
 char StatusSymbolOf(const ServerOptions& options, char mode) {

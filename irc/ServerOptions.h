@@ -49,6 +49,10 @@ struct NamesEntry {
 };
 NamesEntry ParseNamesEntry(const ServerOptions& options, QByteArrayView entry);
 
+// A nick by the server's rules: within its NICKLEN (or the longest any
+// server allows) and without one of its channel types in front.
+bool IsNickOn(const ServerOptions& options, QByteArrayView nick);
+
 // The status symbol a channel mode gives by PREFIX ('@' for 'o'); 0 for a
 // mode that gives none.
 char StatusSymbolOf(const ServerOptions& options, char mode);
