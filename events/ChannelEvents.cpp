@@ -25,9 +25,12 @@ bool FollowsChannel(const HandlerFacts& facts, const QByteArray& channel) {
 
 // After a reconnect the server confirms channels whose tabs are still open;
 // those are shown again even when the set is full.
+bool LeftForWantOfATab(const HandlerFacts& facts, const QString& channel) {
+    return !facts.HasTab(channel) && facts.session.Tabs().IsFull();
+}
+
 void ShowOwnJoin(Effects& effects, const HandlerFacts& facts, const QString& channel) {
-    const bool hasTab = facts.HasTab(channel);
-    if (!hasTab && facts.session.Tabs().IsFull()) {
+    if (LeftForWantOfATab(facts, channel)) {
         effects.push_back(SendPart{channel});
         effects.push_back(ShowLine{StatusTabName.toString(),
                                    FormatSysLine(TextWith(TextId::TooManyChannels, {channel}))});
@@ -55,9 +58,11 @@ Effects Join(const inbound::Join& join, const HandlerFacts& facts) {
     Effects effects;
     // Our own join starts the channel's list afresh: whoever was listed
     // before (a rejoin after a reconnect) is known again from the names reply.
+    // A channel left again at once for want of a tab is not listed at all, or
+    // a server's joins without end would grow the list without end.
     if (own)
         effects.push_back(ForgetChannel{join.channel});
-    if (own || FollowsChannel(facts, join.channel))
+    if (own ? !LeftForWantOfATab(facts, channel) : FollowsChannel(facts, join.channel))
         effects.push_back(AddMember{join.sender, join.channel});
     if (own)
         ShowOwnJoin(effects, facts, channel);

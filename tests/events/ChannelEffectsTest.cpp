@@ -40,7 +40,7 @@ TEST_F(ChannelEffectsTest, AJoinIntoAFullSetPartsAgain) {
         ASSERT_TRUE(session.Tabs().Open(QString("#fill%1").arg(i)));
     Check({
         {":me!u@h JOIN #more",
-         {ForgetChannel{"#more"}, AddMember{"me", "#more"}, SendPart{"#more"},
+         {ForgetChannel{"#more"}, SendPart{"#more"},
           ShowLine{"System", FormatSysLine("* Failed to join #more, too many channels created")}}},
         // An open tab is shown again, full or not.
         {":me!u@h JOIN #two",

@@ -150,6 +150,14 @@ TEST_F(ChannelEventsTest, OwnJoinWithTenTabsPartsAgainButKeepsOpenTabs) {
     Feed({":me!u@h JOIN :#chan"});
     EXPECT_EQ(context.session.Tabs().CurrentName(), "#chan");
     EXPECT_TRUE(Written().empty());
+
+    // A server joining us to channel after channel grows nothing.
+    EXPECT_FALSE(context.members.HasChannel("#eleventh"));
+    const qsizetype entries = context.members.EntryCount();
+    for (int i = 0; i < 5000; ++i)
+        Feed({":me!u@h JOIN :#more" + std::to_string(i)});
+    EXPECT_EQ(context.members.EntryCount(), entries);
+    EXPECT_EQ(context.session.Tabs().Count(), 10u);
 }
 
 TEST_F(ChannelEventsTest, OwnPartClosesTheTabAndShowsSystemWithoutALine) {
