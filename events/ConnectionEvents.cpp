@@ -31,7 +31,7 @@ void StartAttempt(ClientContext& context) {
     const ConnectionParameters parameters = context.Settings().CurrentConnectionParameters();
     ShowInStatusTab(context, FormatSysLine(TextWith(TextId::ConnectingTo, {parameters.server})));
     context.Members().Clear();
-    context.Session().BeginAttempt(context.Settings().Nick);
+    context.Session().BeginAttempt(parameters.nick);
     FollowCaseMapping(context);
     context.Connection().Open(parameters);
 }

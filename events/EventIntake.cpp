@@ -166,9 +166,9 @@ void HandleMessage(ClientContext& context, const IrcMessage& message) {
     // and a CTCP request gets no answer.
     const bool fromPeer = message.command == "PRIVMSG" || message.command == "NOTICE";
     if (fromPeer &&
-        IsIgnored(context.Settings(), ReceivedMessage(message, context.Settings().CodePage)))
+        IsIgnored(context.Settings(), ReceivedMessage(message, context.Settings().CodePage())))
         return;
-    const Decode decode{context.Settings().CodePage};
+    const Decode decode{context.Settings().CodePage()};
     std::visit(Dispatch{context, decode},
                inbound::Typed(message, context.Session().Facts().server));
 }

@@ -77,7 +77,7 @@ void TakeOwnNick(ClientContext& context, const QString& newNick) {
     if (!IsSameName(context, newNick, facts.requestedNick))
         return;
     facts.requestedNick.clear();
-    context.Settings().Nick = newNick;
+    context.Settings().KeepOwnNick(newNick);
     context.SaveSettings();
 }
 

@@ -225,7 +225,8 @@ void NickRefused(ClientContext& context, const inbound::Numeric& reply, const De
     }
     ConnectionFacts& facts = context.Session().Facts();
     facts.ownNick =
-        FallbackNick(context.Settings().Nick, state.refusedNicks, facts.server.nickLength);
+        FallbackNick(context.Settings().CurrentConnectionParameters().nick, state.refusedNicks,
+                     facts.server.nickLength);
     context.Connection().SendNick(Bytes(ConvertToWire(context, facts.ownNick)));
 }
 
@@ -240,9 +241,9 @@ void ClosingLink(ClientContext& context, const inbound::ClosingLink& closing,
     if (state.registered || !forUserName)
         return;
     state.userNameRefused = true;
-    const QString server = context.Settings().CurrentConnectionParameters().server;
+    const ConnectionParameters parameters = context.Settings().CurrentConnectionParameters();
     ShowInStatusTab(context, FormatSysLine(TextWith(TextId::UserNameRefused,
-                                                    {server, context.Settings().User})));
+                                                    {parameters.server, parameters.user})));
 }
 
 } // namespace orvex::handle

@@ -86,7 +86,7 @@ struct EffectRunner {
 } // namespace
 
 HandlerFacts FactsFor(ClientContext& context) {
-    return {context.Session(), context.Members(), Decode{context.Settings().CodePage},
+    return {context.Session(), context.Members(), Decode{context.Settings().CodePage()},
             context.Settings().HighlightWords};
 }
 

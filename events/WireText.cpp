@@ -14,7 +14,7 @@ QByteArray ConvertToWire(std::uint32_t codePage, const QString& text) {
 }
 
 QByteArray ConvertToWire(ClientContext& context, const QString& text) {
-    return ConvertToWire(context.Settings().CodePage, text);
+    return ConvertToWire(context.Settings().CodePage(), text);
 }
 
 std::size_t RelayPrefixSize(ClientContext& context) {

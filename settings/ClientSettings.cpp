@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/ClientSettings.h"
+#include "settings/NetworkStore.h"
+#include "settings/ServerSlots.h"
 #include "settings/SettingsLog.h"
 #include "settings/TrustedHosts.h"
 
@@ -13,21 +15,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace orvex {
 namespace {
 
-// One host of each network, in slot order.
-constexpr const char16_t* kBuiltInHosts[kServerSlotCount] = {
-    u"open.ircnet.net",  // IRCnet
-    u"irc.quakenet.org", // QuakeNet
-    u"se.quakenet.org",  // QuakeNet
-    u"irc.undernet.org", // UnderNet
-    u"irc.dal.net",      // DALnet
-};
-
 const QString kDefaultSoundFile = u"message.wav"_s;
 constexpr qsizetype kSoundFileFieldLimit = 259;
 
-// "Server0" .. "Server4".
-QString SlotValue(const char16_t* name, int slot) {
-    return QString::fromUtf16(name) + QString::number(slot);
+QStringList NicksOf(const QString& text) {
+    return text.split(u' ', Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -38,12 +30,10 @@ ClientSettings::ClientSettings() {
     Nick = u"orvex"_s;
     // Letters and digits only: some servers refuse any other byte in it.
     User = u"orvex"_s;
-    Server = QString::fromUtf16(kBuiltInHosts[0]);
     SndFile = u""_s; // empty, not null: a null default would not be written back
     HighlightWords = u""_s;
     Ignore = u""_s;
-    for (int slot = 0; slot < kServerSlotCount; ++slot)
-        Servers[slot].address = QString::fromUtf16(kBuiltInHosts[slot]);
+    Networks = BuiltInNetworks();
 }
 
 bool ClientSettings::LoadSettings() {
@@ -51,35 +41,14 @@ bool ClientSettings::LoadSettings() {
     FullName = key.ReadString(u"FullName"_s, FullName);
     Email = key.ReadString(u"Email"_s, Email);
     Nick = key.ReadString(u"Nick"_s, Nick);
+    AltNicks = NicksOf(key.ReadString(u"AltNicks"_s, AltNicks.join(u' ')));
     User = key.ReadString(u"User"_s, User);
     PreventSuspend = key.ReadNumber(u"PreventSuspend"_s, PreventSuspend);
     SndFile = key.ReadString(u"SndFile"_s, SndFile);
     if (SndFile.isEmpty())
         SndFile = kDefaultSoundFile;
-    for (int slot = 0; slot < kServerSlotCount; ++slot) {
-        ServerEntry& entry = Servers[slot];
-        const QString address = key.ReadString(SlotValue(u"Server", slot), entry.address);
-        // An empty address keeps the slot's built-in host, port, password and code page.
-        if (address.isEmpty())
-            continue;
-        entry.address = address;
-        entry.password = key.ReadSecret(SlotValue(u"pwd", slot), entry.password);
-        entry.port =
-            static_cast<std::uint16_t>(key.ReadNumber(SlotValue(u"Port", slot), entry.port));
-        entry.codePage = key.ReadNumber(SlotValue(u"CodePage", slot), entry.codePage);
-        entry.tls = key.ReadNumber(SlotValue(u"TLS", slot), entry.tls ? 1 : 0) != 0;
-        // Not the entry's null default: the store reads nothing for a null one.
-        entry.trustedFingerprint =
-            NormalizedFingerprint(key.ReadString(SlotValue(u"TrustedCert", slot), u""_s));
-        entry.account = key.ReadString(SlotValue(u"Account", slot), u""_s);
-        entry.accountPassword = key.ReadSecret(SlotValue(u"AccountPwd", slot), u""_s);
-        entry.clientCertificate = key.ReadString(SlotValue(u"ClientCert", slot), u""_s);
-    }
+    LoadNetworks(key);
     trustedHosts_ = TrustedHosts::FromText(key.ReadString(u"TrustedHostCerts"_s, u""_s));
-    aserv = key.ReadNumber(u"aserv"_s, aserv);
-    if (aserv >= kServerSlotCount)
-        aserv = 0;
-    MakeSlotCurrent(aserv);
     T9 = key.ReadNumber(u"T9"_s, T9);
     NewMsgSound = key.ReadNumber(u"NewMsgSound"_s, NewMsgSound);
     ShowColours = key.ReadNumber(u"ShowColours"_s, ShowColours);
@@ -97,33 +66,53 @@ bool ClientSettings::LoadSettings() {
     return stored;
 }
 
-// The single "Server", "pwd", "Port" and "CodePage" values are never read: the
-// active server always comes from the slot "aserv" names.
-void ClientSettings::MakeSlotCurrent(std::size_t slot) {
-    const ServerEntry& entry = Servers[slot];
-    Server = entry.address;
-    CodePage = entry.codePage;
-    Port = entry.port;
-    pwd = entry.password;
-    TLS = entry.tls ? 1 : 0;
-    TrustedCert = entry.trustedFingerprint;
-    Account = entry.account;
-    AccountPwd = entry.accountPassword;
-    ClientCert = entry.clientCertificate;
+// The first load after the five slots were the store's reads them once into
+// networks and stores those; the slots stay for an older version.
+void ClientSettings::LoadNetworks(RegistryKey& key) {
+    if (std::optional<std::vector<Network>> networks = ReadNetworks(key)) {
+        storedNetworkCount_ = static_cast<std::uint32_t>(networks->size());
+        if (!networks->empty())
+            Networks = std::move(*networks);
+        ActiveNetwork = key.ReadNumber(u"ActiveNetwork"_s, ActiveNetwork);
+    } else {
+        SlotNetworks fromSlots = ReadServerSlots(key);
+        Networks = std::move(fromSlots.networks);
+        ActiveNetwork = fromSlots.active;
+        WriteNetworks(key, Networks, 0);
+        key.WriteNumber(u"ActiveNetwork"_s, ActiveNetwork);
+        storedNetworkCount_ = static_cast<std::uint32_t>(Networks.size());
+    }
+    if (ActiveNetwork >= Networks.size())
+        ActiveNetwork = 0;
 }
 
-// A port typed above 65535 keeps its low 16 bits in the slot.
-void ClientSettings::StoreCurrentInSlot(std::size_t slot) {
-    ServerEntry& entry = Servers[slot];
-    entry.address = Server;
-    entry.password = pwd;
-    entry.codePage = CodePage;
-    entry.port = static_cast<std::uint16_t>(Port);
-    entry.tls = TLS != 0;
-    entry.trustedFingerprint = TrustedCert;
-    entry.account = Account;
-    entry.accountPassword = AccountPwd;
-    entry.clientCertificate = ClientCert;
+void ClientSettings::ReplaceRecord(const SettingsRecord& record) {
+    std::vector<Network> kept = std::move(Networks);
+    SettingsRecord::operator=(record);
+    if (Networks.empty())
+        Networks = std::move(kept);
+    if (ActiveNetwork >= Networks.size())
+        ActiveNetwork = 0;
+}
+
+const Network& ClientSettings::CurrentNetwork() const {
+    return Networks.at(ActiveNetwork < Networks.size() ? ActiveNetwork : 0);
+}
+
+Network& ClientSettings::CurrentNetwork() {
+    return Networks.at(ActiveNetwork < Networks.size() ? ActiveNetwork : 0);
+}
+
+Identity ClientSettings::DefaultIdentity() const {
+    return {Nick, AltNicks, User, FullName};
+}
+
+void ClientSettings::KeepOwnNick(const QString& nick) {
+    Network& network = CurrentNetwork();
+    if (session_ || network.identity.nick.isEmpty())
+        Nick = nick;
+    else
+        network.identity.nick = nick;
 }
 
 bool ClientSettings::TrustCertificate(const QString& server, std::uint16_t port,
@@ -133,7 +122,7 @@ bool ClientSettings::TrustCertificate(const QString& server, std::uint16_t port,
     return SaveSettings();
 }
 
-// A server for this run only is not the slot's, whatever its name: its
+// A server for this run only is not the network's, whatever its name: its
 // certificate is trusted by its host and port.
 bool ClientSettings::TrustForCurrentServer(const QString& server, std::uint16_t port,
                                            const QString& fingerprint) {
@@ -141,11 +130,10 @@ bool ClientSettings::TrustForCurrentServer(const QString& server, std::uint16_t 
         return server == session_->host && port == session_->port &&
                trustedHosts_.Trust(server, port, fingerprint);
     const QString trusted = NormalizedFingerprint(fingerprint);
-    if (trusted.isEmpty() || server != Server || port != static_cast<std::uint16_t>(Port) ||
-        aserv >= kServerSlotCount)
+    NetworkServer& current = FirstServer(CurrentNetwork());
+    if (trusted.isEmpty() || server != current.host || port != current.port)
         return false;
-    TrustedCert = trusted;
-    Servers[aserv].trustedFingerprint = trusted;
+    current.trustedFingerprint = trusted;
     return true;
 }
 
@@ -156,11 +144,8 @@ bool ClientSettings::SaveSettings() {
     if (session_)
         userNick_ = StoredNick();
     key.WriteString(u"Nick"_s, StoredNick());
+    key.WriteString(u"AltNicks"_s, AltNicks.join(u' '));
     key.WriteString(u"User"_s, User);
-    key.WriteString(u"Server"_s, Server);
-    key.WriteSecret(u"pwd"_s, pwd);
-    key.WriteNumber(u"Port"_s, Port);
-    key.WriteNumber(u"CodePage"_s, CodePage);
     key.WriteNumber(u"T9"_s, T9);
     key.WriteNumber(u"NewMsgSound"_s, NewMsgSound);
     key.WriteNumber(u"PreventSuspend"_s, PreventSuspend);
@@ -171,25 +156,16 @@ bool ClientSettings::SaveSettings() {
     key.WriteNumber(u"ChatLogs"_s, ChatLogs);
     key.WriteNumber(u"LinesKept"_s, LinesKept);
     key.WriteString(u"TrustedHostCerts"_s, trustedHosts_.ToText());
-    for (int slot = 0; slot < kServerSlotCount; ++slot) {
-        const ServerEntry& entry = Servers[slot];
-        key.WriteString(SlotValue(u"Server", slot), entry.address);
-        key.WriteSecret(SlotValue(u"pwd", slot), entry.password);
-        key.WriteNumber(SlotValue(u"Port", slot), entry.port);
-        key.WriteNumber(SlotValue(u"CodePage", slot), entry.codePage);
-        key.WriteNumber(SlotValue(u"TLS", slot), entry.tls ? 1 : 0);
-        key.WriteString(SlotValue(u"TrustedCert", slot), entry.trustedFingerprint);
-        key.WriteString(SlotValue(u"Account", slot), entry.account);
-        key.WriteSecret(SlotValue(u"AccountPwd", slot), entry.accountPassword);
-        key.WriteString(SlotValue(u"ClientCert", slot), entry.clientCertificate);
-    }
+    WriteNetworks(key, Networks, storedNetworkCount_);
     if (soundFileField_) {
         SndFile = soundFileField_().left(kSoundFileFieldLimit);
         key.WriteString(u"SndFile"_s, SndFile);
-        key.WriteNumber(u"aserv"_s, aserv);
+        key.WriteNumber(u"ActiveNetwork"_s, ActiveNetwork);
     }
     const bool stored = key.Commit();
     lastStoreError_ = key.ErrorText();
+    if (stored)
+        storedNetworkCount_ = static_cast<std::uint32_t>(Networks.size());
     return stored;
 }
 
@@ -210,24 +186,29 @@ QString ClientSettings::StoredNick() const {
 }
 
 ConnectionParameters ClientSettings::CurrentConnectionParameters() const {
+    const Network& network = CurrentNetwork();
+    const NetworkServer server =
+        network.servers.empty() ? NetworkServer{} : network.servers.front();
+    const Identity identity = EffectiveIdentity(network.identity, DefaultIdentity());
     ConnectionParameters parameters;
-    parameters.server = Server;
-    parameters.port = Port;
-    parameters.nick = Nick;
-    parameters.user = User;
-    parameters.fullName = FullName;
-    parameters.password = pwd;
-    parameters.codePage = CodePage;
-    parameters.tls = TLS != 0;
-    parameters.trustedFingerprint = TrustedCert.toLatin1();
-    parameters.account = Account;
-    parameters.accountPassword = AccountPwd;
-    parameters.clientCertificate = ClientCert;
+    parameters.server = server.host;
+    parameters.port = server.port;
+    parameters.nick = identity.nick;
+    parameters.user = identity.user;
+    parameters.fullName = identity.realName;
+    parameters.password = network.login.serverPassword;
+    parameters.codePage = network.codePage;
+    parameters.tls = server.tls;
+    parameters.trustedFingerprint = server.trustedFingerprint.toLatin1();
+    parameters.account = network.login.account;
+    parameters.accountPassword = network.login.accountPassword;
+    parameters.clientCertificate = network.login.clientCertificate;
     if (session_) {
-        // The slot's password, trusted certificate and login belong to the
-        // slot's server.
+        // The network's password, trusted certificate, login and nick belong
+        // to the network's servers.
         parameters.server = session_->host;
         parameters.port = session_->port;
+        parameters.nick = Nick;
         parameters.password.clear();
         parameters.tls = session_->tls;
         parameters.trustedFingerprint =

@@ -6,24 +6,40 @@
 #include "settings/TrustedHosts.h"
 
 #include <QString>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 namespace orvex {
 
+class RegistryKey;
+
 // The user's settings, kept under "Software\Orvex" of the per-user store.
 // Read and written on the user interface thread only; a connection attempt
 // takes a copy of what it needs (CurrentConnectionParameters).
 class ClientSettings : public NetworkSettings, public SettingsRecord {
 public:
-    // Every field at its built-in default; Server is slot 0's host.
+    // Every field at its built-in default, the five built-in networks the
+    // list, the first one active.
     ClientSettings();
 
-    // The record of the values, without the session's state.
+    // The record of the values, without the session's state. A dialog edits
+    // a copy and hands it back on OK; a record without networks keeps the
+    // networks there were.
     const SettingsRecord& Record() const { return *this; }
-    void PutBackRecord(const SettingsRecord& record) { SettingsRecord::operator=(record); }
+    void ReplaceRecord(const SettingsRecord& record);
+
+    // The network connections go to (ActiveNetwork names it).
+    const Network& CurrentNetwork() const;
+    Network& CurrentNetwork();
+    // The current network's code page, of every text to and from its server.
+    std::uint32_t CodePage() const { return CurrentNetwork().codePage; }
+    // The identity whose fields stand in for a network's empty ones.
+    Identity DefaultIdentity() const;
+
+    // The server confirmed the nick the user asked for: it is kept where the
+    // nick came from, the current network's own identity or the default one.
+    void KeepOwnNick(const QString& nick);
 
     // Keeping the system awake while connected is on by default in the
     // Pocket PC layout, the one device that suspends soon when idle and shows
@@ -32,14 +48,17 @@ public:
     void UseDeviceDefaults(bool pocketPc) { PreventSuspend = pocketPc ? 1 : 0; }
 
     // Reads the store, creating every missing value with the field's current
-    // value. When the store cannot be read the fields keep their defaults and
-    // false is returned, with the reason in LastStoreError().
+    // value. A store of the five server slots is read into five networks,
+    // which are stored beside the slots. When the store cannot be read the
+    // fields keep their defaults and false is returned, with the reason in
+    // LastStoreError().
     bool LoadSettings();
 
     // Writes the record as one transaction: all of it is stored or none.
     // False, with the reason in LastStoreError(), when the store refused it.
-    // "SndFile" and "aserv" are written only while the Preferences window is
-    // open (see SetOpenSoundFileField); other saves leave them as stored.
+    // "SndFile" and "ActiveNetwork" are written only while the Preferences
+    // window is open (see SetOpenSoundFileField); other saves leave them as
+    // stored. The five server slots of earlier versions are never written.
     bool SaveSettings();
 
     // Why the last load or save failed, or a note that a damaged settings
@@ -50,14 +69,10 @@ public:
     // is open, and an empty function when it closes.
     void SetOpenSoundFileField(std::function<QString()> field);
 
-    // The fields of the current server (Server, pwd, Port, CodePage, TLS,
-    // TrustedCert, Account, AccountPwd, ClientCert) taken from, and put into, server slot `slot`.
-    void MakeSlotCurrent(std::size_t slot);
-    void StoreCurrentInSlot(std::size_t slot);
-
     // Trusts the certificate of SHA-256 `fingerprint` (hex) for the server
-    // connections go to, in place of any trusted before, and saves: for the
-    // active slot, or for the host and port of a session server. Changes
+    // connections go to, in place of any trusted before, and saves: for that
+    // server of the current network, or for the host and port of a session
+    // server. Changes
     // nothing and returns false when that server is no longer `server` on
     // `port` (the user switched while being asked) or the fingerprint is not
     // 64 hex digits.
@@ -82,6 +97,7 @@ public:
     bool SaveTrafficTotals(std::uint32_t totalSent, std::uint32_t totalReceived) override;
 
 private:
+    void LoadNetworks(RegistryKey& key);
     // The nick a save writes: the user's own while the session's is in use.
     QString StoredNick() const;
     bool TrustForCurrentServer(const QString& server, std::uint16_t port,
@@ -93,6 +109,7 @@ private:
     QString userNick_;          // the stored nick while a session server is in use
     QString sessionNick_;       // the nick the session server gave
     QString lastStoreError_;
+    std::uint32_t storedNetworkCount_ = 0; // how many networks the store holds
 };
 
 } // namespace orvex

@@ -105,7 +105,9 @@ bool DesktopFrame::Create() {
     splitter_->setObjectName(QStringLiteral("chatSplitter"));
     chatPane_ = new ChatPane([this] { PlaceViews(); }, splitter_);
     nickList_ = new NickListView(
-        [this](const QByteArray& bytes) { return ReceivedText(bytes, window_.Settings().CodePage); },
+        [this](const QByteArray& bytes) {
+            return ReceivedText(bytes, window_.Settings().CodePage());
+        },
         splitter_);
     nickList_->setObjectName(QStringLiteral("nickList"));
     nickListTimer_ = new QTimer(&window_);
@@ -194,7 +196,7 @@ void DesktopFrame::Refresh() {
     const QString topicHtml = IrcTextToHtml(topic, window_.Settings().ShowColours != 0);
     if (topicLine_->text() != topicHtml)
         topicLine_->setText(topicHtml);
-    ShowNickList({channel, window_.Members().Revision(), window_.Settings().CodePage});
+    ShowNickList({channel, window_.Members().Revision(), window_.Settings().CodePage()});
     nickList_->setVisible(!channel.isEmpty());
     if (topicLine_->isVisibleTo(&window_) != showTopic) {
         topicLine_->setVisible(showTopic);

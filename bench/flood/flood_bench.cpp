@@ -112,15 +112,15 @@ bool UseFreshProfile(const QTemporaryDir& profile) {
     return true;
 }
 
-// What a user would enter in Preferences: the server in the first slot.
+// What a user would enter in Preferences: the server of the first network.
 bool PointSettingsAt(int port) {
     ClientSettings settings;
     settings.LoadSettings();
     settings.Nick = QStringLiteral("bencher");
-    settings.Servers[0].address = QStringLiteral("127.0.0.1");
-    settings.Servers[0].port = static_cast<std::uint16_t>(port);
-    settings.Servers[0].codePage = 65001;
-    settings.MakeSlotCurrent(0);
+    settings.ActiveNetwork = 0;
+    Network& network = settings.CurrentNetwork();
+    network.servers = {{QStringLiteral("127.0.0.1"), static_cast<std::uint16_t>(port)}};
+    network.codePage = 65001;
     return settings.SaveSettings();
 }
 

@@ -98,6 +98,20 @@ std::uint32_t RegistryKey::ReadNumber(const QString& name, std::uint32_t default
     return defaultValue;
 }
 
+std::optional<QString> RegistryKey::FindString(const QString& name) {
+    const std::optional<StoredValue> stored = Find(name);
+    if (stored && stored->type == ValueType::String)
+        return stored->text;
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> RegistryKey::FindNumber(const QString& name) {
+    const std::optional<StoredValue> stored = Find(name);
+    if (stored && stored->type == ValueType::Number)
+        return stored->number;
+    return std::nullopt;
+}
+
 QString RegistryKey::ReadSecret(const QString& name, const QString& defaultValue) {
     const std::optional<StoredValue> stored = Find(name);
     if (stored && stored->type == ValueType::String)
@@ -132,6 +146,10 @@ bool RegistryKey::WriteString(const QString& name, const QString& text) {
 
 bool RegistryKey::WriteNumber(const QString& name, std::uint32_t number) {
     return Stage(name, NumberValue(number));
+}
+
+bool RegistryKey::Remove(const QString& name) {
+    return Stage(name, std::nullopt);
 }
 
 bool RegistryKey::WriteMultiString(const QString& name, const char16_t* buffer, qsizetype length) {

@@ -37,6 +37,11 @@ public:
     QString ReadString(const QString& name, const QString& defaultValue);
     // The stored 32-bit number; otherwise as ReadString.
     std::uint32_t ReadNumber(const QString& name, std::uint32_t defaultValue);
+    // The stored value of that type, or nothing; unlike the reads above
+    // these write nothing back, for values of earlier versions that must be
+    // left as they were.
+    std::optional<QString> FindString(const QString& name);
+    std::optional<std::uint32_t> FindNumber(const QString& name);
     // The password stored under name: one kept in the desktop keyring (the
     // value then names only its entry there) is read from the keyring, and
     // reads as empty when the keyring does not give it; a sealed (binary)
@@ -60,6 +65,9 @@ public:
     // or a keyring entry the keyring does not confirm removing (it may be
     // locked: the password it holds must not be lost).
     bool WriteSecret(const QString& name, const QString& secret);
+    // Removes the value of that name, whatever its type (a secret: see
+    // WriteSecret with an empty one).
+    bool Remove(const QString& name);
     // length characters of buffer, its zero terminators included.
     bool WriteMultiString(const QString& name, const char16_t* buffer, qsizetype length);
     // Copies a multi-string value into buffer; returns its length in characters,

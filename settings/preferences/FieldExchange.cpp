@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/preferences/FieldExchange.h"
 
-#include "settings/ClientSettings.h"
+#include "settings/SettingsRecord.h"
 #include "settings/preferences/PreferencesForm.h"
 
 #include <QCheckBox>
@@ -14,13 +14,16 @@
 namespace orvex {
 namespace {
 
-enum class FieldKind { Text, Number, Flag };
+enum class FieldKind { Text, Number, Port, Flag, Switch };
 
+// Where a field lives in the values; the one of its kind is set.
 struct ExchangedField {
     ControlId control;
     FieldKind kind;
-    QString ClientSettings::*text = nullptr;
-    std::uint32_t ClientSettings::*number = nullptr;
+    QString& (*text)(const FormValues&) = nullptr;
+    std::uint32_t& (*number)(const FormValues&) = nullptr;
+    std::uint16_t& (*port)(const FormValues&) = nullptr;
+    bool& (*flag)(const FormValues&) = nullptr;
     // A number typed outside them is taken as the nearest limit.
     std::uint32_t low = 0;
     std::uint32_t high = UINT32_MAX;
@@ -28,27 +31,58 @@ struct ExchangedField {
 
 using enum ControlId;
 
+ExchangedField TextField(ControlId id, QString& (*text)(const FormValues&)) {
+    return {id, FieldKind::Text, text};
+}
+
+ExchangedField NumberField(ControlId id, FieldKind kind,
+                           std::uint32_t& (*number)(const FormValues&)) {
+    return {id, kind, nullptr, number};
+}
+
+// A port typed above 65535 keeps its low 16 bits.
+ExchangedField PortField(ControlId id, std::uint16_t& (*port)(const FormValues&)) {
+    return {id, FieldKind::Port, nullptr, nullptr, port};
+}
+
+ExchangedField SwitchField(ControlId id, bool& (*flag)(const FormValues&)) {
+    return {id, FieldKind::Switch, nullptr, nullptr, nullptr, flag};
+}
+
 const std::array kExchange{
-    ExchangedField{FullName, FieldKind::Text, &ClientSettings::FullName},
-    ExchangedField{Email, FieldKind::Text, &ClientSettings::Email},
-    ExchangedField{Nickname, FieldKind::Text, &ClientSettings::Nick},
-    ExchangedField{Username, FieldKind::Text, &ClientSettings::User},
-    ExchangedField{Address, FieldKind::Text, &ClientSettings::Server},
-    ExchangedField{Port, FieldKind::Number, nullptr, &ClientSettings::Port},
-    ExchangedField{SecureConnection, FieldKind::Flag, nullptr, &ClientSettings::TLS},
-    ExchangedField{Password, FieldKind::Text, &ClientSettings::pwd},
-    ExchangedField{Account, FieldKind::Text, &ClientSettings::Account},
-    ExchangedField{AccountPassword, FieldKind::Text, &ClientSettings::AccountPwd},
-    ExchangedField{ClientCertificate, FieldKind::Text, &ClientSettings::ClientCert},
-    ExchangedField{T9, FieldKind::Flag, nullptr, &ClientSettings::T9},
-    ExchangedField{NewMessageSound, FieldKind::Flag, nullptr, &ClientSettings::NewMsgSound},
-    ExchangedField{PreventSuspend, FieldKind::Flag, nullptr, &ClientSettings::PreventSuspend},
-    ExchangedField{ShowColours, FieldKind::Flag, nullptr, &ClientSettings::ShowColours},
-    ExchangedField{HighlightWords, FieldKind::Text, &ClientSettings::HighlightWords},
-    ExchangedField{Notify, FieldKind::Flag, nullptr, &ClientSettings::Notify},
-    ExchangedField{ChatLogs, FieldKind::Flag, nullptr, &ClientSettings::ChatLogs},
-    ExchangedField{LinesKept, FieldKind::Number, nullptr, &ClientSettings::LinesKept,
-                   kMinLinesKept, kMaxLinesKept},
+    TextField(FullName, [](const FormValues& v) -> QString& { return v.record.FullName; }),
+    TextField(Email, [](const FormValues& v) -> QString& { return v.record.Email; }),
+    TextField(Nickname, [](const FormValues& v) -> QString& { return v.record.Nick; }),
+    TextField(Username, [](const FormValues& v) -> QString& { return v.record.User; }),
+    TextField(Address, [](const FormValues& v) -> QString& { return FirstServer(v.shown).host; }),
+    PortField(Port,
+              [](const FormValues& v) -> std::uint16_t& { return FirstServer(v.shown).port; }),
+    SwitchField(SecureConnection,
+                [](const FormValues& v) -> bool& { return FirstServer(v.shown).tls; }),
+    TextField(Password,
+              [](const FormValues& v) -> QString& { return v.shown.login.serverPassword; }),
+    TextField(Account, [](const FormValues& v) -> QString& { return v.shown.login.account; }),
+    TextField(AccountPassword,
+              [](const FormValues& v) -> QString& { return v.shown.login.accountPassword; }),
+    TextField(ClientCertificate,
+              [](const FormValues& v) -> QString& { return v.shown.login.clientCertificate; }),
+    NumberField(T9, FieldKind::Flag,
+                [](const FormValues& v) -> std::uint32_t& { return v.record.T9; }),
+    NumberField(NewMessageSound, FieldKind::Flag,
+                [](const FormValues& v) -> std::uint32_t& { return v.record.NewMsgSound; }),
+    NumberField(PreventSuspend, FieldKind::Flag,
+                [](const FormValues& v) -> std::uint32_t& { return v.record.PreventSuspend; }),
+    NumberField(ShowColours, FieldKind::Flag,
+                [](const FormValues& v) -> std::uint32_t& { return v.record.ShowColours; }),
+    TextField(HighlightWords,
+              [](const FormValues& v) -> QString& { return v.record.HighlightWords; }),
+    NumberField(Notify, FieldKind::Flag,
+                [](const FormValues& v) -> std::uint32_t& { return v.record.Notify; }),
+    NumberField(ChatLogs, FieldKind::Flag,
+                [](const FormValues& v) -> std::uint32_t& { return v.record.ChatLogs; }),
+    ExchangedField{LinesKept, FieldKind::Number, nullptr,
+                   [](const FormValues& v) -> std::uint32_t& { return v.record.LinesKept; },
+                   nullptr, nullptr, kMinLinesKept, kMaxLinesKept},
 };
 
 template <typename Control> Control* Find(const QWidget& form, ControlId id) {
@@ -61,36 +95,53 @@ bool ShownTicked(std::uint32_t value) {
     return value == 1 || value == 2;
 }
 
-void ToControl(const ClientSettings& settings, const QWidget& form, const ExchangedField& field) {
+void ToControl(const FormValues& values, const QWidget& form, const ExchangedField& field) {
     switch (field.kind) {
     case FieldKind::Text:
-        Find<QLineEdit>(form, field.control)->setText(settings.*field.text);
+        Find<QLineEdit>(form, field.control)->setText(field.text(values));
         break;
     case FieldKind::Number:
-        Find<QLineEdit>(form, field.control)->setText(QString::number(settings.*field.number));
+        Find<QLineEdit>(form, field.control)->setText(QString::number(field.number(values)));
+        break;
+    case FieldKind::Port:
+        Find<QLineEdit>(form, field.control)->setText(QString::number(field.port(values)));
         break;
     case FieldKind::Flag:
-        Find<QCheckBox>(form, field.control)->setChecked(ShownTicked(settings.*field.number));
+        Find<QCheckBox>(form, field.control)->setChecked(ShownTicked(field.number(values)));
+        break;
+    case FieldKind::Switch:
+        Find<QCheckBox>(form, field.control)->setChecked(field.flag(values));
         break;
     }
 }
 
-bool FromControl(ClientSettings& settings, const QWidget& form, const ExchangedField& field) {
+std::optional<std::uint32_t> TypedNumber(const QWidget& form, ControlId control) {
+    bool isNumber = false;
+    const std::uint32_t number = Find<QLineEdit>(form, control)->text().toUInt(&isNumber, 10);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
+bool FromControl(const FormValues& values, const QWidget& form, const ExchangedField& field) {
     switch (field.kind) {
     case FieldKind::Text:
-        settings.*field.text = Find<QLineEdit>(form, field.control)->text();
+        field.text(values) = Find<QLineEdit>(form, field.control)->text();
         return true;
-    case FieldKind::Number: {
-        QLineEdit* edit = Find<QLineEdit>(form, field.control);
-        bool isNumber = false;
-        const std::uint32_t number = edit->text().toUInt(&isNumber, 10);
-        if (!isNumber)
+    case FieldKind::Number:
+    case FieldKind::Port: {
+        const std::optional<std::uint32_t> number = TypedNumber(form, field.control);
+        if (!number)
             return false;
-        settings.*field.number = std::clamp(number, field.low, field.high);
+        if (field.kind == FieldKind::Port)
+            field.port(values) = static_cast<std::uint16_t>(*number);
+        else
+            field.number(values) = std::clamp(*number, field.low, field.high);
         return true;
     }
     case FieldKind::Flag:
-        settings.*field.number = Find<QCheckBox>(form, field.control)->isChecked() ? 1 : 0;
+        field.number(values) = Find<QCheckBox>(form, field.control)->isChecked() ? 1 : 0;
+        return true;
+    case FieldKind::Switch:
+        field.flag(values) = Find<QCheckBox>(form, field.control)->isChecked();
         return true;
     }
     return false;
@@ -98,14 +149,14 @@ bool FromControl(ClientSettings& settings, const QWidget& form, const ExchangedF
 
 } // namespace
 
-void FieldsToControls(const ClientSettings& settings, const QWidget& form) {
+void FieldsToControls(const FormValues& values, const QWidget& form) {
     for (const ExchangedField& field : kExchange)
-        ToControl(settings, form, field);
+        ToControl(values, form, field);
 }
 
-std::optional<ControlId> ControlsToFields(ClientSettings& settings, const QWidget& form) {
+std::optional<ControlId> ControlsToFields(const FormValues& values, const QWidget& form) {
     for (const ExchangedField& field : kExchange) {
-        if (!FromControl(settings, form, field))
+        if (!FromControl(values, form, field))
             return field.control;
     }
     return std::nullopt;

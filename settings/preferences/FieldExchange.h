@@ -9,17 +9,26 @@ class QWidget;
 
 namespace orvex {
 
-class ClientSettings;
+struct Network;
+struct SettingsRecord;
 
-// Moves the fields the dialog edits between the settings and the controls
-// of `form` (found by number), in this order: FullName, Email, Nick, User,
-// Server, Port, TLS, pwd, T9, NewMsgSound, PreventSuspend, ShowColours,
-// HighlightWords, Notify, ChatLogs, LinesKept.
-void FieldsToControls(const ClientSettings& settings, const QWidget& form);
+// What the form edits: the record's default identity and options, and the
+// network whose first server the address fields show.
+struct FormValues {
+    SettingsRecord& record;
+    Network& shown;
+};
+
+// Moves the fields the dialog edits between the values and the controls of
+// `form` (found by number), in this order: FullName, Email, Nick, User,
+// Address, Port, TLS, Password, Account, AccountPassword, ClientCertificate,
+// T9, NewMsgSound, PreventSuspend, ShowColours, HighlightWords, Notify,
+// ChatLogs, LinesKept.
+void FieldsToControls(const FormValues& values, const QWidget& form);
 
 // None when every field was read; otherwise the control that could not be
 // (the Port or Lines kept field, empty or not a 32-bit number), and the fields after it
 // are left as they were.
-std::optional<ControlId> ControlsToFields(ClientSettings& settings, const QWidget& form);
+std::optional<ControlId> ControlsToFields(const FormValues& values, const QWidget& form);
 
 } // namespace orvex

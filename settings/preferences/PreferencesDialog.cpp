@@ -65,7 +65,8 @@ QWidget* PreferencesDialog::Control(ControlId id) const {
 }
 
 bool PreferencesDialog::Initialise(SoftKeyBarId softKeyBar) {
-    backup_ = settings_.Record();
+    edited_ = settings_.Record();
+    shownNetwork_ = static_cast<int>(edited_.ActiveNetwork);
     ShapeDialog(this, kind_);
     CommandChannel* channel = CommandChannel::Of(this);
     connect(channel, &CommandChannel::command, this, &PreferencesDialog::OnCommand);
@@ -80,13 +81,12 @@ bool PreferencesDialog::Initialise(SoftKeyBarId softKeyBar) {
     scrollArea_->verticalScrollBar()->setValue(0);
     ApplyBoldLabels();
     FillLists();
-    shownSlot_ = settings_.aserv < kServerSlotCount ? static_cast<int>(settings_.aserv) : 0;
-    serverList_->setCurrentIndex(shownSlot_);
+    serverList_->setCurrentIndex(shownNetwork_);
     auto* soundFile = static_cast<QLineEdit*>(Control(ControlId::SoundFile));
     soundFile->setText(settings_.SndFile);
     settings_.SetOpenSoundFileField([soundFile] { return soundFile->text(); });
     sharesSoundFileField_ = true;
-    FieldsToControls(settings_, *form_);
+    FieldsToControls(Values(), *form_);
     connect(serverList_, &QComboBox::currentIndexChanged, this, &PreferencesDialog::SwitchServer);
     // Only the user's clicks: showing another slot's flag leaves its port alone.
     connect(qobject_cast<QCheckBox*>(Control(ControlId::SecureConnection)), &QCheckBox::clicked,
@@ -111,14 +111,18 @@ void PreferencesDialog::FillLists() {
         connections->addItem(QStringLiteral("Default Internet Connection"));
         connections->setCurrentIndex(0);
     }
-    for (int slot = 0; slot < kServerSlotCount; ++slot)
-        serverList_->addItem(settings_.Servers[slot].address, slot);
+    for (std::size_t index = 0; index < edited_.Networks.size(); ++index)
+        serverList_->addItem(edited_.Networks[index].name, static_cast<int>(index));
 }
 
 // A code page outside the table selects no row, so that reading the list
 // back keeps it.
 void PreferencesDialog::SelectCodePage() {
-    codePageList_->setCurrentIndex(CodePageRowOf(settings_.CodePage));
+    codePageList_->setCurrentIndex(CodePageRowOf(Values().shown.codePage));
+}
+
+FormValues PreferencesDialog::Values() {
+    return {edited_, edited_.Networks.at(static_cast<std::size_t>(shownNetwork_))};
 }
 
 // Up and Down move between the controls, as the handheld's dialogs do, and
@@ -143,7 +147,7 @@ void PreferencesDialog::OnCommand(CommandId command) {
 }
 
 bool PreferencesDialog::ReadControls() {
-    const std::optional<ControlId> rejected = ControlsToFields(settings_, *form_);
+    const std::optional<ControlId> rejected = ControlsToFields(Values(), *form_);
     if (!rejected)
         return true;
     QApplication::beep();
@@ -154,32 +158,35 @@ bool PreferencesDialog::ReadControls() {
 
 void PreferencesDialog::TakeSelectedCodePage() {
     if (codePageList_->currentIndex() >= 0)
-        settings_.CodePage = codePageList_->currentData().toUInt();
+        Values().shown.codePage = codePageList_->currentData().toUInt();
 }
 
-void PreferencesDialog::StoreShownSlot() {
-    settings_.StoreCurrentInSlot(static_cast<std::size_t>(shownSlot_));
+// A network that goes by its address (as the five slots of earlier versions
+// do) keeps doing so when the address is edited.
+void PreferencesDialog::RenameAfterAddress(const QString& addressBefore) {
+    Network& shown = Values().shown;
+    if (shown.name != addressBefore || shown.name == FirstServer(shown).host)
+        return;
+    shown.name = FirstServer(shown).host;
+    serverList_->setItemText(serverList_->findData(shownNetwork_), shown.name);
 }
 
 void PreferencesDialog::SwitchServer(int index) {
-    if (index < 0 || serverList_->itemData(index).toInt() == shownSlot_)
+    if (index < 0 || serverList_->itemData(index).toInt() == shownNetwork_)
         return;
-    // Leaving a slot with an unreadable port would store port 0 in it and
-    // drop the password typed for it: the slot stays shown instead.
+    // Leaving a network with an unreadable port would store port 0 in it and
+    // drop the password typed for it: the network stays shown instead.
+    const QString addressBefore = FirstServer(Values().shown).host;
     if (!ReadControls()) {
         const QSignalBlocker blocker(serverList_);
-        serverList_->setCurrentIndex(serverList_->findData(shownSlot_));
+        serverList_->setCurrentIndex(serverList_->findData(shownNetwork_));
         return;
     }
-    const int leaving = serverList_->findData(shownSlot_);
-    if (serverList_->itemText(leaving) != settings_.Server)
-        serverList_->setItemText(leaving, settings_.Server);
+    RenameAfterAddress(addressBefore);
     TakeSelectedCodePage();
-    StoreShownSlot();
-    shownSlot_ = serverList_->itemData(index).toInt();
-    settings_.MakeSlotCurrent(static_cast<std::size_t>(shownSlot_));
+    shownNetwork_ = serverList_->itemData(index).toInt();
     SelectCodePage();
-    FieldsToControls(settings_, *form_);
+    FieldsToControls(Values(), *form_);
 }
 
 void PreferencesDialog::accept() {
@@ -190,16 +197,17 @@ void PreferencesDialog::accept() {
     }
     TakeSelectedCodePage();
     if (serverList_->currentIndex() >= 0)
-        settings_.aserv = serverList_->currentData().toUInt();
+        edited_.ActiveNetwork = serverList_->currentData().toUInt();
+    const QString addressBefore = FirstServer(Values().shown).host;
     if (!ReadControls())
         return;
-    StoreShownSlot();
+    RenameAfterAddress(addressBefore);
+    settings_.ReplaceRecord(edited_);
     saveFailed_ = !settings_.SaveSettings();
     End();
 }
 
 void PreferencesDialog::reject() {
-    settings_.PutBackRecord(backup_);
     End();
 }
 

@@ -6,6 +6,7 @@
 #include "resources/ControlId.h"
 #include "resources/SoftKeyBarId.h"
 #include "settings/SettingsRecord.h"
+#include "settings/preferences/FieldExchange.h"
 
 #include <QDialog>
 
@@ -16,10 +17,10 @@ namespace orvex {
 class ClientSettings;
 class ScrolledForm;
 
-// The Preferences dialog, editing the live settings: OK reads the controls
-// back and saves, Cancel puts back the whole record as it was at the start.
-// It always ends with result 0; the caller compares settings to see what
-// changed.
+// The Preferences dialog, editing a copy of the settings' record: OK reads
+// the controls back, replaces the record with the copy and saves; Cancel
+// drops the copy. It always ends with result 0; the caller compares settings
+// to see what changed.
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,9 +37,9 @@ public:
     // when this layout has none of that number.
     QWidget* Control(ControlId id) const;
 
-    // The server slot whose values the Address, Port, Password and Codepage
-    // controls hold.
-    int ShownSlot() const { return shownSlot_; }
+    // The network whose first server and login the Address, Port, Password,
+    // account and Codepage controls hold.
+    int ShownNetwork() const { return shownNetwork_; }
 
     // Whether the store refused the save of the last OK; the reason is the
     // settings' LastStoreError().
@@ -60,8 +61,9 @@ private:
     void OnCommand(CommandId command);
     void SwitchServer(int index);
     bool ReadControls();
+    FormValues Values();
     void TakeSelectedCodePage();
-    void StoreShownSlot();
+    void RenameAfterAddress(const QString& addressBefore);
     void SelectCodePage();
     void FollowTlsWithPort(bool tls);
     void PickSound();
@@ -74,8 +76,8 @@ private:
     QWidget* form_;
     QComboBox* serverList_;
     QComboBox* codePageList_;
-    SettingsRecord backup_;
-    int shownSlot_ = 0;
+    SettingsRecord edited_;
+    int shownNetwork_ = 0;
     bool initialised_ = false;
     bool saveFailed_ = false;
     bool sharesSoundFileField_ = false;

@@ -133,7 +133,7 @@ void ClientController::LogLine(const QString& tab, const QString& fragment) {
         return;
     const QByteArray network = session_.Facts().server.network;
     const QString folder = network.isEmpty() ? Settings().CurrentConnectionParameters().server
-                                             : BytesToWide(network, Settings().CodePage);
+                                             : BytesToWide(network, Settings().CodePage());
     const QString failure = chatLog_.Append(folder, tab, fragment);
     if (!failure.isEmpty())
         ShowStatusError(TextId::ChatLogNotWritten, failure);

@@ -135,7 +135,7 @@ void ClientController::FollowNickSetting(const QString& nickBefore) {
 QStringList ClientController::NamesIn(const QString& channel) {
     QStringList names;
     for (const QByteArray& nick : Members().NicksIn(ConvertToWire(*this, channel)))
-        names.append(ReceivedText(nick, Settings().CodePage));
+        names.append(ReceivedText(nick, Settings().CodePage()));
     return names;
 }
 

@@ -78,7 +78,7 @@ QStringList CompletionCandidates(ClientContext& context) {
     QStringList members;
     if (IsChannel(context, tab)) {
         for (const QByteArray& nick : context.Members().NicksIn(ConvertToWire(context, tab)))
-            members.append(BytesToWide(nick, context.Settings().CodePage));
+            members.append(BytesToWide(nick, context.Settings().CodePage()));
     } else {
         members.append(tab);
     }

@@ -61,7 +61,7 @@ QStringList SendInParts(ClientContext& context, MessageKind kind, const QString&
                              Framing(kind, wireTarget.size());
     if (budget < kLeastRoom)
         return {};
-    const QStringList parts = SplitToFit(text, budget, context.Settings().CodePage);
+    const QStringList parts = SplitToFit(text, budget, context.Settings().CodePage());
     for (const QString& part : parts)
         SendPart(context.Connection(), kind, wireTarget, ConvertToWire(context, part));
     return parts;

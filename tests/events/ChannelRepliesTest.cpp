@@ -90,8 +90,8 @@ TEST_F(ChannelRepliesTest, AnInvitationOffersToJoinFromTheShownTab) {
     }
     EXPECT_EQ(RecentOf("System"), QStringList{});
 
-    context.settings.Port = 6697;
-    context.settings.TLS = 1;
+    FirstServer(context.settings.CurrentNetwork()).port = 6697;
+    FirstServer(context.settings.CurrentNetwork()).tls = true;
     context.session.Tabs().SwitchTo(0);
     EXPECT_EQ(ShownBy("System", {":opbot!o@h INVITE me #invite"}),
               QStringList{QString(invitation).replace("irc://irc.orvex.test:6667",

@@ -91,7 +91,7 @@ TEST_F(ConnectionEventsTest, RejoinSendsEachNameInTheCodePage) {
     ConnectToServer();
     Feed({":srv 001 me :Welcome", ":srv 376 me :End of MOTD"});
     EXPECT_EQ(Written(), (std::vector<std::string>{"JOIN #caf\xc3\xa9"}));
-    context.settings.CodePage = 1252;
+    context.settings.CurrentNetwork().codePage = 1252;
     ConnectAgain();
     Feed({":srv 001 me :Welcome", ":srv 376 me :End of MOTD"});
     EXPECT_EQ(Written().front(), "JOIN #caf\xe9");
@@ -179,8 +179,8 @@ TEST_F(ConnectionEventsTest, EachEndingSaysWhyInWords) {
 // A real attempt: said before it starts, and its failure said once.
 TEST_F(ConnectionEventsTest, AnAttemptSaysSoAndAFailureSaysWhy) {
     const RefusingPort refusing;
-    context.settings.Server = "127.0.0.1";
-    context.settings.Port = refusing.port();
+    FirstServer(context.settings.CurrentNetwork()).host = "127.0.0.1";
+    FirstServer(context.settings.CurrentNetwork()).port = refusing.port();
     context.members.Add("old", "#gone");
     context.session.SetLink(LinkState::Connecting);
     handle::StartAttempt(context);
@@ -194,7 +194,7 @@ TEST_F(ConnectionEventsTest, AnAttemptSaysSoAndAFailureSaysWhy) {
 
 TEST_F(ConnectionEventsTest, StatusTextIsTheTrailingTextOfAnUnhandledReply) {
     const std::uint32_t before = LinesOf("System");
-    context.settings.CodePage = 28595; // ISO 8859-5: B6 is "Ж"
+    context.settings.CurrentNetwork().codePage = 28595; // ISO 8859-5: B6 is "Ж"
     Feed({":irc.orvex.test 451 me :\xB6 not registered 100%s"});
     EXPECT_EQ(RecentOf("System").last(),
               FormatSysLine(QString::fromUtf16(u"\u0416 not registered 100%s")));

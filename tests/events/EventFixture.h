@@ -44,8 +44,8 @@ protected:
         context.settings.Nick = "me";
         // As an attempt begins: the session knows us by the stored nick.
         context.session.Facts().ownNick = context.settings.Nick;
-        context.settings.Server = "irc.orvex.test";
-        context.settings.CodePage = 65001;
+        FirstServer(context.settings.CurrentNetwork()).host = "irc.orvex.test";
+        context.settings.CurrentNetwork().codePage = 65001;
         QObject::connect(&context.connection, &IrcConnection::connected,
                          [this] { handle::Connected(context); });
         QObject::connect(&context.connection, &IrcConnection::ended,

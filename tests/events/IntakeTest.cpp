@@ -47,7 +47,7 @@ TEST_F(IntakeTest, TheCodePageOfTheMomentDecidesHowBytesRead) {
     const std::string line = ":alice!a@h PRIVMSG #chan :\xC6";
     EXPECT_EQ(ShownBy("#chan", {line}),
               QStringList{Untimed(FormatMessageLine("alice", QString(QChar::ReplacementCharacter)))});
-    context.settings.CodePage = 1251;
+    context.settings.CurrentNetwork().codePage = 1251;
     EXPECT_EQ(ShownBy("#chan", {line}),
               QStringList{Untimed(FormatMessageLine("alice", QString::fromUtf16(u"\u0416")))});
 }

@@ -24,8 +24,8 @@ class RegistrationTest : public EventFixture {
 protected:
     // The settings' nick "me" on the server at port, registered or not.
     void StartAttempt(std::uint16_t port) {
-        context.settings.Server = "127.0.0.1";
-        context.settings.Port = port;
+        FirstServer(context.settings.CurrentNetwork()).host = "127.0.0.1";
+        FirstServer(context.settings.CurrentNetwork()).port = port;
         handle::StartAttempt(context);
     }
     bool Registered() {
@@ -91,8 +91,8 @@ TEST_F(RegistrationTest, WhenEveryNickIsTakenTheUserChoosesAnother) {
 TEST_F(RegistrationTest, AServerThatOffersLittleStillRegistersAndSaysTheLoginIsMissing) {
     NgircdServer ngircd;
     ASSERT_TRUE(ngircd.IsRunning()) << ngircd.Log();
-    context.settings.Account = "jilles";
-    context.settings.AccountPwd = "sesame";
+    context.settings.CurrentNetwork().login.account = "jilles";
+    context.settings.CurrentNetwork().login.accountPassword = "sesame";
     StartAttempt(ngircd.port());
     EXPECT_TRUE(ServeUntilShown("System", "offers no account login"));
     ASSERT_TRUE(Registered());
@@ -171,8 +171,8 @@ TEST_F(RegistrationTest, AnAccountLoginWorksOrSaysWhyNotAndRegistrationGoesOn) {
         SCOPED_TRACE(row.description);
         ScriptedServer scripted(row.server);
         context.connection.Close();
-        context.settings.Account = "jilles";
-        context.settings.AccountPwd = row.password;
+        context.settings.CurrentNetwork().login.account = "jilles";
+        context.settings.CurrentNetwork().login.accountPassword = row.password;
         StartAttempt(scripted.port());
         EXPECT_TRUE(ServeUntilShown("System", row.shown));
         EXPECT_TRUE(Registered());
@@ -216,8 +216,8 @@ TEST_F(RegistrationTest, ACapabilityListingPastItsLimitsEndsTheNegotiationAndSay
         capabilities.listing = row.listing;
         ScriptedServer scripted(capabilities);
         context.connection.Close();
-        context.settings.Account = "jilles";
-        context.settings.AccountPwd = "sesame";
+        context.settings.CurrentNetwork().login.account = "jilles";
+        context.settings.CurrentNetwork().login.accountPassword = "sesame";
         StartAttempt(scripted.port());
         ASSERT_TRUE(Registered());
         EXPECT_TRUE(ServeUntil([&] { return scripted.IsRegistered(); }));
@@ -237,8 +237,8 @@ TEST_F(RegistrationTest, AServerAskingForTheLoginAgainGetsItOnceAndThenAnAbort) 
     ScriptedCapabilities capabilities{"sasl=PLAIN", "", "jilles", "sesame"};
     capabilities.challenges = 5000;
     ScriptedServer scripted(capabilities);
-    context.settings.Account = "jilles";
-    context.settings.AccountPwd = "sesame";
+    context.settings.CurrentNetwork().login.account = "jilles";
+    context.settings.CurrentNetwork().login.accountPassword = "sesame";
     StartAttempt(scripted.port());
     ASSERT_TRUE(Registered());
     EXPECT_TRUE(ServeUntil([&] { return scripted.HasReceived("AUTHENTICATE *"); }));
@@ -370,9 +370,10 @@ TEST_F(RegistrationTest, AClientCertificateLogsInWithExternalOverTls) {
     const QSslCertificate expected =
         QSslCertificate::fromPath(QString::fromStdString(clientFiles->certificate)).first();
     CertificateLoginServer tls(*serverFiles, expected);
-    context.settings.TLS = 1;
-    context.settings.TrustedCert = QString::fromLatin1(Fingerprint(*serverFiles));
-    context.settings.ClientCert = QString::fromStdString(combined);
+    FirstServer(context.settings.CurrentNetwork()).tls = true;
+    FirstServer(context.settings.CurrentNetwork()).trustedFingerprint =
+        QString::fromLatin1(Fingerprint(*serverFiles));
+    context.settings.CurrentNetwork().login.clientCertificate = QString::fromStdString(combined);
     StartAttempt(tls.port());
     EXPECT_TRUE(ServeUntilShown("System", "SASL authentication successful"));
     ASSERT_TRUE(Registered());

@@ -34,8 +34,8 @@ protected:
         ASSERT_TRUE(certificates.IsValid()) << certificates.Log();
         // The test's authority is added the way a user adds a private one.
         ::setenv("SSL_CERT_FILE", certificates.AuthorityFile().c_str(), 1);
-        settings.Server = QStringLiteral("localhost");
-        settings.TLS = 1;
+        FirstServer(settings.CurrentNetwork()).host = QStringLiteral("localhost");
+        FirstServer(settings.CurrentNetwork()).tls = true;
         settings.Nick = QStringLiteral("secure");
     }
     void TearDown() override { ::unsetenv("SSL_CERT_FILE"); }
@@ -47,7 +47,7 @@ protected:
         files = made.value_or(CertificateFiles{});
         auto server = std::make_unique<NgircdServer>(ServingTls(files));
         EXPECT_TRUE(server->IsRunning()) << server->Log();
-        settings.Port = server->tlsPort();
+        FirstServer(settings.CurrentNetwork()).port = server->tlsPort();
         return server;
     }
 
@@ -110,7 +110,7 @@ TEST_F(TlsConnectionTest, AnUntrustedCertificateIsRefusedWithItsReasonBeforeAnyt
                   QStringList{QSslError(c.reason).errorString()});
         EXPECT_EQ(outcome.failure->fingerprint, Fingerprint(files));
         // What "System" says: the host, the reason and the fingerprint.
-        const QString line = FailureText(settings.Server, *outcome.failure);
+        const QString line = FailureText(QStringLiteral("localhost"), *outcome.failure);
         EXPECT_TRUE(line.contains(QStringLiteral("localhost"))) << line.toStdString();
         EXPECT_TRUE(line.contains(QSslError(c.reason).errorString())) << line.toStdString();
         EXPECT_TRUE(line.contains(QString::fromLatin1(Fingerprint(files)))) << line.toStdString();
@@ -126,8 +126,8 @@ TEST_F(TlsConnectionTest, ATrustedCertificateGetsInAndAChangedOneIsRefusedAgain)
     ASSERT_EQ(refused.failure->stage, Stage::Untrusted);
 
     // What the shell does when the user answers Trust.
-    ASSERT_TRUE(settings.TrustCertificate(
-        settings.Server, static_cast<std::uint16_t>(settings.Port), refused.failure->fingerprint));
+    const NetworkServer& asked = FirstServer(settings.CurrentNetwork());
+    ASSERT_TRUE(settings.TrustCertificate(asked.host, asked.port, refused.failure->fingerprint));
     const Outcome trusted = Attempt();
     EXPECT_TRUE(trusted.welcomed);
     EXPECT_FALSE(trusted.failure.has_value());

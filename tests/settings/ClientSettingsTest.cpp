@@ -18,6 +18,10 @@ namespace {
 const char* kBuiltInHosts[] = {"open.ircnet.net", "irc.quakenet.org", "se.quakenet.org",
                                "irc.undernet.org", "irc.dal.net"};
 
+const NetworkServer& ServerOf(const ClientSettings& settings, std::size_t network) {
+    return settings.Networks.at(network).servers.at(0);
+}
+
 TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
     TemporaryStore store;
     ClientSettings settings;
@@ -26,14 +30,16 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
     EXPECT_EQ(settings.Nick, u"orvex"_s);
     EXPECT_EQ(settings.User, u"orvex"_s) << "letters and digits, which every server takes";
     EXPECT_EQ(settings.FullName, u"orvex_username"_s);
-    EXPECT_EQ(settings.Server, QString::fromLatin1(kBuiltInHosts[0]));
-    EXPECT_EQ(settings.Port, 6667u);
+    EXPECT_EQ(settings.CurrentConnectionParameters().server, QString::fromLatin1(kBuiltInHosts[0]));
+    EXPECT_EQ(settings.CurrentConnectionParameters().port, 6667u);
     EXPECT_EQ(settings.SndFile, u"message.wav"_s);
-    EXPECT_EQ(settings.aserv, 0u);
-    for (int slot = 0; slot < kServerSlotCount; ++slot) {
-        const ServerEntry expected{
-            QString::fromLatin1(kBuiltInHosts[slot]), QString(), 6667, 0, false, QString()};
-        EXPECT_EQ(settings.Servers[slot], expected) << "slot " << slot;
+    EXPECT_EQ(settings.ActiveNetwork, 0u);
+    ASSERT_EQ(settings.Networks.size(), 5u);
+    for (std::size_t index = 0; index < 5; ++index) {
+        Network expected;
+        expected.name = QString::fromLatin1(kBuiltInHosts[index]);
+        expected.servers = {{expected.name, 6667}};
+        EXPECT_EQ(settings.Networks[index], expected) << "network " << index;
     }
 
     const struct {
@@ -45,7 +51,12 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
         {"Nick", 1},
         {"User", 1},
         {"SndFile", 1},
-        {"aserv", 4},
+        {"NetworkCount", 4},
+        {"Network0", 1},
+        {"Network4", 1},
+        {"Network0Pwd", std::nullopt}, // an empty password is no value
+        {"Network4AccountPwd", std::nullopt},
+        {"ActiveNetwork", 4},
         {"T9", 4},
         {"NewMsgSound", 4},
         {"PreventSuspend", 4},
@@ -58,21 +69,10 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
         {"pwd", std::nullopt},
         {"Port", std::nullopt},
         {"CodePage", std::nullopt},
-        {"Server0", 1},
-        {"pwd0", std::nullopt}, // an empty password is no value
-        {"Port0", 4},
-        {"CodePage0", 4},
-        {"TLS0", 4},
-        {"TrustedCert0", 1},
-        {"Server4", 1},
-        {"pwd4", std::nullopt},
-        {"Port4", 4},
-        {"CodePage4", 4},
-        {"TLS4", 4},
-        {"TrustedCert4", 1},
-        {"Account4", 1},
-        {"AccountPwd4", std::nullopt},
-        {"ClientCert4", 1},
+        // The slots of earlier versions are for them only.
+        {"aserv", std::nullopt},
+        {"Server0", std::nullopt},
+        {"Port4", std::nullopt},
         {"TLS", std::nullopt},
         {"TrustedCert", std::nullopt},
     };
@@ -81,11 +81,7 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
         EXPECT_EQ(raw.TypeOf(value.name), value.type) << value.name;
     RegistryKey key;
     EXPECT_EQ(key.ReadString(u"SndFile"_s, u"x"_s), u""_s);
-    EXPECT_EQ(key.ReadNumber(u"Port3"_s, 1), 6667u);
-    EXPECT_EQ(key.ReadNumber(u"CodePage3"_s, 1), 0u);
     EXPECT_EQ(key.ReadNumber(u"PreventSuspend"_s, 1), 0u);
-    EXPECT_EQ(key.ReadNumber(u"TLS2"_s, 1), 0u);
-    EXPECT_EQ(key.ReadString(u"TrustedCert2"_s, u"x"_s), u""_s);
     EXPECT_EQ(key.ReadNumber(u"ShowColours"_s, 0), 1u);
     EXPECT_EQ(key.ReadNumber(u"ChatLogs"_s, 1), 0u);
     EXPECT_EQ(key.ReadNumber(u"LinesKept"_s, 0), 200u);
@@ -134,7 +130,7 @@ void Plant(const std::function<void(RegistryKey&)>& write) {
     ASSERT_TRUE(key.Commit());
 }
 
-TEST(ClientSettings, TheActiveServerComesFromTheSlotThatAservNames) {
+TEST(ClientSettings, TheSlotsOfAnEarlierVersionBecomeNetworksWithTheOneAservNamedActive) {
     const struct {
         std::uint32_t aserv;
         QString server;
@@ -165,17 +161,30 @@ TEST(ClientSettings, TheActiveServerComesFromTheSlotThatAservNames) {
         });
         ClientSettings settings;
         settings.LoadSettings();
-        EXPECT_EQ(settings.Server, row.server) << "aserv " << row.aserv;
-        EXPECT_EQ(settings.Port, row.port) << "aserv " << row.aserv;
-        EXPECT_EQ(settings.CodePage, row.codePage) << "aserv " << row.aserv;
-        EXPECT_EQ(settings.aserv, row.aserv < 5 ? row.aserv : 0u);
-        EXPECT_EQ(settings.Servers[1].port, 6667) << "an empty address keeps the built-in slot";
+        const ConnectionParameters active = settings.CurrentConnectionParameters();
+        EXPECT_EQ(active.server, row.server) << "aserv " << row.aserv;
+        EXPECT_EQ(active.port, row.port) << "aserv " << row.aserv;
+        EXPECT_EQ(active.codePage, row.codePage) << "aserv " << row.aserv;
+        EXPECT_EQ(settings.ActiveNetwork, row.aserv < 5 ? row.aserv : 0u);
+        EXPECT_EQ(settings.CurrentNetwork().name, row.server) << "named by its address";
+        EXPECT_EQ(ServerOf(settings, 1).port, 6667) << "an empty address keeps the built-in slot";
+
+        // Read once: the networks are what the next start reads, and the
+        // slots stay as they were.
+        settings.CurrentNetwork().codePage = 28595;
+        ASSERT_TRUE(settings.SaveSettings());
+        ClientSettings reloaded;
+        reloaded.LoadSettings();
+        EXPECT_EQ(reloaded.Record(), settings.Record());
+        RegistryKey key;
+        EXPECT_EQ(key.FindNumber(u"CodePage4"_s), 4242u);
+        EXPECT_EQ(key.FindNumber(u"aserv"_s), row.aserv);
     }
 }
 
 const QString kFingerprint = QString(u"0123456789abcdef"_s).repeated(4);
 
-TEST(ClientSettings, EachSlotKeepsItsTlsFlagAndTrustedCertificate) {
+TEST(ClientSettings, EachSlotKeepsItsTlsFlagAndTrustedCertificateAsANetwork) {
     const struct {
         const char* name;
         QString stored;
@@ -200,30 +209,28 @@ TEST(ClientSettings, EachSlotKeepsItsTlsFlagAndTrustedCertificate) {
         });
         ClientSettings settings;
         ASSERT_TRUE(settings.LoadSettings());
-        EXPECT_TRUE(settings.Servers[2].tls);
-        EXPECT_EQ(settings.Servers[2].trustedFingerprint, row.loaded);
-        EXPECT_FALSE(settings.Servers[3].tls);
+        EXPECT_TRUE(ServerOf(settings, 2).tls);
+        EXPECT_EQ(ServerOf(settings, 2).trustedFingerprint, row.loaded);
+        EXPECT_FALSE(ServerOf(settings, 3).tls);
         const ConnectionParameters active = settings.CurrentConnectionParameters();
         EXPECT_TRUE(active.tls);
         EXPECT_EQ(active.trustedFingerprint, row.loaded.toLatin1());
 
-        // The flags move with their slots, and a save keeps them apart.
-        settings.StoreCurrentInSlot(2);
-        settings.MakeSlotCurrent(3);
+        // The flags stay with their networks, and a save keeps them apart.
+        settings.ActiveNetwork = 3;
         EXPECT_FALSE(settings.CurrentConnectionParameters().tls);
         EXPECT_TRUE(settings.CurrentConnectionParameters().trustedFingerprint.isEmpty());
-        settings.TLS = 1;
-        settings.StoreCurrentInSlot(3);
+        FirstServer(settings.CurrentNetwork()).tls = true;
         ASSERT_TRUE(settings.SaveSettings());
         ClientSettings reloaded;
         reloaded.LoadSettings();
-        EXPECT_TRUE(reloaded.Servers[3].tls);
-        EXPECT_EQ(reloaded.Servers[2].trustedFingerprint, row.loaded);
-        EXPECT_TRUE(reloaded.Servers[3].trustedFingerprint.isEmpty());
+        EXPECT_TRUE(ServerOf(reloaded, 3).tls);
+        EXPECT_EQ(ServerOf(reloaded, 2).trustedFingerprint, row.loaded);
+        EXPECT_TRUE(ServerOf(reloaded, 3).trustedFingerprint.isEmpty());
     }
 }
 
-TEST(ClientSettings, TrustingACertificateStoresItForTheActiveSlotOnly) {
+TEST(ClientSettings, TrustingACertificateStoresItForTheCurrentNetworksServerOnly) {
     TemporaryStore store;
     Plant([](RegistryKey& key) {
         key.WriteNumber(u"aserv"_s, 1);
@@ -239,15 +246,15 @@ TEST(ClientSettings, TrustingACertificateStoresItForTheActiveSlotOnly) {
         << "the user switched servers while being asked";
     EXPECT_FALSE(settings.TrustCertificate(u"irc.secure.example"_s, 7000, upper));
     EXPECT_FALSE(settings.TrustCertificate(u"irc.secure.example"_s, 6667, "01:23"));
-    EXPECT_EQ(settings.TrustedCert, QString(64, u'f'));
+    EXPECT_EQ(ServerOf(settings, 1).trustedFingerprint, QString(64, u'f'));
 
     ASSERT_TRUE(settings.TrustCertificate(u"irc.secure.example"_s, 6667, upper));
     EXPECT_EQ(settings.CurrentConnectionParameters().trustedFingerprint, kFingerprint.toLatin1());
     ClientSettings reloaded;
     reloaded.LoadSettings();
-    EXPECT_EQ(reloaded.Servers[1].trustedFingerprint, kFingerprint) << "the old one is replaced";
-    for (int slot : {0, 2, 3, 4})
-        EXPECT_TRUE(reloaded.Servers[slot].trustedFingerprint.isEmpty()) << "slot " << slot;
+    EXPECT_EQ(ServerOf(reloaded, 1).trustedFingerprint, kFingerprint) << "the old one is replaced";
+    for (std::size_t index : {0, 2, 3, 4})
+        EXPECT_TRUE(ServerOf(reloaded, index).trustedFingerprint.isEmpty()) << "network " << index;
 }
 
 // A server named by a link or on the command line is not the slot's, even
@@ -270,7 +277,8 @@ TEST(ClientSettings, ASessionServersCertificateIsTrustedForItsHostAndPort) {
         << "another port than the one asked about";
     ASSERT_TRUE(settings.TrustCertificate(u"IRC.Secure.Example"_s, 7000, kFingerprint.toLatin1()));
     EXPECT_EQ(settings.CurrentConnectionParameters().trustedFingerprint, kFingerprint.toLatin1());
-    EXPECT_TRUE(settings.TrustedCert.isEmpty()) << "the slot trusts nothing new";
+    EXPECT_TRUE(ServerOf(settings, 0).trustedFingerprint.isEmpty())
+        << "the network trusts nothing new";
 
     const struct {
         const char* host;
@@ -285,7 +293,7 @@ TEST(ClientSettings, ASessionServersCertificateIsTrustedForItsHostAndPort) {
         SCOPED_TRACE(row.host + (':' + std::to_string(row.port)));
         ClientSettings reloaded;
         reloaded.LoadSettings();
-        EXPECT_TRUE(reloaded.Servers[0].trustedFingerprint.isEmpty());
+        EXPECT_TRUE(ServerOf(reloaded, 0).trustedFingerprint.isEmpty());
         useSessionServer(reloaded, QString::fromLatin1(row.host), row.port);
         EXPECT_EQ(reloaded.CurrentConnectionParameters().trustedFingerprint, row.trusted);
     }
@@ -303,31 +311,86 @@ TEST(ClientSettings, TrustedHostLinesThatDoNotReadTrustNothing) {
     EXPECT_FALSE(TrustedHosts().Trust(u"a b"_s, 6697, good));
 }
 
-TEST(ClientSettings, EachSlotKeepsItsOwnAccountLoginWithThePasswordProtected) {
+// Everything a network has goes to the store and comes back; its secrets
+// only protected.
+TEST(ClientSettings, ANetworkIsStoredWholeWithItsSecretsProtected) {
     TemporaryStore store;
     ClientSettings settings;
     ASSERT_TRUE(settings.LoadSettings());
-    settings.Servers[1].address = u"irc.example.org"_s;
-    settings.Servers[1].account = u"jilles"_s;
-    settings.Servers[1].accountPassword = u"account-secret"_s;
-    settings.Servers[1].clientCertificate = u"/home/me/.irc/client.pem"_s;
-    settings.aserv = 1;
-    settings.MakeSlotCurrent(1);
+    Network full;
+    full.name = u"Example"_s;
+    full.servers = {{u"irc.example.org"_s, 6697, true, kFingerprint},
+                    {u"irc2.example.org"_s, 6667, false}};
+    full.identity = {u"jill"_s, {u"jill_"_s, u"jillian"_s}, u"jl"_s, u"Jill L."_s};
+    full.login = {u"server-secret"_s, u"jilles"_s, u"account-secret"_s,
+                  u"/home/me/.irc/client.pem"_s};
+    full.codePage = 1251;
+    full.channels = {{u"#orvex"_s, {}}, {u"#hidden"_s, u"channel-secret"_s}};
+    full.connectCommands = {u"/msg NickServ identify command-secret"_s, u"MODE jill +i"_s};
+    full.connectAtStart = true;
+    full.proxy = {NetworkProxy::Kind::Socks5, u"proxy.example"_s, 1081, u"pu"_s, u"proxy-secret"_s};
+    settings.Networks = {settings.Networks[0], full};
+    settings.ActiveNetwork = 1;
     const ConnectionParameters parameters = settings.CurrentConnectionParameters();
+    EXPECT_EQ(parameters.server, u"irc.example.org"_s);
+    EXPECT_EQ(parameters.nick, u"jill"_s);
     EXPECT_EQ(parameters.account, u"jilles"_s);
     EXPECT_EQ(parameters.accountPassword, u"account-secret"_s);
     EXPECT_EQ(parameters.clientCertificate, u"/home/me/.irc/client.pem"_s);
+    settings.SetOpenSoundFileField([] { return u"/ding.wav"_s; }); // stores ActiveNetwork
     ASSERT_TRUE(settings.SaveSettings()) << settings.LastStoreError().toStdString();
+    settings.SetOpenSoundFileField({});
 
-    EXPECT_EQ(RawStore(store.SettingsFile()).TypeOf("AccountPwd1"), 3);
-    EXPECT_FALSE(store.SettingsBytes().contains("account-secret"));
+    RawStore raw(store.SettingsFile());
+    for (const char* secret : {"Network1Pwd", "Network1AccountPwd", "Network1ProxyPwd",
+                               "Network1ChannelKeys", "Network1Commands"})
+        EXPECT_EQ(raw.TypeOf(secret), 3) << secret;
+    const QByteArray onDisk = store.SettingsBytes();
+    for (const char* secret :
+         {"server-secret", "account-secret", "channel-secret", "command-secret", "proxy-secret"})
+        EXPECT_FALSE(onDisk.contains(secret)) << secret;
     ClientSettings reloaded;
     reloaded.LoadSettings();
-    EXPECT_EQ(reloaded.Servers[1], settings.Servers[1]);
-    EXPECT_TRUE(reloaded.Servers[0].account.isEmpty());
+    EXPECT_EQ(reloaded.Record(), settings.Record());
+
+    // A network removed leaves nothing of it behind.
+    settings.Networks.pop_back();
+    settings.ActiveNetwork = 0;
+    ASSERT_TRUE(settings.SaveSettings());
+    RawStore after(store.SettingsFile());
+    for (const char* gone : {"Network1", "Network1Pwd", "Network1Commands"})
+        EXPECT_EQ(after.TypeOf(gone), std::nullopt) << gone;
+    ClientSettings shorter;
+    shorter.LoadSettings();
+    EXPECT_EQ(shorter.Networks.size(), 1u);
 }
 
-TEST(ClientSettings, ALegacyPlainPasswordIsUsedAndStoredProtectedByTheNextSave) {
+// An empty field of a network's identity is the default identity's.
+TEST(ClientSettings, ANetworksEmptyIdentityFieldsAreTheDefaultOnes) {
+    ClientSettings settings;
+    settings.Nick = u"me"_s;
+    settings.AltNicks = {u"me_"_s};
+    settings.User = u"mine"_s;
+    settings.FullName = u"Me Myself"_s;
+    settings.CurrentNetwork().identity = {u"other"_s, {}, {}, u"Other Me"_s};
+    const ConnectionParameters parameters = settings.CurrentConnectionParameters();
+    EXPECT_EQ(parameters.nick, u"other"_s);
+    EXPECT_EQ(parameters.user, u"mine"_s);
+    EXPECT_EQ(parameters.fullName, u"Other Me"_s);
+    EXPECT_EQ(EffectiveIdentity(settings.CurrentNetwork().identity, settings.DefaultIdentity())
+                  .alternativeNicks,
+              QStringList{u"me_"_s});
+
+    // A confirmed nick change is kept where the nick came from.
+    settings.KeepOwnNick(u"renamed"_s);
+    EXPECT_EQ(settings.CurrentNetwork().identity.nick, u"renamed"_s);
+    EXPECT_EQ(settings.Nick, u"me"_s);
+    settings.CurrentNetwork().identity.nick.clear();
+    settings.KeepOwnNick(u"again"_s);
+    EXPECT_EQ(settings.Nick, u"again"_s);
+}
+
+TEST(ClientSettings, ALegacyPlainPasswordIsUsedAndStoredProtectedWhereItLies) {
     TemporaryStore store;
     Plant([](RegistryKey& key) { key.WriteString(u"Server2"_s, u"irc.example.org"_s); });
     RawStore(store.SettingsFile()).PutString("pwd2", "old-plain-secret");
@@ -335,24 +398,26 @@ TEST(ClientSettings, ALegacyPlainPasswordIsUsedAndStoredProtectedByTheNextSave) 
 
     ClientSettings settings;
     settings.LoadSettings();
-    EXPECT_EQ(settings.Servers[2].password, u"old-plain-secret"_s);
-    EXPECT_EQ(settings.pwd, u"old-plain-secret"_s);
-    settings.Servers[0].password = u"brand-new-secret"_s;
+    EXPECT_EQ(settings.Networks[2].login.serverPassword, u"old-plain-secret"_s);
+    EXPECT_EQ(settings.CurrentConnectionParameters().password, u"old-plain-secret"_s);
+    settings.Networks[0].login.serverPassword = u"brand-new-secret"_s;
     ASSERT_TRUE(settings.SaveSettings()) << settings.LastStoreError().toStdString();
 
     RawStore raw(store.SettingsFile());
-    EXPECT_EQ(raw.TypeOf("pwd2"), 3);
-    EXPECT_EQ(raw.TypeOf("pwd"), 3);
+    EXPECT_EQ(raw.TypeOf("pwd2"), 3) << "protected where an older version reads it";
+    EXPECT_EQ(raw.TypeOf("Network2Pwd"), 3);
+    EXPECT_EQ(raw.TypeOf("Network0Pwd"), 3);
     const QByteArray onDisk = store.SettingsBytes();
     EXPECT_FALSE(onDisk.contains("old-plain-secret"));
     EXPECT_FALSE(onDisk.contains("brand-new-secret"));
+    EXPECT_EQ(RegistryKey().ReadSecret(u"pwd2"_s, u""_s), u"old-plain-secret"_s);
     ClientSettings reloaded;
     reloaded.LoadSettings();
-    EXPECT_EQ(reloaded.Servers[2].password, u"old-plain-secret"_s);
-    EXPECT_EQ(reloaded.Servers[0].password, u"brand-new-secret"_s);
+    EXPECT_EQ(reloaded.Networks[2].login.serverPassword, u"old-plain-secret"_s);
+    EXPECT_EQ(reloaded.Networks[0].login.serverPassword, u"brand-new-secret"_s);
 }
 
-TEST(ClientSettings, SoundFileAndActiveSlotAreSavedOnlyWhilePreferencesIsOpen) {
+TEST(ClientSettings, SoundFileAndActiveNetworkAreSavedOnlyWhilePreferencesIsOpen) {
     TemporaryStore store;
     Plant([](RegistryKey& key) {
         key.WriteString(u"SndFile"_s, u""_s);
@@ -364,13 +429,14 @@ TEST(ClientSettings, SoundFileAndActiveSlotAreSavedOnlyWhilePreferencesIsOpen) {
 
     // The own-nick-change path: the dialog is closed.
     settings.Nick = u"renamed"_s;
-    settings.aserv = 4;
+    EXPECT_EQ(settings.ActiveNetwork, 2u);
+    settings.ActiveNetwork = 4;
     ASSERT_TRUE(settings.SaveSettings());
     {
         RegistryKey key;
         EXPECT_EQ(key.ReadString(u"Nick"_s, u"x"_s), u"renamed"_s);
         EXPECT_EQ(key.ReadString(u"SndFile"_s, u"x"_s), u""_s);
-        EXPECT_EQ(key.ReadNumber(u"aserv"_s, 0), 2u);
+        EXPECT_EQ(key.ReadNumber(u"ActiveNetwork"_s, 0), 2u);
     }
 
     const QString longPath = u"/home/me/"_s + QString(300, u'a');
@@ -379,7 +445,8 @@ TEST(ClientSettings, SoundFileAndActiveSlotAreSavedOnlyWhilePreferencesIsOpen) {
     EXPECT_EQ(settings.SndFile, longPath.left(259));
     RegistryKey key;
     EXPECT_EQ(key.ReadString(u"SndFile"_s, u"x"_s), longPath.left(259));
-    EXPECT_EQ(key.ReadNumber(u"aserv"_s, 0), 4u);
+    EXPECT_EQ(key.ReadNumber(u"ActiveNetwork"_s, 0), 4u);
+    EXPECT_EQ(key.FindNumber(u"aserv"_s), 2u) << "the slots' value stays as it was";
 }
 
 TEST(ClientSettings, AFailedSaveIsReportedAndStoresNothing) {
@@ -387,7 +454,7 @@ TEST(ClientSettings, AFailedSaveIsReportedAndStoresNothing) {
     ClientSettings settings;
     ASSERT_TRUE(settings.LoadSettings());
     settings.Nick = u"unsaved"_s;
-    settings.pwd = u"some-secret"_s;
+    settings.CurrentNetwork().login.serverPassword = u"some-secret"_s;
 
     // The key for the passwords cannot be made, so the save must not go half way.
     QFile blocker(store.Path() + u"/blocked"_s);
@@ -422,11 +489,11 @@ TEST(ClientSettings, WithoutAPasswordKeySettingsWithEmptyPasswordsStillSaveAndLo
     EXPECT_EQ(reloaded.Nick, u"renamed"_s);
 
     settings.Nick = u"unsaved"_s;
-    settings.Servers[4].password = u"needs-a-key"_s;
+    settings.Networks[4].login.serverPassword = u"needs-a-key"_s;
     EXPECT_FALSE(settings.SaveSettings());
     EXPECT_FALSE(settings.LastStoreError().isEmpty());
     EXPECT_EQ(RegistryKey().ReadString(u"Nick"_s, u"x"_s), u"renamed"_s);
-    EXPECT_EQ(RawStore(store.SettingsFile()).TypeOf("pwd4"), std::nullopt);
+    EXPECT_EQ(RawStore(store.SettingsFile()).TypeOf("Network4Pwd"), std::nullopt);
 }
 
 TEST(ClientSettings, EachAttemptCopiesTheActiveConnectionAsItIsThen) {
@@ -450,8 +517,7 @@ TEST(ClientSettings, EachAttemptCopiesTheActiveConnectionAsItIsThen) {
     EXPECT_EQ(loaded.user, u"orvex"_s);
     EXPECT_EQ(loaded.fullName, u"orvex_username"_s);
 
-    settings.Server = u"other.example.net"_s;
-    settings.Port = 6697;
+    settings.CurrentNetwork().servers = {{u"other.example.net"_s, 6697}};
     const ConnectionParameters next = network.CurrentConnectionParameters();
     EXPECT_EQ(next.server, u"other.example.net"_s);
     EXPECT_EQ(next.port, 6697u);

@@ -26,41 +26,28 @@ void Fill(ClientSettings& settings, int version) {
     settings.T9 = version;
     settings.NewMsgSound = version;
     settings.PreventSuspend = 1 - version;
-    for (int slot = 0; slot < kServerSlotCount; ++slot) {
-        settings.Servers[slot] = {u"irc%1.v%2.example"_s.arg(slot).arg(tag),
-                                  u"secret-"_s + tag,
-                                  static_cast<std::uint16_t>(6660 + slot + 10 * version),
-                                  version ? 1251u : 65001u,
-                                  version != 0,
-                                  QString(64, version ? u'b' : u'c')};
+    settings.Networks.clear();
+    for (int index = 0; index < 5; ++index) {
+        Network network;
+        network.name = u"Net %1 v%2"_s.arg(index).arg(tag);
+        network.servers = {{u"irc%1.v%2.example"_s.arg(index).arg(tag),
+                            static_cast<std::uint16_t>(6660 + index + 10 * version), version != 0,
+                            QString(64, version ? u'b' : u'c')}};
+        network.login.serverPassword = u"secret-"_s + tag;
+        network.codePage = version ? 1251u : 65001u;
+        network.channels = {{u"#v"_s + tag, u"key-"_s + tag}};
+        settings.Networks.push_back(network);
     }
-    settings.aserv = version ? 4 : 2;
+    settings.ActiveNetwork = version ? 4 : 2;
     settings.SetOpenSoundFileField([tag] { return u"/sounds/"_s + tag + u".wav"_s; });
 }
 
-QString Signature(const ClientSettings& settings) {
-    QStringList parts{settings.FullName, settings.Email,  settings.Nick, settings.User,
-                      settings.SndFile,  settings.Server, settings.pwd};
-    for (std::uint32_t number : {settings.T9, settings.NewMsgSound, settings.PreventSuspend,
-                                 settings.aserv, settings.Port, settings.CodePage})
-        parts << QString::number(number);
-    for (const ServerEntry& entry : settings.Servers)
-        parts << entry.address << entry.password << QString::number(entry.port)
-              << QString::number(entry.codePage) << QString::number(entry.tls)
-              << entry.trustedFingerprint;
-    return parts.join(u'|');
-}
-
-QString ExpectedSignature(int version) {
+// The whole record, compared at once.
+SettingsRecord Expected(int version) {
     ClientSettings settings;
     Fill(settings, version);
-    const ServerEntry& active = settings.Servers[settings.aserv];
-    settings.Server = active.address;
-    settings.pwd = active.password;
-    settings.Port = active.port;
-    settings.CodePage = active.codePage;
     settings.SndFile = u"/sounds/"_s + QString::number(version) + u".wav"_s;
-    return Signature(settings);
+    return settings.Record();
 }
 
 [[noreturn]] void SaveForever() {
@@ -79,7 +66,7 @@ TEST(CrashSafety, AKilledSaveLeavesTheOldOrTheNewSettingsWhole) {
         Fill(first, 0);
         ASSERT_TRUE(first.SaveSettings());
     }
-    const QString versions[] = {ExpectedSignature(0), ExpectedSignature(1)};
+    const SettingsRecord versions[] = {Expected(0), Expected(1)};
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayUs(1000, 40000);
     int seen[2] = {0, 0};
@@ -96,10 +83,9 @@ TEST(CrashSafety, AKilledSaveLeavesTheOldOrTheNewSettingsWhole) {
         ClientSettings loaded;
         ASSERT_TRUE(loaded.LoadSettings())
             << "run " << run << ": " << loaded.LastStoreError().toStdString();
-        const QString signature = Signature(loaded);
-        const bool whole = signature == versions[0] || signature == versions[1];
-        ASSERT_TRUE(whole) << "run " << run << ": " << signature.toStdString();
-        ++seen[signature == versions[1] ? 1 : 0];
+        const bool whole = loaded.Record() == versions[0] || loaded.Record() == versions[1];
+        ASSERT_TRUE(whole) << "run " << run << ": " << loaded.Nick.toStdString();
+        ++seen[loaded.Record() == versions[1] ? 1 : 0];
     }
     EXPECT_GT(seen[0] + seen[1], 0);
     std::cout << "old/new after kill: " << seen[0] << "/" << seen[1] << "\n";

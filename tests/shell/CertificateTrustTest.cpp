@@ -100,8 +100,11 @@ protected:
         Build(DeviceKind::PocketPC, stored);
     }
 
-    QString StoredFingerprint() const {
-        return RegistryKey().ReadString(QStringLiteral("TrustedCert0"), QStringLiteral("-"));
+    // What the next start trusts for the first network's server.
+    static QString StoredFingerprint() {
+        ClientSettings stored;
+        stored.LoadSettings();
+        return stored.Networks.at(0).servers.at(0).trustedFingerprint;
     }
 
     TestCertificates certificates;
@@ -109,7 +112,7 @@ protected:
     std::unique_ptr<NgircdServer> server;
 };
 
-TEST_F(CertificateTrustTest, TrustStoresTheCertificateForTheSlotAndTheNextAttemptConnects) {
+TEST_F(CertificateTrustTest, TrustStoresTheCertificateForTheNetworkAndTheNextAttemptConnects) {
     TrustAnswer answer(0);
     window->RunCommand(CommandId::Connect);
     ASSERT_TRUE(ProcessEventsUntil([&] { return answer.Asked(); }))
@@ -147,7 +150,7 @@ TEST_F(CertificateTrustTest, AnIrcsLinksServerIsTrustedForItsHostAndPortAndTheRe
     EXPECT_EQ(SqliteQuery(store.SettingsFile(), QStringLiteral("SELECT data FROM registry_value "
                                                                "WHERE name = 'TrustedHostCerts'")),
               QStringLiteral("127.0.0.1 ") + port + u' ' + QString::fromLatin1(Fingerprint(files)));
-    EXPECT_EQ(StoredFingerprint(), "") << "the slot's server is another one";
+    EXPECT_EQ(StoredFingerprint(), "") << "the network's server is another one";
     EXPECT_EQ(answer.Questions(), 1) << "the retry took the certificate trusted";
 }
 

@@ -109,10 +109,11 @@ TEST_F(ChatTest, AServerSetInPreferencesIsTheOneConnectUses) {
     window->RunCommand(CommandId::Connect);
     ASSERT_TRUE(WaitForLine("System", "* Connected to 127.0.0.1."));
     EXPECT_TRUE(WaitForLine("System", "Orvex test server")) << "the server's MOTD";
-    RegistryKey key;
-    EXPECT_EQ(key.ReadNumber(QStringLiteral("aserv"), 9), 2u);
-    EXPECT_EQ(key.ReadNumber(QStringLiteral("Port2"), 0), server->port());
-    EXPECT_EQ(key.ReadString(QStringLiteral("Server2"), QStringLiteral("none")), "127.0.0.1");
+    ClientSettings stored;
+    stored.LoadSettings();
+    EXPECT_EQ(stored.ActiveNetwork, 2u);
+    EXPECT_EQ(stored.CurrentConnectionParameters().port, server->port());
+    EXPECT_EQ(stored.CurrentConnectionParameters().server, "127.0.0.1");
 }
 
 TEST_F(ChatTest, QuitSaysGoodbyeClosesTheConnectionAndSavesTheTotals) {

@@ -61,13 +61,12 @@ TEST_F(ServerLinksTest, ConnectsToTheLinkedServerJoinsMoreOnItAndStoresNoneOfIt)
 
     // Every save while the link's server is in use keeps the user's own.
     window->Controller().SaveSettings();
-    RegistryKey key;
-    EXPECT_EQ(key.ReadString(QStringLiteral("Nick"), QStringLiteral("-")), stored.nick);
-    for (const char* name : {"Server", "Server0"})
-        EXPECT_EQ(key.ReadString(QString::fromLatin1(name), QStringLiteral("-")), stored.server) << name;
-    for (const char* name : {"Port", "Port0"})
-        EXPECT_EQ(key.ReadNumber(QString::fromLatin1(name), 0), refusing.port()) << name;
-    EXPECT_EQ(key.ReadNumber(QStringLiteral("aserv"), 9), 0u);
+    ClientSettings saved;
+    saved.LoadSettings();
+    EXPECT_EQ(saved.Nick, stored.nick);
+    EXPECT_EQ(saved.ActiveNetwork, 0u);
+    EXPECT_EQ(saved.CurrentConnectionParameters().server, stored.server);
+    EXPECT_EQ(saved.CurrentConnectionParameters().port, refusing.port());
 
     // A nick the user picks during the session is theirs to keep.
     window->Settings().Nick = QStringLiteral("carol");

@@ -44,7 +44,7 @@ TEST_F(StoreNoticesTest, AKeyFileOthersCouldReadIsMadePrivateAndSaidOnce) {
     ASSERT_EQ(::chmod(keyFile.constData(), 0644), 0) << "the secret is sealed with the key";
 
     ASSERT_NO_FATAL_FAILURE(Build());
-    EXPECT_EQ(window->Settings().pwd, "server-pass");
+    EXPECT_EQ(window->Settings().CurrentConnectionParameters().password, "server-pass");
     struct stat info {};
     ASSERT_EQ(::stat(keyFile.constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);

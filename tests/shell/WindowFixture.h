@@ -139,16 +139,20 @@ struct StoredSettings {
     std::uint32_t tls = 0;
 };
 
+// Puts the first network and the options into the store, as a user would
+// in Preferences; whatever else the test planted before stays.
 inline void WriteStore(const StoredSettings& stored) {
-    RegistryKey key;
-    key.WriteString(QStringLiteral("Server0"), stored.server);
-    key.WriteNumber(QStringLiteral("Port0"), stored.port);
-    key.WriteNumber(QStringLiteral("CodePage0"), stored.codePage);
-    key.WriteString(QStringLiteral("Nick"), stored.nick);
-    key.WriteNumber(QStringLiteral("NewMsgSound"), stored.newMsgSound);
-    key.WriteNumber(QStringLiteral("PreventSuspend"), stored.preventSuspend);
-    key.WriteNumber(QStringLiteral("TLS0"), stored.tls);
-    ASSERT_TRUE(key.Commit()) << key.ErrorText().toStdString();
+    ClientSettings settings;
+    ASSERT_TRUE(settings.LoadSettings()) << settings.LastStoreError().toStdString();
+    Network& first = settings.Networks.at(0);
+    FirstServer(first).host = stored.server;
+    FirstServer(first).port = static_cast<std::uint16_t>(stored.port);
+    FirstServer(first).tls = stored.tls != 0;
+    first.codePage = stored.codePage;
+    settings.Nick = stored.nick;
+    settings.NewMsgSound = stored.newMsgSound;
+    settings.PreventSuspend = stored.preventSuspend;
+    ASSERT_TRUE(settings.SaveSettings()) << settings.LastStoreError().toStdString();
 }
 
 // A real main window on a store of its own, with the sound and the

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -50,6 +51,23 @@ public:
                                sqlite3_column_bytes(stmt, 0));
         sqlite3_finalize(stmt);
         return bytes;
+    }
+
+    // Every value of the file: its type number and stored bytes, by name.
+    QMap<QString, QByteArray> Rows() {
+        QMap<QString, QByteArray> rows;
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT name, type, CAST(data AS BLOB) FROM registry_value", -1,
+                           &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            rows.insert(QString::fromUtf8(name),
+                        QByteArray::number(sqlite3_column_int(stmt, 1)) + ':' +
+                            QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, 2)),
+                                       sqlite3_column_bytes(stmt, 2)));
+        }
+        sqlite3_finalize(stmt);
+        return rows;
     }
 
     void PutString(const char* name, const char* text) {

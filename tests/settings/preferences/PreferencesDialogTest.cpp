@@ -35,6 +35,10 @@ void ExpectSameSettings(const ClientSettings& got, const ClientSettings& want) {
     EXPECT_TRUE(got.Record() == want.Record());
 }
 
+const NetworkServer& ServerOf(const ClientSettings& settings, std::size_t network) {
+    return settings.Networks.at(network).servers.at(0);
+}
+
 void SelectServer(PreferencesFixture& f, DeviceKind kind, int slot) {
     QComboBox* list = f.List(Id::ServerList);
     if (kind == DeviceKind::PocketPC) {
@@ -72,9 +76,9 @@ TEST(PreferencesDialog, OkWithoutChangesStoresTheSameValues) {
         ExpectSameSettings(f.settings, *before);
         ExpectSameSettings(*PreferencesFixture::Reloaded(), *before);
         RegistryKey key;
-        EXPECT_EQ(key.ReadString(u"Server"_s, u"none"_s), u"irc.example.net"_s);
-        EXPECT_EQ(key.ReadSecret(u"pwd"_s, u"none"_s), u"s3cret"_s);
-        EXPECT_EQ(key.ReadNumber(u"Port"_s, 0), 6697u);
+        EXPECT_EQ(key.ReadSecret(u"Network2Pwd"_s, u"none"_s), u"s3cret"_s);
+        EXPECT_EQ(key.FindString(u"Server"_s), std::nullopt)
+            << "the earlier versions' values stay as they were";
     }
 }
 
@@ -104,33 +108,33 @@ TEST(PreferencesDialog, OnTheDesktopAWindowWhoseButtonsSaveOrPutBack) {
     }
 }
 
-TEST(PreferencesDialog, TheChosenSlotAndItsPortAreUsedAtTheNextStart) {
+TEST(PreferencesDialog, TheChosenNetworkAndItsPortAreUsedAtTheNextStart) {
     for (DeviceKind kind : kBothKinds) {
         SCOPED_TRACE(KindName(kind));
         PreferencesFixture f;
         f.Open(kind);
         SelectServer(f, kind, 3);
-        EXPECT_EQ(f.dialog->ShownSlot(), 3);
+        EXPECT_EQ(f.dialog->ShownNetwork(), 3);
         f.Edit(Id::Port)->setText(u"7000"_s);
         f.Edit(Id::SoundFile)->setText(u"/sounds/new.wav"_s);
         f.Ok();
 
-        EXPECT_EQ(f.settings.aserv, 3u);
-        EXPECT_EQ(f.settings.Servers[3].port, 7000);
-        EXPECT_EQ(f.settings.Port, 7000u);
+        EXPECT_EQ(f.settings.ActiveNetwork, 3u);
+        EXPECT_EQ(ServerOf(f.settings, 3).port, 7000);
+        EXPECT_EQ(f.settings.CurrentConnectionParameters().port, 7000u);
         const auto next = PreferencesFixture::Reloaded();
-        EXPECT_EQ(next->aserv, 3u);
-        EXPECT_EQ(next->Port, 7000u);
-        EXPECT_EQ(next->Server, f.settings.Servers[3].address);
+        EXPECT_EQ(next->ActiveNetwork, 3u);
+        EXPECT_EQ(next->CurrentConnectionParameters().port, 7000u);
+        EXPECT_EQ(next->CurrentConnectionParameters().server, ServerOf(f.settings, 3).host);
         EXPECT_EQ(next->SndFile, u"/sounds/new.wav"_s);
     }
 }
 
-TEST(PreferencesDialog, EditsOfASlotSurviveASwitchAndCancelPutsThemBack) {
+TEST(PreferencesDialog, EditsOfANetworkSurviveASwitchAndCancelDropsThem) {
     for (DeviceKind kind : kBothKinds) {
         SCOPED_TRACE(KindName(kind));
         PreferencesFixture f;
-        const ServerEntry builtIn = f.settings.Servers[1];
+        const Network builtIn = f.settings.Networks[1];
         f.Open(kind);
         SelectServer(f, kind, 1);
         f.Edit(Id::Address)->setText(u"irc.edited.net"_s);
@@ -144,7 +148,7 @@ TEST(PreferencesDialog, EditsOfASlotSurviveASwitchAndCancelPutsThemBack) {
         EXPECT_EQ(f.Edit(Id::AccountPassword)->text(), u""_s);
 
         EXPECT_EQ(f.List(Id::ServerList)->itemText(1), u"irc.edited.net"_s);
-        EXPECT_EQ(f.Edit(Id::Address)->text(), f.settings.Servers[2].address);
+        EXPECT_EQ(f.Edit(Id::Address)->text(), ServerOf(f.settings, 2).host);
         EXPECT_EQ(f.Edit(Id::Port)->text(), u"6667"_s);
         EXPECT_EQ(f.Edit(Id::Password)->text(), u""_s);
         EXPECT_EQ(f.List(Id::CodePage)->currentIndex(), 0);
@@ -160,10 +164,9 @@ TEST(PreferencesDialog, EditsOfASlotSurviveASwitchAndCancelPutsThemBack) {
         f.Cancel();
         EXPECT_FALSE(f.IsOpen());
         EXPECT_EQ(f.dialog->result(), 0);
-        EXPECT_EQ(f.settings.Servers[1], builtIn);
-        EXPECT_EQ(f.settings.aserv, 0u);
-        EXPECT_EQ(f.settings.Server, f.settings.Servers[0].address);
-        EXPECT_EQ(PreferencesFixture::Reloaded()->Servers[1], builtIn);
+        EXPECT_EQ(f.settings.Networks[1], builtIn);
+        EXPECT_EQ(f.settings.ActiveNetwork, 0u);
+        EXPECT_EQ(PreferencesFixture::Reloaded()->Networks[1], builtIn);
     }
 }
 
@@ -181,7 +184,7 @@ void Toggle(QCheckBox* box, DeviceKind kind) {
     QApplication::sendEvent(box, &release);
 }
 
-TEST(PreferencesDialog, TheTlsBoxIsPerSlotAndTheUsualPortFollowsIt) {
+TEST(PreferencesDialog, TheTlsBoxIsPerNetworkAndTheUsualPortFollowsIt) {
     for (DeviceKind kind : kBothKinds) {
         SCOPED_TRACE(KindName(kind));
         PreferencesFixture f(PlantUserSettings);
@@ -212,12 +215,12 @@ TEST(PreferencesDialog, TheTlsBoxIsPerSlotAndTheUsualPortFollowsIt) {
         f.Ok();
 
         const auto next = PreferencesFixture::Reloaded();
-        EXPECT_TRUE(next->Servers[0].tls);
-        EXPECT_EQ(next->Servers[0].port, 6697);
-        EXPECT_FALSE(next->Servers[2].tls);
-        EXPECT_EQ(next->Servers[2].port, 7000);
-        EXPECT_EQ(next->Servers[2].trustedFingerprint, QString(64, u'a'))
-            << "the trusted certificate stays with its slot";
+        EXPECT_TRUE(ServerOf(*next, 0).tls);
+        EXPECT_EQ(ServerOf(*next, 0).port, 6697);
+        EXPECT_FALSE(ServerOf(*next, 2).tls);
+        EXPECT_EQ(ServerOf(*next, 2).port, 7000);
+        EXPECT_EQ(ServerOf(*next, 2).trustedFingerprint, QString(64, u'a'))
+            << "the trusted certificate stays with its server";
         EXPECT_FALSE(next->CurrentConnectionParameters().tls);
     }
 }
@@ -243,12 +246,11 @@ TEST(PreferencesDialog, CancelAfterANickChangeKeepsAndStoresNothingNew) {
     EXPECT_FALSE(f.IsOpen());
     EXPECT_EQ(f.settings.Nick, u"alice"_s);
     EXPECT_EQ(PreferencesFixture::Reloaded()->Nick, u"alice"_s);
-    EXPECT_FALSE(f.Stored("Port")) << "only a save writes the single active-server values";
 }
 
-// Whatever the dialog moved between the controls and the record on a
-// switch of slots, Cancel leaves the record as the dialog found it: the
-// active slot's login and the option flags read on the way included.
+// Whatever the dialog moved between the controls and its copy on a switch
+// of networks, Cancel leaves the record as the dialog found it: the active
+// network's login and the option flags read on the way included.
 TEST(PreferencesDialog, CancelAfterASwitchPutsTheWholeRecordBack) {
     for (DeviceKind kind : kBothKinds) {
         SCOPED_TRACE(KindName(kind));
@@ -263,14 +265,14 @@ TEST(PreferencesDialog, CancelAfterASwitchPutsTheWholeRecordBack) {
             key.WriteString(u"ClientCert4"_s, u"/home/alice/other.pem"_s);
         });
         const auto before = PreferencesFixture::Reloaded();
-        ASSERT_EQ(f.settings.Account, u"alice"_s);
+        ASSERT_EQ(f.settings.CurrentNetwork().login.account, u"alice"_s);
         f.Open(kind);
         for (Id box : {Id::T9, Id::NewMessageSound, Id::PreventSuspend}) {
             if (QCheckBox* check = f.Check(box); check != nullptr && check->isVisible())
                 Toggle(check, kind);
         }
         SelectServer(f, kind, 4);
-        ASSERT_EQ(f.settings.Account, u"other"_s) << "the switch made slot 4 current";
+        ASSERT_EQ(f.Edit(Id::Account)->text(), u"other"_s) << "the switch showed network 4";
         f.Cancel();
 
         ExpectSameSettings(f.settings, *before);
@@ -292,14 +294,13 @@ TEST(PreferencesDialog, AnUnreadablePortBeepsFocusesThePortAndSavesNothing) {
         EXPECT_EQ(f.rejected, std::vector<ControlId>{Id::Port});
         EXPECT_EQ(f.dialog->focusWidget(), f.Edit(Id::Port));
         EXPECT_TRUE(f.IsOpen());
-        EXPECT_FALSE(f.Stored("Port"));
         EXPECT_EQ(PreferencesFixture::Reloaded()->Nick, u"orvex"_s);
 
         // Mended, the dialog still works: a port typed in saves.
         f.Edit(Id::Port)->setText(u"6668"_s);
         f.Ok();
         EXPECT_FALSE(f.IsOpen());
-        EXPECT_EQ(PreferencesFixture::Reloaded()->Port, 6668u);
+        EXPECT_EQ(PreferencesFixture::Reloaded()->CurrentConnectionParameters().port, 6668u);
     }
 }
 
@@ -333,7 +334,7 @@ TEST(PreferencesDialog, TheChatOptionsAreStoredAndLinesKeptStaysWithinItsLimits)
     }
 }
 
-TEST(PreferencesDialog, ASwitchAwayFromAnUnreadablePortStaysOnTheSlot) {
+TEST(PreferencesDialog, ASwitchAwayFromAnUnreadablePortStaysOnTheNetwork) {
     PreferencesFixture f;
     f.Open(DeviceKind::Smartphone);
     f.Edit(Id::Password)->setText(u"typed"_s);
@@ -342,9 +343,11 @@ TEST(PreferencesDialog, ASwitchAwayFromAnUnreadablePortStaysOnTheSlot) {
     QApplication::sendEvent(f.List(Id::ServerList), &right);
 
     EXPECT_EQ(f.rejected, std::vector<ControlId>{Id::Port});
-    EXPECT_EQ(f.dialog->ShownSlot(), 0);
+    EXPECT_EQ(f.dialog->ShownNetwork(), 0);
     EXPECT_EQ(f.List(Id::ServerList)->currentIndex(), 0);
-    EXPECT_EQ(f.settings.Servers[0].port, 6667) << "no port 0 stored into the slot";
+    f.Edit(Id::Port)->setText(u"6667"_s);
+    f.Ok();
+    EXPECT_EQ(ServerOf(f.settings, 0).port, 6667) << "no port 0 stored into the network";
     EXPECT_EQ(f.Edit(Id::Password)->text(), u"typed"_s);
 }
 
@@ -359,8 +362,8 @@ TEST(PreferencesDialog, ACodePageOutsideTheTableIsKept) {
     f.Open(DeviceKind::PocketPC);
     EXPECT_EQ(f.List(Id::CodePage)->currentIndex(), -1);
     f.Ok();
-    EXPECT_EQ(f.settings.CodePage, 1250u);
-    EXPECT_EQ(PreferencesFixture::Reloaded()->CodePage, 1250u);
+    EXPECT_EQ(f.settings.CurrentNetwork().codePage, 1250u);
+    EXPECT_EQ(PreferencesFixture::Reloaded()->CurrentNetwork().codePage, 1250u);
 
     // Arriving from a slot whose code page has a row must not carry that row
     // over to the slot that has none.
@@ -370,19 +373,18 @@ TEST(PreferencesDialog, ACodePageOutsideTheTableIsKept) {
     SelectServer(f, DeviceKind::PocketPC, 2);
     EXPECT_EQ(f.List(Id::CodePage)->currentIndex(), -1);
     f.Ok();
-    EXPECT_EQ(f.settings.Servers[2].codePage, 1250u);
-    EXPECT_EQ(f.settings.Servers[0].codePage, 1251u);
+    EXPECT_EQ(f.settings.Networks[2].codePage, 1250u);
+    EXPECT_EQ(f.settings.Networks[0].codePage, 1251u);
 }
 
-TEST(PreferencesDialog, APortAboveTheTcpRangeKeepsItsLow16BitsForTheSlot) {
+TEST(PreferencesDialog, APortAboveTheTcpRangeKeepsItsLow16Bits) {
     const struct {
         const char* typed;
-        std::uint32_t port;
-        std::uint16_t slotPort;
+        std::uint16_t port;
     } cases[] = {
-        {"65535", 65535, 65535},
-        {"70000", 70000, 4464},
-        {"4294967295", 4294967295u, 65535},
+        {"65535", 65535},
+        {"70000", 4464},
+        {"4294967295", 65535},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -391,11 +393,8 @@ TEST(PreferencesDialog, APortAboveTheTcpRangeKeepsItsLow16BitsForTheSlot) {
         f.Edit(Id::Port)->setText(QString::fromLatin1(c.typed));
         f.Ok();
         EXPECT_FALSE(f.IsOpen());
-        EXPECT_EQ(f.settings.Port, c.port);
-        EXPECT_EQ(f.settings.Servers[0].port, c.slotPort);
-        RegistryKey key;
-        EXPECT_EQ(key.ReadNumber(u"Port"_s, 0), c.port);
-        EXPECT_EQ(key.ReadNumber(u"Port0"_s, 0), c.slotPort);
+        EXPECT_EQ(ServerOf(f.settings, 0).port, c.port);
+        EXPECT_EQ(ServerOf(*PreferencesFixture::Reloaded(), 0).port, c.port);
     }
 }
 
@@ -409,8 +408,7 @@ TEST(PreferencesDialog, WithoutItsSoftKeyBarOkSavesNothing) {
 
     EXPECT_FALSE(f.IsOpen());
     EXPECT_EQ(f.settings.Nick, u"alice"_s);
-    EXPECT_EQ(f.settings.Server, u"irc.example.net"_s);
-    EXPECT_FALSE(f.Stored("Port"));
+    EXPECT_EQ(f.settings.CurrentConnectionParameters().server, u"irc.example.net"_s);
     // Nor does another save of the settings take the empty sound-file field.
     EXPECT_TRUE(f.settings.SaveSettings());
     EXPECT_EQ(PreferencesFixture::Reloaded()->SndFile, u"/home/alice/ding.wav"_s);

@@ -49,9 +49,8 @@ void SaveScreenshot(QWidget& dialog, const char* name) {
 }
 
 TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
-    const std::set<int> common{1000, 1001, 1002, 1003, 1004, 1006, 1007, 1008, 1030,
-                               1031, 1032, 1033, 1038, 1039, 1040, 1041, 1042, 1070,
-                               1071, 1072, 1073, 1074};
+    const std::set<int> common{1000, 1001, 1002, 1003, 1004, 1006, 1007, 1008, 1030, 1031, 1032,
+                               1033, 1038, 1039, 1040, 1041, 1042, 1070, 1071, 1072, 1073, 1074};
     const struct {
         DeviceKind kind;
         std::set<int> own; // beyond the common ones
@@ -92,8 +91,9 @@ TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
             EXPECT_EQ(codePages->itemData(row).toUInt(), CodePageTable[row].codePage);
         }
         QComboBox* servers = f.List(Id::ServerList);
-        for (int slot = 0; slot < kServerSlotCount; ++slot)
-            EXPECT_EQ(servers->itemText(slot), f.settings.Servers[slot].address);
+        ASSERT_EQ(servers->count(), static_cast<int>(f.settings.Networks.size()));
+        for (int index = 0; index < servers->count(); ++index)
+            EXPECT_EQ(servers->itemText(index), f.settings.Networks[index].name);
 
         const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
         EXPECT_EQ(dialog.findChildren<QLabel*>(u"dashes"_s).size(), 3);

@@ -46,7 +46,7 @@ protected:
         window.show();
         settings.LoadSettings();
         settings.Nick = "me";
-        settings.CodePage = 65001;
+        settings.CurrentNetwork().codePage = 65001;
 
         ConnectionParameters parameters = test::LoopbackParameters(listener.port());
         parameters.fullName = "Real";

@@ -58,7 +58,7 @@ TEST(NickCompletion, RecentSpeakersComeFirstThenTheChannelByNameWithoutTheOwnNic
     ASSERT_TRUE(InitializeHtmlViewClass());
     test::TestContext context;
     context.settings.Nick = "me";
-    context.settings.CodePage = 65001;
+    context.settings.CurrentNetwork().codePage = 65001;
     context.session.Facts().ownNick = "amy";
     ASSERT_TRUE(context.session.Tabs().Open("System"));
     ASSERT_TRUE(context.session.Tabs().Open("#chan"));

@@ -169,7 +169,7 @@ TEST_F(TextCommandTest, TenTabsRefuseJoinAndQueryAndKeepTheLine) {
 }
 
 TEST_F(TextCommandTest, OutgoingTextUsesTheCodePageOfTheSettings) {
-    settings.CodePage = 1251;
+    settings.CurrentNetwork().codePage = 1251;
     Show(QString::fromUtf8("#тест"));
     Submit(QString::fromUtf8("привет"));
     EXPECT_EQ(Sent(), std::vector<std::string>{"PRIVMSG #\xF2\xE5\xF1\xF2 :"
