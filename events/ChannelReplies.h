@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "events/Effects.h"
+#include "events/HandlerFacts.h"
 #include "irc/InboundMessage.h"
 
 namespace orvex {
-
-class ClientContext;
-struct Decode;
 
 // What the server tells of a channel, as sentences: its modes, when it was
 // made, who set its topic and when. Each goes to the channel's tab, or to
@@ -14,13 +13,13 @@ struct Decode;
 // get here (inbound::Typed).
 namespace handle {
 
-void ChannelModes(ClientContext& context, const inbound::Numeric& reply, const Decode& decode);
-void ChannelCreated(ClientContext& context, const inbound::Numeric& reply, const Decode& decode);
+Effects ChannelModes(const inbound::Numeric& reply, const HandlerFacts& facts);
+Effects ChannelCreated(const inbound::Numeric& reply, const HandlerFacts& facts);
 // Shown only in the channel's tab, beside the topic it is about.
-void TopicSetter(ClientContext& context, const inbound::Numeric& reply, const Decode& decode);
+Effects TopicSetter(const inbound::Numeric& reply, const HandlerFacts& facts);
 // "* opbot invites you to #invite" in the shown tab, the channel a link
 // that joins it.
-void Invite(ClientContext& context, const inbound::Invite& invite, const Decode& decode);
+Effects Invite(const inbound::Invite& invite, const HandlerFacts& facts);
 
 } // namespace handle
 } // namespace orvex

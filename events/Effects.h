@@ -65,6 +65,21 @@ struct PlayNewMessageSound {
     bool operator==(const PlayNewMessageSound&) const = default;
 };
 
+// "user@host" as the server shows us to others.
+struct OwnUserHost {
+    QString userHost;
+    bool operator==(const OwnUserHost&) const = default;
+};
+
+// "* opbot invites you to #invite" in the shown tab; a channel's name is a
+// link that joins it on the server of this connection.
+struct ShowInvitation {
+    QString inviter;
+    QString channel;
+    bool linked = false;
+    bool operator==(const ShowInvitation&) const = default;
+};
+
 struct SetTopic {
     QString tab;
     QString topic;
@@ -127,8 +142,8 @@ struct AnswerCtcp {
 
 using Effect =
     std::variant<ShowLine, OpenAndShowTab, TakeOverTab, CloseChannelTab, MarkKicked,
-                 MarkHighlighted, OwnNickChanged, NoteSpeaker, NotifyUser, PlayNewMessageSound,
-                 SetTopic, AddMember, RemoveMember, RenameMember, SetMemberStatus, ForgetChannel,
+                 MarkHighlighted, OwnNickChanged, OwnUserHost, NoteSpeaker, NotifyUser,
+                 PlayNewMessageSound, ShowInvitation, SetTopic, AddMember, RemoveMember, RenameMember, SetMemberStatus, ForgetChannel,
                  NamesBegun, AddNamedMembers, NamesEnded, SendPart, AnswerCtcp>;
 using Effects = std::vector<Effect>;
 

@@ -54,16 +54,16 @@ constexpr NumericEntry kNumericTable[] = {
     {"906", handle::LoginEnded},    {"907", handle::LoginEnded},
     {"432", handle::NickRefused},   {"433", handle::NickRefused},
     {"437", handle::NickRefused},   {"366", Effecting<handle::NamesEnded>},
-    {"375", handle::MotdSeparator}, {"372", handle::MotdLine},
+    {"375", Effecting<handle::MotdSeparator>}, {"372", Effecting<handle::MotdLine>},
     {"376", handle::MotdEnded},     {"422", handle::MotdEnded},
-    {"324", handle::ChannelModes},  {"329", handle::ChannelCreated},
-    {"333", handle::TopicSetter},
+    {"324", Effecting<handle::ChannelModes>},  {"329", Effecting<handle::ChannelCreated>},
+    {"333", Effecting<handle::TopicSetter>},
     {"394", Taken},
-    {"321", handle::ListStart},     {"322", handle::ListItem},
-    {"323", handle::ListEnd},       {"311", handle::WhoisUser},
-    {"312", handle::WhoisServer},   {"313", handle::WhoisOperator},
-    {"317", handle::WhoisIdle},     {"318", Taken},
-    {"319", handle::WhoisChannels}, {"378", handle::WhoisHost},
+    {"321", Effecting<handle::ListStart>},     {"322", Effecting<handle::ListItem>},
+    {"323", Effecting<handle::ListEnd>},       {"311", Effecting<handle::WhoisUser>},
+    {"312", Effecting<handle::WhoisServer>},   {"313", Effecting<handle::WhoisOperator>},
+    {"317", Effecting<handle::WhoisIdle>},     {"318", Taken},
+    {"319", Effecting<handle::WhoisChannels>}, {"378", Effecting<handle::WhoisHost>},
 };
 
 NumericHandler HandlerFor(const QByteArray& code) {
@@ -140,9 +140,7 @@ struct Dispatch {
     }
     void operator()(const inbound::TopicReply& message) const { Run(handle::TopicReply(message, facts)); }
     void operator()(const inbound::Names& message) const { Run(handle::Names(message, facts)); }
-    void operator()(const inbound::Invite& message) const {
-        handle::Invite(context, message, decode);
-    }
+    void operator()(const inbound::Invite& message) const { Run(handle::Invite(message, facts)); }
     void operator()(const inbound::ClosingLink& message) const {
         handle::ClosingLink(context, message, decode);
     }

@@ -22,11 +22,6 @@ void ShowInStatusTab(ClientContext& context, const QString& fragment) {
     context.Session().Tabs().AppendLine(StatusTabName.toString(), fragment);
 }
 
-void ShowAboutChannel(ClientContext& context, const QString& channel, const QString& fragment) {
-    TabList& tabs = context.Session().Tabs();
-    tabs.AppendLine(tabs.Find(channel) >= 0 ? channel : StatusTabName.toString(), fragment);
-}
-
 QString MomentText(const QString& secondsSinceEpoch) {
     bool isNumber = false;
     const qint64 seconds = secondsSinceEpoch.toLongLong(&isNumber);

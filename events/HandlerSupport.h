@@ -15,8 +15,6 @@ class ClientContext;
 // Shows a finished fragment in the named tab; dropped when there is none.
 void ShowInTab(ClientContext& context, const QString& tabName, const QString& fragment);
 void ShowInStatusTab(ClientContext& context, const QString& fragment);
-// In the channel's tab when it has one, else in "System".
-void ShowAboutChannel(ClientContext& context, const QString& channel, const QString& fragment);
 
 // A time the server gave in seconds since 1970, as every line shows a
 // moment (DateTimeText); a field that is no such number as it came.

@@ -2,7 +2,7 @@
 #include "events/NumericReplies.h"
 
 #include "conversation/ChatLineFormat.h"
-#include "events/ClientContext.h"
+#include "conversation/TabList.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
 #include "irc/InboundMessage.h"
@@ -19,8 +19,12 @@ namespace {
 // carries no line.
 constexpr qsizetype kShortestReply = 3;
 
-void ShowInfo(ClientContext& context, const QString& text) {
-    ShowInStatusTab(context, FormatInfoLine(text));
+Effects Info(const QString& text) {
+    return {ShowLine{StatusTabName.toString(), FormatInfoLine(text)}};
+}
+
+Effects SysLine(const QString& text) {
+    return {ShowLine{StatusTabName.toString(), FormatSysLine(text)}};
 }
 
 // The fields from `first` up to the trailing one, joined by blanks as the
@@ -63,76 +67,81 @@ QString WordForWord(const inbound::Numeric& reply, const Decode& decode) {
 
 } // namespace
 
-void MotdSeparator(ClientContext& context, const inbound::Numeric&, const Decode&) {
-    ShowInStatusTab(context, FormatSysLine(u"--------"_s));
+Effects MotdSeparator(const inbound::Numeric&, const HandlerFacts&) {
+    return SysLine(u"--------"_s);
 }
 
-void MotdLine(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
-    if (reply.trailing) {
-        ShowInStatusTab(context, FormatSysLine(reply.fields.isEmpty() ? decode(reply.target)
-                                                                      : Trailing(reply, decode)));
-        return;
-    }
+Effects MotdLine(const inbound::Numeric& reply, const HandlerFacts& facts) {
+    const Decode& decode = facts.decode;
+    if (reply.trailing)
+        return SysLine(reply.fields.isEmpty() ? decode(reply.target) : Trailing(reply, decode));
     const QString text = WordForWord(reply, decode);
-    if (text.size() >= kShortestReply)
-        ShowInStatusTab(context, FormatSysLine(text));
+    if (text.size() < kShortestReply)
+        return {};
+    return SysLine(text);
 }
 
-void ListStart(ClientContext& context, const inbound::Numeric&, const Decode&) {
-    ShowInfo(context, TextWith(TextId::ListingChannels, {}));
+Effects ListStart(const inbound::Numeric&, const HandlerFacts&) {
+    return Info(TextWith(TextId::ListingChannels, {}));
 }
 
 // "me #chan 5 :topic" reads "#chan 5 (topic)".
-void ListItem(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
+Effects ListItem(const inbound::Numeric& reply, const HandlerFacts& facts) {
+    const Decode& decode = facts.decode;
     const QString entry = MiddleFrom(reply, 0, decode);
     const QString topic = Trailing(reply, decode);
-    ShowInfo(context, topic.isEmpty() ? entry : entry + u'(' + topic + u')');
+    return Info(topic.isEmpty() ? entry : entry + u'(' + topic + u')');
 }
 
-void ListEnd(ClientContext& context, const inbound::Numeric&, const Decode&) {
-    ShowInfo(context, TextWith(TextId::EndOfChannelList, {}));
+Effects ListEnd(const inbound::Numeric&, const HandlerFacts&) {
+    return Info(TextWith(TextId::EndOfChannelList, {}));
 }
 
 // "me nick user host * :Full Name": the host part keeps the "*" field.
-void WhoisUser(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
+Effects WhoisUser(const inbound::Numeric& reply, const HandlerFacts& facts) {
+    const Decode& decode = facts.decode;
     const QString nick = decode(reply.fields[0]);
     const QString user = decode(reply.fields[1]);
-    if (IsOwnNick(context, nick))
-        context.Session().Facts().ownUserHost = user + u'@' + decode(reply.fields[2]);
-    ShowInfo(context, TextWith(TextId::WhoisUser, {nick, user, MiddleFrom(reply, 2, decode),
-                                                   TrailingOrBlank(reply, decode)}));
+    Effects effects = Info(TextWith(TextId::WhoisUser, {nick, user, MiddleFrom(reply, 2, decode),
+                                                        TrailingOrBlank(reply, decode)}));
+    if (facts.IsOwnNick(nick))
+        effects.push_back(OwnUserHost{user + u'@' + decode(reply.fields[2])});
+    return effects;
 }
 
 // "me nick server :description".
-void WhoisServer(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
-    ShowInfo(context, TextWith(TextId::WhoisServer, {decode(reply.fields[0]),
+Effects WhoisServer(const inbound::Numeric& reply, const HandlerFacts& facts) {
+    const Decode& decode = facts.decode;
+    return Info(TextWith(TextId::WhoisServer, {decode(reply.fields[0]),
                                                      MiddleFrom(reply, 1, decode),
                                                      TrailingOrBlank(reply, decode)}));
 }
 
-void WhoisOperator(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
-    ShowInfo(context, WordForWord(reply, decode));
+Effects WhoisOperator(const inbound::Numeric& reply, const HandlerFacts& facts) {
+    const Decode& decode = facts.decode;
+    return Info(WordForWord(reply, decode));
 }
 
 // "me nick 12 1700000000 :seconds idle, signon time": the idle seconds raw,
 // the sign-on as a date.
-void WhoisIdle(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
+Effects WhoisIdle(const inbound::Numeric& reply, const HandlerFacts& facts) {
+    const Decode& decode = facts.decode;
     const bool hasSignOn = reply.trailing && reply.fields.size() > 3;
     const QString signOn = hasSignOn ? MomentText(decode(reply.fields[2])) : u" "_s;
-    ShowInfo(context, TextWith(TextId::WhoisIdle,
+    return Info(TextWith(TextId::WhoisIdle,
                                {decode(reply.fields[0]), decode(reply.fields[1]), signOn}));
 }
 
 // "me nick :@#chan +#other".
-void WhoisChannels(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
-    ShowInfo(context,
-             TextWith(TextId::WhoisChannels, {decode(reply.fields[0]), Trailing(reply, decode)}));
+Effects WhoisChannels(const inbound::Numeric& reply, const HandlerFacts& facts) {
+    const Decode& decode = facts.decode;
+    return Info(TextWith(TextId::WhoisChannels, {decode(reply.fields[0]), Trailing(reply, decode)}));
 }
 
 // "me nick :is connecting from *@host 127.0.0.1".
-void WhoisHost(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
-    ShowInfo(context,
-             TextWith(TextId::WhoisHost, {decode(reply.fields[0]), TrailingOrBlank(reply, decode)}));
+Effects WhoisHost(const inbound::Numeric& reply, const HandlerFacts& facts) {
+    const Decode& decode = facts.decode;
+    return Info(TextWith(TextId::WhoisHost, {decode(reply.fields[0]), TrailingOrBlank(reply, decode)}));
 }
 
 } // namespace orvex::handle

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/RunEffects.h"
 
+#include "conversation/ChatLineFormat.h"
+#include "conversation/Links.h"
 #include "conversation/TabList.h"
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
@@ -8,6 +10,7 @@
 #include "irc/CaseMapping.h"
 #include "irc/IrcConnection.h"
 #include "irc/MemberList.h"
+#include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 
 namespace orvex {
@@ -41,6 +44,17 @@ struct EffectRunner {
     }
     void operator()(const MarkKicked& effect) const { Tabs().MarkKicked(effect.name, true); }
     void operator()(const OwnNickChanged& effect) const { TakeOwnNick(context, effect.name); }
+    void operator()(const OwnUserHost& effect) const {
+        context.Session().Facts().ownUserHost = effect.userHost;
+    }
+    void operator()(const ShowInvitation& effect) const {
+        QUrl link;
+        if (effect.linked)
+            link = ChannelLink(context.Settings().CurrentConnectionParameters(), effect.channel);
+        Tabs().AppendLine(Tabs().CurrentName(),
+                          FormatInfoLine(LoadText(TextId::InvitesYou),
+                                         {{effect.inviter, {}}, {effect.channel, link}}));
+    }
     void operator()(const SetTopic& effect) const { Tabs().SetTopic(effect.tab, effect.topic); }
     void operator()(const AddMember& effect) const {
         context.Members().Add(effect.nick, effect.channel);

@@ -4,8 +4,10 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/LineTime.h"
 #include "events/ChannelEvents.h"
+#include "events/ChannelReplies.h"
 #include "events/ClientSession.h"
 #include "events/MessageEvents.h"
+#include "events/NumericReplies.h"
 #include "irc/MemberList.h"
 #include "irc/MessageParser.h"
 
@@ -36,7 +38,10 @@ protected:
             members.Add(nick, "#two");
     }
 
-    Effects Handled(const std::string& line) {
+    using NumericHandler = Effects (*)(const inbound::Numeric&, const HandlerFacts&);
+
+    // A numeric goes to `numeric`, any other message to the handler of its type.
+    Effects Handled(const std::string& line, NumericHandler numeric = nullptr) {
         const std::optional<IrcMessage> message = ParseMessage(QByteArrayView(line));
         EXPECT_TRUE(message) << line;
         const HandlerFacts facts{session, members, Decode{65001}, highlightWords};
@@ -64,6 +69,11 @@ protected:
                 return handle::Privmsg(typed, facts);
             else if constexpr (std::is_same_v<Type, inbound::Notice>)
                 return handle::Notice(typed, facts);
+            else if constexpr (std::is_same_v<Type, inbound::Invite>)
+                return handle::Invite(typed, facts);
+            else if constexpr (std::is_same_v<Type, inbound::Numeric>)
+                if (numeric != nullptr)
+                    return numeric(typed, facts);
             ADD_FAILURE() << "no handler returns effects for " << line;
             return {};
         };
@@ -74,9 +84,9 @@ protected:
         std::string line;
         Effects effects;
     };
-    void Check(std::initializer_list<Row> rows) {
+    void Check(std::initializer_list<Row> rows, NumericHandler numeric = nullptr) {
         for (const Row& row : rows)
-            EXPECT_EQ(Handled(row.line), row.effects) << row.line;
+            EXPECT_EQ(Handled(row.line, numeric), row.effects) << row.line;
     }
 
     // Every line of the table is formatted at this one time.
