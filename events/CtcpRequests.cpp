@@ -4,6 +4,7 @@
 #include "conversation/ChatLineFormat.h"
 #include "conversation/TabList.h"
 #include "events/WireText.h"
+#include "resources/TextFormat.h"
 #include "resources/TextId.h"
 #include "resources/Version.h"
 
@@ -56,9 +57,10 @@ Effects CtcpRequest(const inbound::Privmsg& message, const HandlerFacts& facts) 
     return effects;
 }
 
+// Read by people of any language, so never translated.
 QString VersionAnswerText() {
-    return TextWith(TextId::VersionReply,
-                    {QString::fromLatin1(ProgramVersion), QSysInfo::prettyProductName()});
+    return FillPlaceholders(SourceText(TextId::VersionReply),
+                            {QString::fromLatin1(ProgramVersion), QSysInfo::prettyProductName()});
 }
 
 } // namespace orvex

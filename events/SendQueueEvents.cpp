@@ -12,12 +12,11 @@ namespace orvex::handle {
 void TypedLinesHeld(ClientContext& context, qsizetype waiting) {
     TabList& tabs = context.Session().Tabs();
     ShowInTab(context, tabs.CurrentName(),
-              FormatSysLine(TextWith(TextId::TypedLinesWaiting, {QString::number(waiting)})));
+              FormatSysLine(CountedTextWith(TextId::TypedLinesWaiting, waiting, {})));
 }
 
 void TypedLinesUnsent(ClientContext& context, qsizetype count) {
-    ShowInStatusTab(context,
-                    FormatSysLine(TextWith(TextId::TypedLinesUnsent, {QString::number(count)})));
+    ShowInStatusTab(context, FormatSysLine(CountedTextWith(TextId::TypedLinesUnsent, count, {})));
 }
 
 } // namespace orvex::handle

@@ -58,6 +58,9 @@ enum class ControlId : int {
     Notify = 1072,
     ChatLogs = 1073,
     LinesKept = 1074,
+    // Preferences: the language of the program's texts
+    Language = 1075,
+    LanguageUpDown = 1076,
     // Trust Certificate
     TrustQuestion = 1060,
     TrustReasons = 1061,

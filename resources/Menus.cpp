@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/Menus.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace orvex {
@@ -43,36 +45,36 @@ constexpr std::array kSwitchToTab{
 };
 
 constexpr std::array kCommandsPopup{
-    Item(CommandId::UsersList, "Users List..."),
-    Item(CommandId::SelectMacros, "Select Macros..."),
-    Item(CommandId::AddToMacros, "Add to Macros"),
-    Popup("Text Commands", kTextCommands),
-    Popup("Last Messages", kLastMessages),
-    Popup("Switch to Tab", kSwitchToTab),
+    Item(CommandId::UsersList, QT_TRANSLATE_NOOP("Menus", "Users List...")),
+    Item(CommandId::SelectMacros, QT_TRANSLATE_NOOP("Menus", "Select Macros...")),
+    Item(CommandId::AddToMacros, QT_TRANSLATE_NOOP("Menus", "Add to Macros")),
+    Popup(QT_TRANSLATE_NOOP("Menus", "Text Commands"), kTextCommands),
+    Popup(QT_TRANSLATE_NOOP("Menus", "Last Messages"), kLastMessages),
+    Popup(QT_TRANSLATE_NOOP("Menus", "Switch to Tab"), kSwitchToTab),
     Separator(),
-    Item(CommandId::CloseCurrentTab, "Close Current Tab"),
-    Item(CommandId::ClearCurrentTab, "Clear Current Tab"),
+    Item(CommandId::CloseCurrentTab, QT_TRANSLATE_NOOP("Menus", "Close Current Tab")),
+    Item(CommandId::ClearCurrentTab, QT_TRANSLATE_NOOP("Menus", "Clear Current Tab")),
 };
 
 constexpr std::array kServer{
-    Item(CommandId::Connect, "Connect"),
-    Item(CommandId::Disconnect, "Disconnect"),
+    Item(CommandId::Connect, QT_TRANSLATE_NOOP("Menus", "Connect")),
+    Item(CommandId::Disconnect, QT_TRANSLATE_NOOP("Menus", "Disconnect")),
 };
 
 constexpr std::array kMenuPopup{
-    Item(CommandId::About, "About..."),
-    Item(CommandId::QuickHelp, "Quick Help..."),
-    Item(CommandId::TrafficCounter, "Traffic Counter..."),
-    Item(CommandId::Preferences, "Preferences..."),
-    Popup("Server", kServer),
-    Item(CommandId::ToggleAutoScroll, "Enable Auto Scroll"),
+    Item(CommandId::About, QT_TRANSLATE_NOOP("Menus", "About...")),
+    Item(CommandId::QuickHelp, QT_TRANSLATE_NOOP("Menus", "Quick Help...")),
+    Item(CommandId::TrafficCounter, QT_TRANSLATE_NOOP("Menus", "Traffic Counter...")),
+    Item(CommandId::Preferences, QT_TRANSLATE_NOOP("Menus", "Preferences...")),
+    Popup(QT_TRANSLATE_NOOP("Menus", "Server"), kServer),
+    Item(CommandId::ToggleAutoScroll, QT_TRANSLATE_NOOP("Menus", "Enable Auto Scroll")),
     Separator(),
-    Item(CommandId::Quit, "Quit"),
+    Item(CommandId::Quit, QT_TRANSLATE_NOOP("Menus", "Quit")),
 };
 
 constexpr std::array kMainWindowMenu{
-    Popup("Commands", kCommandsPopup),
-    Popup("Menu", kMenuPopup),
+    Popup(QT_TRANSLATE_NOOP("Menus", "Commands"), kCommandsPopup),
+    Popup(QT_TRANSLATE_NOOP("Menus", "Menu"), kMenuPopup),
 };
 
 // The desktop menu bar: the commands of the two soft-key pop-ups, grouped as
@@ -85,126 +87,130 @@ constexpr std::array kDesktopSwitchToTab{
 };
 
 constexpr std::array kDesktopServer{
-    Item(CommandId::Connect, "&Connect"),
-    Item(CommandId::Disconnect, "&Disconnect"),
+    Item(CommandId::Connect, QT_TRANSLATE_NOOP("Menus", "&Connect")),
+    Item(CommandId::Disconnect, QT_TRANSLATE_NOOP("Menus", "&Disconnect")),
     Separator(),
-    Item(CommandId::Preferences, "&Preferences...", "Ctrl+,"),
-    Item(CommandId::TrafficCounter, "&Traffic Counter..."),
+    Item(CommandId::Preferences, QT_TRANSLATE_NOOP("Menus", "&Preferences..."), "Ctrl+,"),
+    Item(CommandId::TrafficCounter, QT_TRANSLATE_NOOP("Menus", "&Traffic Counter...")),
     Separator(),
-    Item(CommandId::Quit, "&Quit", "Ctrl+Q"),
+    Item(CommandId::Quit, QT_TRANSLATE_NOOP("Menus", "&Quit"), "Ctrl+Q"),
 };
 
 constexpr std::array kDesktopView{
-    Item(CommandId::ToggleAutoScroll, "Enable &Auto Scroll"),
-    Item(CommandId::FindInChat, "&Find in Chat...", "Ctrl+F"),
+    Item(CommandId::ToggleAutoScroll, QT_TRANSLATE_NOOP("Menus", "Enable &Auto Scroll")),
+    Item(CommandId::FindInChat, QT_TRANSLATE_NOOP("Menus", "&Find in Chat..."), "Ctrl+F"),
     Separator(),
-    Item(CommandId::CopyFromView, "&Copy", "Ctrl+Shift+C"),
-    Item(CommandId::SelectAllInView, "Select &All"),
+    Item(CommandId::CopyFromView, QT_TRANSLATE_NOOP("Menus", "&Copy"), "Ctrl+Shift+C"),
+    Item(CommandId::SelectAllInView, QT_TRANSLATE_NOOP("Menus", "Select &All")),
 };
 
 constexpr std::array kDesktopTab{
-    Item(CommandId::UsersList, "&Users List..."),
-    Item(CommandId::SelectMacros, "Select &Macros..."),
-    Item(CommandId::AddToMacros, "Add to Macros"),
-    Popup("&Text Commands", kTextCommands),
-    Popup("&Last Messages", kLastMessages),
-    Popup("&Switch to Tab", kDesktopSwitchToTab),
+    Item(CommandId::UsersList, QT_TRANSLATE_NOOP("Menus", "&Users List...")),
+    Item(CommandId::SelectMacros, QT_TRANSLATE_NOOP("Menus", "Select &Macros...")),
+    Item(CommandId::AddToMacros, QT_TRANSLATE_NOOP("Menus", "Add to Macros")),
+    Popup(QT_TRANSLATE_NOOP("Menus", "&Text Commands"), kTextCommands),
+    Popup(QT_TRANSLATE_NOOP("Menus", "&Last Messages"), kLastMessages),
+    Popup(QT_TRANSLATE_NOOP("Menus", "&Switch to Tab"), kDesktopSwitchToTab),
     Separator(),
-    Item(CommandId::ClearCurrentTab, "C&lear Current Tab", "Ctrl+L"),
-    Item(CommandId::CloseCurrentTab, "&Close Current Tab", "Ctrl+W"),
+    Item(CommandId::ClearCurrentTab, QT_TRANSLATE_NOOP("Menus", "C&lear Current Tab"), "Ctrl+L"),
+    Item(CommandId::CloseCurrentTab, QT_TRANSLATE_NOOP("Menus", "&Close Current Tab"), "Ctrl+W"),
 };
 
 constexpr std::array kDesktopHelp{
-    Item(CommandId::QuickHelp, "&Quick Help...", "F1"),
-    Item(CommandId::About, "&About..."),
+    Item(CommandId::QuickHelp, QT_TRANSLATE_NOOP("Menus", "&Quick Help..."), "F1"),
+    Item(CommandId::About, QT_TRANSLATE_NOOP("Menus", "&About...")),
 };
 
 constexpr std::array kDesktopMenuBar{
-    Popup("&Server", kDesktopServer),
-    Popup("&View", kDesktopView),
-    Popup("&Tab", kDesktopTab),
-    Popup("&Help", kDesktopHelp),
+    Popup(QT_TRANSLATE_NOOP("Menus", "&Server"), kDesktopServer),
+    Popup(QT_TRANSLATE_NOOP("Menus", "&View"), kDesktopView),
+    Popup(QT_TRANSLATE_NOOP("Menus", "&Tab"), kDesktopTab),
+    Popup(QT_TRANSLATE_NOOP("Menus", "&Help"), kDesktopHelp),
 };
 
 // The desktop nick list, on one nick; the operator's items are shown only
 // where we are one.
 
 constexpr std::array kNickListPopup{
-    Item(CommandId::NickQuery, "&Query"),
-    Item(CommandId::NickWhois, "&Whois"),
+    Item(CommandId::NickQuery, QT_TRANSLATE_NOOP("Menus", "&Query")),
+    Item(CommandId::NickWhois, QT_TRANSLATE_NOOP("Menus", "&Whois")),
     Separator(),
-    Item(CommandId::NickOp, "&Op"),
-    Item(CommandId::NickDeop, "&Deop"),
-    Item(CommandId::NickVoice, "&Voice"),
-    Item(CommandId::NickDevoice, "Devoice"),
-    Item(CommandId::NickKick, "&Kick"),
-    Item(CommandId::NickBan, "&Ban"),
+    Item(CommandId::NickOp, QT_TRANSLATE_NOOP("Menus", "&Op")),
+    Item(CommandId::NickDeop, QT_TRANSLATE_NOOP("Menus", "&Deop")),
+    Item(CommandId::NickVoice, QT_TRANSLATE_NOOP("Menus", "&Voice")),
+    Item(CommandId::NickDevoice, QT_TRANSLATE_NOOP("Menus", "Devoice")),
+    Item(CommandId::NickKick, QT_TRANSLATE_NOOP("Menus", "&Kick")),
+    Item(CommandId::NickBan, QT_TRANSLATE_NOOP("Menus", "&Ban")),
 };
 
 constexpr std::array kTabPopup{
-    Item(CommandId::CloseCurrentTab, "&Close", "Ctrl+W"),
-    Item(CommandId::ClearCurrentTab, "C&lear", "Ctrl+L"),
-    Item(CommandId::PartTab, "&Part"),
+    Item(CommandId::CloseCurrentTab, QT_TRANSLATE_NOOP("Menus", "&Close"), "Ctrl+W"),
+    Item(CommandId::ClearCurrentTab, QT_TRANSLATE_NOOP("Menus", "C&lear"), "Ctrl+L"),
+    Item(CommandId::PartTab, QT_TRANSLATE_NOOP("Menus", "&Part")),
 };
 
 constexpr std::array kTabMenu{
-    Popup("Tab", kTabPopup),
+    Popup(QT_TRANSLATE_NOOP("Menus", "Tab"), kTabPopup),
 };
 
 constexpr std::array kNickListMenu{
-    Popup("Nick", kNickListPopup),
+    Popup(QT_TRANSLATE_NOOP("Menus", "Nick"), kNickListPopup),
 };
 
 // The right soft key of the macros dialog on Smartphone.
 
 constexpr std::array kMacrosSoftKeyPopup{
-    Item(CommandId::AddMacro, "Add"),      Separator(),
-    Item(CommandId::EditMacro, "Edit"),    Item(CommandId::DeleteMacro, "Delete"),
-    Item(CommandId::CloseDialog, "Close"),
+    Item(CommandId::AddMacro, QT_TRANSLATE_NOOP("Menus", "Add")),
+    Separator(),
+    Item(CommandId::EditMacro, QT_TRANSLATE_NOOP("Menus", "Edit")),
+    Item(CommandId::DeleteMacro, QT_TRANSLATE_NOOP("Menus", "Delete")),
+    Item(CommandId::CloseDialog, QT_TRANSLATE_NOOP("Menus", "Close")),
 };
 
 constexpr std::array kMacrosSoftKeyMenu{
-    Popup("Menu", kMacrosSoftKeyPopup),
+    Popup(QT_TRANSLATE_NOOP("Menus", "Menu"), kMacrosSoftKeyPopup),
 };
 
 // Tap-and-hold on the macros list.
 
 constexpr std::array kMacrosContextPopup{
-    Item(CommandId::PasteToInput, "Paste"), Separator(),
-    Item(CommandId::AddMacro, "Add"),       Item(CommandId::EditMacro, "Edit"),
-    Item(CommandId::DeleteMacro, "Delete"),
+    Item(CommandId::PasteToInput, QT_TRANSLATE_NOOP("Menus", "Paste")),
+    Separator(),
+    Item(CommandId::AddMacro, QT_TRANSLATE_NOOP("Menus", "Add")),
+    Item(CommandId::EditMacro, QT_TRANSLATE_NOOP("Menus", "Edit")),
+    Item(CommandId::DeleteMacro, QT_TRANSLATE_NOOP("Menus", "Delete")),
 };
 
 constexpr std::array kMacrosContextMenu{
-    Popup("Popup", kMacrosContextPopup),
+    Popup(QT_TRANSLATE_NOOP("Menus", "Popup"), kMacrosContextPopup),
 };
 
 // The context menus of the chat view and of the input line.
 
 constexpr std::array kChatViewPopup{
-    Item(CommandId::OpenLink, "&Open Link"),
-    Item(CommandId::PasteViewToInput, "&Paste to command line"),
-    Item(CommandId::CopyFromView, "&Copy"),
+    Item(CommandId::OpenLink, QT_TRANSLATE_NOOP("Menus", "&Open Link")),
+    Item(CommandId::PasteViewToInput, QT_TRANSLATE_NOOP("Menus", "&Paste to command line")),
+    Item(CommandId::CopyFromView, QT_TRANSLATE_NOOP("Menus", "&Copy")),
     Separator(),
-    Item(CommandId::SelectAllInView, "Select &All"),
+    Item(CommandId::SelectAllInView, QT_TRANSLATE_NOOP("Menus", "Select &All")),
 };
 
 constexpr std::array kInputLinePopup{
-    Item(CommandId::CompleteNick, "Complete &Nick"),
+    Item(CommandId::CompleteNick, QT_TRANSLATE_NOOP("Menus", "Complete &Nick")),
     Separator(),
-    Item(CommandId::Undo, "&Undo"),
+    Item(CommandId::Undo, QT_TRANSLATE_NOOP("Menus", "&Undo")),
     Separator(),
-    Item(CommandId::Cut, "C&ut"),
-    Item(CommandId::Copy, "&Copy"),
-    Item(CommandId::Paste, "&Paste"),
-    Item(CommandId::DeleteSelection, "&Delete"),
+    Item(CommandId::Cut, QT_TRANSLATE_NOOP("Menus", "C&ut")),
+    Item(CommandId::Copy, QT_TRANSLATE_NOOP("Menus", "&Copy")),
+    Item(CommandId::Paste, QT_TRANSLATE_NOOP("Menus", "&Paste")),
+    Item(CommandId::DeleteSelection, QT_TRANSLATE_NOOP("Menus", "&Delete")),
     Separator(),
-    Item(CommandId::SelectAllInput, "Select &All"),
+    Item(CommandId::SelectAllInput, QT_TRANSLATE_NOOP("Menus", "Select &All")),
 };
 
 constexpr std::array kContextMenus{
     Popup("pie", kChatViewPopup),
-    Popup("Edit", kInputLinePopup),
+    Popup(QT_TRANSLATE_NOOP("Menus", "Edit"), kInputLinePopup),
 };
 
 struct MenuResource {
@@ -321,6 +327,10 @@ constexpr std::array kBars{
 };
 
 } // namespace
+
+QString MenuCaption(const char* caption) {
+    return QCoreApplication::translate("Menus", caption);
+}
 
 std::span<const MenuItem> MenuPopups(MenuId menu) {
     for (const MenuResource& resource : kMenus) {

@@ -6,6 +6,7 @@
 #include "resources/SoftKeyBarId.h"
 #include "resources/TextId.h"
 
+#include <QString>
 #include <QtCore/qnamespace.h>
 
 #include <array>
@@ -27,6 +28,9 @@ struct MenuItem {
     // too, in the portable text of a key sequence ("Ctrl+W"); null for none.
     const char* shortcut = nullptr;
 };
+
+// A caption of the menu resources in the user's language, its "&" kept.
+QString MenuCaption(const char* caption);
 
 // The top-level pop-ups of menu `menu`; empty when there is no such menu.
 std::span<const MenuItem> MenuPopups(MenuId menu);

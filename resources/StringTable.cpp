@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <vector>
 
 namespace orvex {
 namespace {
@@ -94,10 +95,12 @@ constexpr std::array kTexts{
     TextEntry{TextId::CertificateNotTrusted,
               QT_TRANSLATE_NOOP("Texts", "* The certificate of %s is not trusted: %s (SHA-256 "
                                          "fingerprint %s)")},
-    TextEntry{TextId::LoginFailed,
-              QT_TRANSLATE_NOOP("Texts", "* Logging in to the account failed (%s); going on without it")},
-    TextEntry{TextId::LoginNotOffered,
-              QT_TRANSLATE_NOOP("Texts", "* %s offers no account login (SASL); going on without it")},
+    TextEntry{
+        TextId::LoginFailed,
+        QT_TRANSLATE_NOOP("Texts", "* Logging in to the account failed (%s); going on without it")},
+    TextEntry{
+        TextId::LoginNotOffered,
+        QT_TRANSLATE_NOOP("Texts", "* %s offers no account login (SASL); going on without it")},
     TextEntry{TextId::EveryNickRefused,
               QT_TRANSLATE_NOOP("Texts", "* Every nick tried was taken or refused; choose another "
                                          "with /nick and a name")},
@@ -114,7 +117,7 @@ constexpr std::array kTexts{
     TextEntry{TextId::UnknownCommand, QT_TRANSLATE_NOOP("Texts", "* Unknown command: %s")},
     TextEntry{TextId::CtcpSent, QT_TRANSLATE_NOOP("Texts", "* Sending CTCP %s to %s")},
     TextEntry{TextId::SentElsewhere, QT_TRANSLATE_NOOP("Texts", "-> %s: %s")},
-    TextEntry{TextId::SendLinesQuestion, QT_TRANSLATE_NOOP("Texts", "Send %s lines to %s?")},
+    TextEntry{TextId::SendLinesQuestion, QT_TRANSLATE_N_NOOP("Texts", "Send %n lines to %s?")},
     TextEntry{TextId::SetsMode, QT_TRANSLATE_NOOP("Texts", "* %s sets mode %s")},
     TextEntry{TextId::Ignoring, QT_TRANSLATE_NOOP("Texts", "* Ignoring %s")},
     TextEntry{TextId::NoLongerIgnoring, QT_TRANSLATE_NOOP("Texts", "* No longer ignoring %s")},
@@ -129,10 +132,12 @@ constexpr std::array kTexts{
     TextEntry{TextId::TopicNeedsChannel,
               QT_TRANSLATE_NOOP("Texts", "* A topic belongs to a channel: /topic #channel text")},
     TextEntry{TextId::TypedLinesWaiting,
-              QT_TRANSLATE_NOOP("Texts", "* %s lines are waiting to go out: the server takes about "
-                                         "one every two seconds")},
-    TextEntry{TextId::TypedLinesUnsent,
-              QT_TRANSLATE_NOOP("Texts", "* %s typed lines were not sent before the connection ended")},
+              QT_TRANSLATE_N_NOOP("Texts",
+                                  "* %n lines are waiting to go out: the server takes about "
+                                  "one every two seconds")},
+    TextEntry{
+        TextId::TypedLinesUnsent,
+        QT_TRANSLATE_N_NOOP("Texts", "* %n typed lines were not sent before the connection ended")},
     TextEntry{TextId::ChatLogNotWritten,
               QT_TRANSLATE_NOOP("Texts", "* The chat log could not be written (%s)")},
     TextEntry{TextId::TopicSetBy, QT_TRANSLATE_NOOP("Texts", "* Topic set by %s on %s")},
@@ -152,14 +157,34 @@ constexpr bool AscendingAndUnique() {
 }
 static_assert(AscendingAndUnique(), "one text per number, kept in order");
 
+const char* SourceTextOf(TextId id) {
+    for (const TextEntry& entry : kTexts) {
+        if (entry.id == id)
+            return entry.text;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString LoadText(TextId id) {
-    for (const TextEntry& entry : kTexts) {
-        if (entry.id == id)
-            return QCoreApplication::translate(kContext, entry.text);
-    }
-    return QString();
+    return QCoreApplication::translate(kContext, SourceTextOf(id));
+}
+
+QString LoadText(TextId id, qsizetype count) {
+    return QCoreApplication::translate(kContext, SourceTextOf(id), nullptr,
+                                       static_cast<int>(count));
+}
+
+QString SourceText(TextId id) {
+    return QString::fromUtf8(SourceTextOf(id));
+}
+
+std::vector<TextId> AllTextIds() {
+    std::vector<TextId> ids;
+    for (const TextEntry& entry : kTexts)
+        ids.push_back(entry.id);
+    return ids;
 }
 
 } // namespace orvex

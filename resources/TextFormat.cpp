@@ -43,4 +43,8 @@ QString TextWith(TextId id, std::initializer_list<QString> values) {
     return FillPlaceholders(LoadText(id), values);
 }
 
+QString CountedTextWith(TextId id, qsizetype count, std::initializer_list<QString> values) {
+    return FillPlaceholders(LoadText(id, count), values);
+}
+
 } // namespace orvex

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 
 namespace orvex {
 
@@ -115,8 +116,22 @@ enum class TextId : int {
 // An id without a text gives the empty string.
 QString LoadText(TextId id);
 
+// Text `id` for `count` things, in the plural form of the user's language
+// that `count` takes, with "%n" replaced by `count`.
+QString LoadText(TextId id, qsizetype count);
+
+// Text `id` as written here, untranslated: for what goes to other programs
+// (a CTCP answer) and is read by people of any language.
+QString SourceText(TextId id);
+
+// Every numbered text's id, in ascending order.
+std::vector<TextId> AllTextIds();
+
 // Text `id` with each "%s" or "%i" filled by the next of `values`
 // (FillPlaceholders).
 QString TextWith(TextId id, std::initializer_list<QString> values);
+
+// TextWith for a text about `count` things (LoadText with a count).
+QString CountedTextWith(TextId id, qsizetype count, std::initializer_list<QString> values);
 
 } // namespace orvex

@@ -7,10 +7,13 @@
 # not touched, and apt is not called at all when nothing is missing.
 set -eu
 
-# The compiler, CMake and the libraries the program is built on.
+# The compiler, CMake and the libraries the program is built on; Qt's
+# translation tools (lupdate, lrelease and their CMake functions) and Qt's
+# own translated texts, which the program loads beside its own.
 RUN_PACKAGES="
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgl-dev
   libsqlite3-dev libsodium-dev
   qtkeychain-qt6-dev libsecret-1-0
@@ -20,9 +23,10 @@ RUN_PACKAGES="
 # The test and benchmark libraries, clang's libFuzzer, the IRC servers, the
 # openssl command that makes the TLS tests' certificates, the private D-Bus
 # of the tests with a real keyring on it, the checkers of the desktop files,
-# and what builds and checks the Debian package.
+# the locales (the German window's test runs in de_DE.UTF-8), and what
+# builds and checks the Debian package.
 TEST_PACKAGES="
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev locales
   clang libclang-rt-14-dev
   ngircd inspircd openssl dbus-daemon gnome-keyring sqlite3
   desktop-file-utils appstream groff-base
@@ -56,6 +60,18 @@ if [ -n "$missing" ]; then
   apt-get update -q
   # shellcheck disable=SC2086
   apt-get install -y -q --no-install-recommends $missing
+fi
+
+# The German window's test runs with LANG=de_DE.UTF-8; the C library knows
+# that locale only once it is made.
+if [ "${1:-}" = "--test" ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  if [ "$(id -u)" -eq 0 ]; then
+    sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+    locale-gen >/dev/null
+  else
+    echo "setup: the locale de_DE.UTF-8 is not made (run as root to make it)" >&2
+  fi
 fi
 
 # The server packages start system daemons on port 6667; the tests start

@@ -17,12 +17,18 @@ namespace {
 
 const QString kDefaultSoundFile = u"message.wav"_s;
 constexpr qsizetype kSoundFileFieldLimit = 259;
+const QString kLanguageValue = u"Language"_s;
 
 QStringList NicksOf(const QString& text) {
     return text.split(u' ', Qt::SkipEmptyParts);
 }
 
 } // namespace
+
+QString StoredLanguage() {
+    RegistryKey key;
+    return key.ReadString(kLanguageValue, u""_s);
+}
 
 ClientSettings::ClientSettings() {
     FullName = u"orvex_username"_s;
@@ -33,6 +39,7 @@ ClientSettings::ClientSettings() {
     SndFile = u""_s; // empty, not null: a null default would not be written back
     HighlightWords = u""_s;
     Ignore = u""_s;
+    Language = u""_s;
     Networks = BuiltInNetworks();
 }
 
@@ -57,6 +64,7 @@ bool ClientSettings::LoadSettings() {
     Notify = key.ReadNumber(u"Notify"_s, Notify);
     ChatLogs = key.ReadNumber(u"ChatLogs"_s, ChatLogs);
     LinesKept = std::clamp(key.ReadNumber(u"LinesKept"_s, LinesKept), kMinLinesKept, kMaxLinesKept);
+    Language = key.ReadString(kLanguageValue, Language);
     const bool stored = key.Commit() && key.IsOpen();
     lastStoreError_ = key.ErrorText();
     if (stored)
@@ -155,6 +163,7 @@ bool ClientSettings::SaveSettings() {
     key.WriteNumber(u"Notify"_s, Notify);
     key.WriteNumber(u"ChatLogs"_s, ChatLogs);
     key.WriteNumber(u"LinesKept"_s, LinesKept);
+    key.WriteString(kLanguageValue, Language);
     key.WriteString(u"TrustedHostCerts"_s, trustedHosts_.ToText());
     WriteNetworks(key, Networks, storedNetworkCount_);
     if (soundFileField_) {

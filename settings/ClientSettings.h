@@ -112,4 +112,8 @@ private:
     std::uint32_t storedNetworkCount_ = 0; // how many networks the store holds
 };
 
+// The stored "Language", read before the window and its settings exist:
+// the program's texts are chosen before any widget is made.
+QString StoredLanguage();
+
 } // namespace orvex

@@ -35,6 +35,7 @@ struct SettingsRecord {
     std::uint32_t Notify = 1;         // desktop notifications while the window is inactive
     std::uint32_t ChatLogs = 0;       // 1: every tab's lines go to a log file
     std::uint32_t LinesKept = kDefaultLinesKept; // kMinLinesKept..kMaxLinesKept
+    QString Language; // a translation's code ("de"); empty: the system's languages
     std::vector<Network> Networks;               // never empty once loaded
     std::uint32_t ActiveNetwork = 0;             // the one connections go to, an index of Networks
 

@@ -10,7 +10,7 @@ namespace orvex {
 ChatSearch::ChatSearch(ViewSource shownView, QWidget* parent)
     : QLineEdit(parent), shownView_(std::move(shownView)) {
     setObjectName(QStringLiteral("chatSearch"));
-    setPlaceholderText(QStringLiteral("Find in the chat"));
+    setPlaceholderText(tr("Find in the chat"));
     setClearButtonEnabled(true);
     hide();
     connect(this, &QLineEdit::textChanged, this, [this] { MarkMatches(); });

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/html/HtmlView.h"
 #include "platform/shell/DeviceKind.h"
+#include "resources/Translations.h"
 #include "resources/Version.h"
+#include "settings/ClientSettings.h"
 #include "shell/ClientWindow.h"
 #include "shell/client/CommandLine.h"
 #include "shell/DisplayFailure.h"
@@ -52,6 +54,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("orvex"));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+    const LanguageInUse language = UseLanguage(StoredLanguage(), TranslationsFolder());
+    QGuiApplication::setLayoutDirection(language.direction);
 
     const QString name = QString::fromLatin1(InstanceName);
     const RuntimeFolder folder =
@@ -72,8 +76,9 @@ int main(int argc, char* argv[]) {
     ClientWindow window(kind);
     const QRect workArea = QApplication::primaryScreen()->availableGeometry();
     if (!InitializeHtmlViewClass()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Error"),
-                              QStringLiteral("Unable to initialize HTML control"));
+        QMessageBox::critical(
+            nullptr, QCoreApplication::translate("main", "Error"),
+            QCoreApplication::translate("main", "Unable to initialize HTML control"));
         return -1;
     }
     // The handhelds' window is the screen; the desktop's finds its own place.

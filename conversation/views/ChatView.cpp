@@ -7,6 +7,7 @@
 #include "resources/TextId.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,9 +37,9 @@ void WriteReset(ChatView& view) {
     HtmlView& window = *view.window;
     window.ClearDocument();
     const QWidget* parent = window.parentWidget();
-    window.AddStyleSheet(ChatStyleSheetFor(
-        QString::fromUtf8(kStyleSheet) + NickColourRules(),
-        parent ? parent->palette() : QGuiApplication::palette()));
+    window.AddStyleSheet(
+        ChatStyleSheetFor(QString::fromUtf8(kStyleSheet) + NickColourRules(),
+                          parent ? parent->palette() : QGuiApplication::palette()));
     window.AddHtml(QString::fromUtf8(kDocumentHead));
     view.shownLines.clear();
 }
@@ -57,8 +58,9 @@ void ClearAutomatically(ChatView& view) {
 void CreateChatView(ChatView& view, QWidget* parent, const QRect& geometry) {
     view.window = HtmlView::Create(parent, geometry);
     if (!view.window)
-        QMessageBox::critical(nullptr, QStringLiteral("Error"),
-                              QStringLiteral("Unable to create HTML control"));
+        QMessageBox::critical(
+            nullptr, QCoreApplication::translate("ChatView", "Error"),
+            QCoreApplication::translate("ChatView", "Unable to create HTML control"));
 }
 
 void ResetChatView(ChatView& view) {

@@ -7,6 +7,7 @@
 #include "resources/Menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <array>
 
@@ -26,7 +27,7 @@ void ShowTextOrEmpty(QAction* item, const QString& text) {
     if (!item)
         return;
     item->setEnabled(!text.isEmpty());
-    item->setText(text.isEmpty() ? QStringLiteral("<empty>")
+    item->setText(text.isEmpty() ? QCoreApplication::translate("Menus", "<empty>")
                                  : text.left(kMenuTextLength).replace(u'&', QStringLiteral("&&")));
 }
 

@@ -50,7 +50,7 @@ QAction* CommandActions::ForItem(const MenuItem& item) {
 }
 
 QAction* CommandActions::Make(CommandId command, const char* caption) {
-    auto* action = new QAction(QString::fromUtf8(caption), this);
+    auto* action = new QAction(MenuCaption(caption), this);
     action->setData(static_cast<int>(command));
     entries_.push_back({command, action, {}});
     connect(action, &QAction::triggered, this,

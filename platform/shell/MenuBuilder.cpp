@@ -16,7 +16,7 @@ namespace {
 QAction* ActionOf(const MenuItem& item, QMenu* menu, CommandActions* actions) {
     if (actions != nullptr)
         return actions->ForItem(item);
-    auto* action = new QAction(QString::fromUtf8(item.caption), menu);
+    auto* action = new QAction(MenuCaption(item.caption), menu);
     action->setData(static_cast<int>(item.command));
     if (item.shortcut != nullptr)
         action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
@@ -38,7 +38,7 @@ void AddItems(QMenu* menu, std::span<const MenuItem> items, CommandActions* acti
         case MenuItem::Kind::Popup: {
             // Parented to the outer menu so that a choice inside it is also
             // reported by the outer menu's triggered().
-            auto* sub = new QMenu(QString::fromUtf8(item.caption), menu);
+            auto* sub = new QMenu(MenuCaption(item.caption), menu);
             AddItems(sub, item.items, actions);
             menu->addMenu(sub);
             break;
@@ -54,7 +54,7 @@ std::unique_ptr<QMenu> BuildPopupMenu(PopupRef popup, QWidget* parent) {
     if (popup.index < 0 || static_cast<std::size_t>(popup.index) >= popups.size())
         return nullptr;
     const MenuItem& item = popups[static_cast<std::size_t>(popup.index)];
-    auto menu = std::make_unique<QMenu>(QString::fromUtf8(item.caption), parent);
+    auto menu = std::make_unique<QMenu>(MenuCaption(item.caption), parent);
     AddItems(menu.get(), item.items, CommandActions::Of(parent ? parent->window() : nullptr));
     return menu;
 }

@@ -143,7 +143,8 @@ void Fail(State& state, const QString& reason) {
     if (state.failed)
         return;
     state.failed = true;
-    state.notice = QStringLiteral("The desktop keyring could not be used (%1): passwords saved "
+    state.notice = QCoreApplication::translate(
+                       "Keyring", "The desktop keyring could not be used (%1): passwords saved "
                                   "from now on are kept encrypted in Orvex's own store.")
                        .arg(reason);
 }

@@ -15,9 +15,10 @@ namespace {
 
 constexpr int kIconSize = 32;
 
-constexpr char kLicenseText[] =
+constexpr char kLicenseText[] = QT_TRANSLATE_NOOP(
+    "orvex::AboutDialog",
     "Free software under the GNU General Public License, version 3 or any later version. "
-    "It comes with absolutely no warranty.";
+    "It comes with absolutely no warranty.");
 
 struct ContactRow {
     ControlId labelControl;
@@ -27,9 +28,9 @@ struct ContactRow {
 };
 
 constexpr std::array kContactRows{
-    ContactRow{ControlId::AboutSupportLabel, "Support:", ControlId::AboutSupportContact,
+    ContactRow{ControlId::AboutSupportLabel, QT_TRANSLATE_NOOP("orvex::AboutDialog", "Support:"), ControlId::AboutSupportContact,
                "support@example.org"},
-    ContactRow{ControlId::AboutWebLabel, "Web Site:", ControlId::AboutWebAddress,
+    ContactRow{ControlId::AboutWebLabel, QT_TRANSLATE_NOOP("orvex::AboutDialog", "Web Site:"), ControlId::AboutWebAddress,
                "www.example.org"},
 };
 
@@ -55,7 +56,7 @@ const std::array<CommandEntry<AboutDialog>, 2> AboutDialog::kCommands{{
 }};
 
 AboutDialog::AboutDialog(DeviceKind kind, QWidget* parent)
-    : HandheldDialog(kind, QStringLiteral("About Orvex"), parent) {
+    : HandheldDialog(kind, tr("About Orvex"), parent) {
     if (!SetUpShell(SoftKeyBarFor(DialogResources(DialogKind::About), kind)))
         return;
     AddContent();
@@ -72,7 +73,7 @@ void AboutDialog::AddContent() {
             .scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     layout->addWidget(icon, 0, Qt::AlignHCenter);
 
-    QLabel* title = MakeLabel(QStringLiteral("Orvex %1\nIRC client on %2")
+    QLabel* title = MakeLabel(tr("Orvex %1\nIRC client on %2")
                                   .arg(QString::fromLatin1(ProgramVersion),
                                        QSysInfo::prettyProductName()),
                               ControlId::AboutTitle, this);
@@ -84,7 +85,7 @@ void AboutDialog::AddContent() {
     int row = 0;
     for (const ContactRow& contact : kContactRows) {
         contacts->addWidget(
-            MakeLabel(QString::fromLatin1(contact.label), contact.labelControl, this), row, 0);
+            MakeLabel(tr(contact.label), contact.labelControl, this), row, 0);
         QLabel* line = MakeLabel(QString::fromLatin1(contact.line), contact.lineControl, this);
         MakeBlue(line);
         contacts->addWidget(line, row, 1);
@@ -93,7 +94,7 @@ void AboutDialog::AddContent() {
     contacts->setColumnStretch(1, 1);
     layout->addLayout(contacts);
 
-    QLabel* license = MakeLabel(QString::fromLatin1(kLicenseText), ControlId::AboutLicense, this);
+    QLabel* license = MakeLabel(tr(kLicenseText), ControlId::AboutLicense, this);
     license->setWordWrap(true);
     layout->addWidget(license);
     layout->addStretch();

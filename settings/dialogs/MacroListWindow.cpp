@@ -21,7 +21,6 @@ namespace {
 
 constexpr PopupRef kContextMenu{MenuId::MacrosContext, 0};
 constexpr qsizetype kMaxPastedLength = 254;
-const QString kNewItemText = QStringLiteral("default");
 
 // Tells when a label edit ends: by the editor's own keys, or by the view
 // when the current item changes under the editor (which the delegate's
@@ -69,7 +68,7 @@ const std::array<CommandEntry<MacroListWindow>, 7> MacroListWindow::kCommands{{
 
 MacroListWindow::MacroListWindow(MacroListDialog& owner, DeviceKind kind, SoftKeyBarId bar,
                                  QWidget* parent)
-    : HandheldDialog(kind, QStringLiteral("Macros List"), parent), owner_(owner) {
+    : HandheldDialog(kind, tr("Macros List"), parent), owner_(owner) {
     owner_.editingLabel = false;
     if (!SetUpShell(bar))
         return;
@@ -135,7 +134,7 @@ void MacroListWindow::Add() {
     if (list_ == nullptr)
         return;
     list_->setFocus();
-    QListWidgetItem* item = AddItem(kNewItemText);
+    QListWidgetItem* item = AddItem(tr("default"));
     list_->setCurrentItem(item);
     list_->editItem(item);
 }

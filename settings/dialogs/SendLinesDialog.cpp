@@ -8,10 +8,10 @@ namespace orvex {
 SendLinesDialog::SendLinesDialog(qsizetype lines, const QString& target, DeviceKind kind,
                                  QWidget* parent)
     : QuestionDialog(DialogKind::SendLines, CommandId::SendLines, kind,
-                     QStringLiteral("Send Lines"), parent) {
+                     tr("Send Lines"), parent) {
     if (!IsSetUp())
         return;
-    AddQuestion(TextWith(TextId::SendLinesQuestion, {QString::number(lines), target}),
+    AddQuestion(CountedTextWith(TextId::SendLinesQuestion, lines, {target}),
                 ControlId::SendLinesQuestion);
     PlaceOverOwner();
 }

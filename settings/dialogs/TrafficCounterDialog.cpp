@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 namespace orvex {
@@ -16,13 +17,19 @@ struct CounterField {
     std::uint32_t TrafficCounters::*counter;
 };
 
+constexpr const char* kSession =
+    QT_TRANSLATE_NOOP("orvex::TrafficCounterDialog", "Current Session");
+constexpr const char* kTotals = QT_TRANSLATE_NOOP("orvex::TrafficCounterDialog", "Totals");
+constexpr const char* kSend = QT_TRANSLATE_NOOP("orvex::TrafficCounterDialog", "Send:");
+constexpr const char* kReceived = QT_TRANSLATE_NOOP("orvex::TrafficCounterDialog", "Recv:");
+
 // Rows of one group follow each other.
 const std::array kCounterFields{
-    CounterField{ControlId::SessionSent, "Current Session", "Send:", &TrafficCounters::sessionSent},
-    CounterField{ControlId::SessionReceived, "Current Session",
-                 "Recv:", &TrafficCounters::sessionReceived},
-    CounterField{ControlId::TotalSent, "Totals", "Send:", &TrafficCounters::totalSent},
-    CounterField{ControlId::TotalReceived, "Totals", "Recv:", &TrafficCounters::totalReceived},
+    CounterField{ControlId::SessionSent, kSession, kSend, &TrafficCounters::sessionSent},
+    CounterField{ControlId::SessionReceived, kSession, kReceived,
+                 &TrafficCounters::sessionReceived},
+    CounterField{ControlId::TotalSent, kTotals, kSend, &TrafficCounters::totalSent},
+    CounterField{ControlId::TotalReceived, kTotals, kReceived, &TrafficCounters::totalReceived},
 };
 
 } // namespace
@@ -34,14 +41,18 @@ const std::array<CommandEntry<TrafficCounterDialog>, 2> TrafficCounterDialog::kC
 
 TrafficCounterDialog::TrafficCounterDialog(const TrafficCounters& counters, DeviceKind kind,
                                            QWidget* parent)
-    : HandheldDialog(kind, QStringLiteral("Traffic Counter"), parent) {
+    : HandheldDialog(kind, tr("Traffic Counter"), parent) {
     if (!SetUpShell(SoftKeyBarFor(DialogResources(DialogKind::TrafficCounter), kind)))
         return;
     AddCounterGroups(counters);
 }
 
 QString TrafficCounterDialog::KilobyteText(std::uint32_t bytes) {
-    return QString::asprintf("%i KB", static_cast<int>(bytes / 1024));
+    // The locale's digits, without group separators: the counter's column
+    // reads as one number in every language.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return tr("%1 KB").arg(locale.toString(bytes / 1024));
 }
 
 void TrafficCounterDialog::AddCounterGroups(const TrafficCounters& counters) {
@@ -51,7 +62,7 @@ void TrafficCounterDialog::AddCounterGroups(const TrafficCounters& counters) {
     QGroupBox* group = nullptr;
     QFormLayout* rows = nullptr;
     for (const CounterField& field : kCounterFields) {
-        const QString title = QString::fromLatin1(field.group);
+        const QString title = tr(field.group);
         if (group == nullptr || group->title() != title) {
             group = new QGroupBox(title, this);
             rows = new QFormLayout(group);
@@ -60,7 +71,7 @@ void TrafficCounterDialog::AddCounterGroups(const TrafficCounters& counters) {
         }
         auto* value = new QLabel(KilobyteText(counters.*field.counter), group);
         SetControlId(value, field.control);
-        rows->addRow(QString::fromLatin1(field.label), value);
+        rows->addRow(tr(field.label), value);
     }
     layout->addStretch();
 }

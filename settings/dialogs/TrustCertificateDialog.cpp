@@ -17,7 +17,7 @@ constexpr int kCancelKey = 1; // the right soft key
 TrustCertificateDialog::TrustCertificateDialog(const UntrustedCertificate& certificate,
                                                DeviceKind kind, QWidget* parent)
     : QuestionDialog(DialogKind::TrustCertificate, CommandId::TrustCertificate, kind,
-                     QStringLiteral("Untrusted Certificate"), parent) {
+                     tr("Untrusted Certificate"), parent) {
     if (!IsSetUp())
         return;
     AddContent(certificate);
@@ -38,22 +38,22 @@ QString TrustCertificateDialog::FingerprintText(const QByteArray& fingerprint) {
 
 void TrustCertificateDialog::AddContent(const UntrustedCertificate& certificate) {
     if (!certificate.Changed()) {
-        AddQuestion(QStringLiteral("Trust this certificate for %1?").arg(certificate.host),
+        AddQuestion(tr("Trust this certificate for %1?").arg(certificate.host),
                     ControlId::TrustQuestion);
         SetControlId(AddLine(certificate.reasons.join(u'\n')), ControlId::TrustReasons);
-        AddFingerprint(QStringLiteral("SHA-256 fingerprint:"), certificate.fingerprint,
+        AddFingerprint(tr("SHA-256 fingerprint:"), certificate.fingerprint,
                        ControlId::TrustFingerprint);
         return;
     }
-    AddQuestion(QStringLiteral("The certificate of %1 has changed. Trust the new one?")
+    AddQuestion(tr("The certificate of %1 has changed. Trust the new one?")
                     .arg(certificate.host),
                 ControlId::TrustQuestion);
-    AddLine(QStringLiteral("It differs from the certificate you trusted before for this server. "
+    AddLine(tr("It differs from the certificate you trusted before for this server. "
                            "Trust it only if the server's operators announced the change."));
     SetControlId(AddLine(certificate.reasons.join(u'\n')), ControlId::TrustReasons);
-    AddFingerprint(QStringLiteral("Trusted before (SHA-256):"), certificate.trustedBefore,
+    AddFingerprint(tr("Trusted before (SHA-256):"), certificate.trustedBefore,
                    ControlId::TrustedBeforeFingerprint);
-    AddFingerprint(QStringLiteral("Shown now (SHA-256):"), certificate.fingerprint,
+    AddFingerprint(tr("Shown now (SHA-256):"), certificate.fingerprint,
                    ControlId::TrustFingerprint);
 }
 

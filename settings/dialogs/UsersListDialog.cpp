@@ -18,7 +18,7 @@ const std::array<CommandEntry<UsersListDialog>, 4> UsersListDialog::kCommands{{
 
 UsersListDialog::UsersListDialog(const QStringList& names, QLineEdit* inputLine, DeviceKind kind,
                                  QWidget* parent)
-    : HandheldDialog(kind, QStringLiteral("Users List"), parent), inputLine_(inputLine) {
+    : HandheldDialog(kind, tr("Users List"), parent), inputLine_(inputLine) {
     if (!SetUpShell(SoftKeyBarFor(DialogResources(DialogKind::UsersList), kind)))
         return;
     FillList(names);

@@ -5,6 +5,7 @@
 #include "settings/preferences/PreferencesForm.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -14,7 +15,8 @@
 namespace orvex {
 namespace {
 
-enum class FieldKind { Text, Number, Port, Flag, Switch };
+// A choice is a list whose items' data are the stored texts.
+enum class FieldKind { Text, Number, Port, Flag, Switch, Choice };
 
 // Where a field lives in the values; the one of its kind is set.
 struct ExchangedField {
@@ -83,6 +85,8 @@ const std::array kExchange{
     ExchangedField{LinesKept, FieldKind::Number, nullptr,
                    [](const FormValues& v) -> std::uint32_t& { return v.record.LinesKept; },
                    nullptr, nullptr, kMinLinesKept, kMaxLinesKept},
+    ExchangedField{Language, FieldKind::Choice,
+                   [](const FormValues& v) -> QString& { return v.record.Language; }},
 };
 
 template <typename Control> Control* Find(const QWidget& form, ControlId id) {
@@ -112,6 +116,13 @@ void ToControl(const FormValues& values, const QWidget& form, const ExchangedFie
     case FieldKind::Switch:
         Find<QCheckBox>(form, field.control)->setChecked(field.flag(values));
         break;
+    case FieldKind::Choice: {
+        // A stored text the list does not offer selects nothing, and reading
+        // the list back then keeps it.
+        auto* list = Find<QComboBox>(form, field.control);
+        list->setCurrentIndex(list->findData(field.text(values)));
+        break;
+    }
     }
 }
 
@@ -142,6 +153,10 @@ bool FromControl(const FormValues& values, const QWidget& form, const ExchangedF
         return true;
     case FieldKind::Switch:
         field.flag(values) = Find<QCheckBox>(form, field.control)->isChecked();
+        return true;
+    case FieldKind::Choice:
+        if (auto* list = Find<QComboBox>(form, field.control); list->currentIndex() >= 0)
+            field.text(values) = list->currentData().toString();
         return true;
     }
     return false;

@@ -23,7 +23,7 @@ struct FormValues {
 // `form` (found by number), in this order: FullName, Email, Nick, User,
 // Address, Port, TLS, Password, Account, AccountPassword, ClientCertificate,
 // T9, NewMsgSound, PreventSuspend, ShowColours, HighlightWords, Notify,
-// ChatLogs, LinesKept.
+// ChatLogs, LinesKept, Language.
 void FieldsToControls(const FormValues& values, const QWidget& form);
 
 // None when every field was read; otherwise the control that could not be

@@ -7,6 +7,7 @@
 #include "platform/shell/SoftKeyBar.h"
 #include "platform/shell/WindowKeyHook.h"
 #include "resources/Dialogs.h"
+#include "resources/Translations.h"
 #include "settings/ClientSettings.h"
 #include "settings/CodePageTable.h"
 #include "settings/preferences/FieldExchange.h"
@@ -49,7 +50,7 @@ PreferencesDialog::PreferencesDialog(ClientSettings& settings, DeviceKind kind,
       form_(scrollArea_->widget()),
       serverList_(qobject_cast<QComboBox*>(Control(ControlId::ServerList))),
       codePageList_(qobject_cast<QComboBox*>(Control(ControlId::CodePage))) {
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
@@ -108,11 +109,15 @@ void PreferencesDialog::FillLists() {
         codePageList_->addItem(CodePageLabel(row), row.codePage);
     SelectCodePage();
     if (auto* connections = qobject_cast<QComboBox*>(Control(ControlId::Connection))) {
-        connections->addItem(QStringLiteral("Default Internet Connection"));
+        connections->addItem(tr("Default Internet Connection"));
         connections->setCurrentIndex(0);
     }
     for (std::size_t index = 0; index < edited_.Networks.size(); ++index)
         serverList_->addItem(edited_.Networks[index].name, static_cast<int>(index));
+    auto* languages = qobject_cast<QComboBox*>(Control(ControlId::Language));
+    languages->addItem(tr("System"), QString());
+    for (const QString& code : TranslatedLanguages(TranslationsFolder()))
+        languages->addItem(LanguageName(code), code);
 }
 
 // A code page outside the table selects no row, so that reading the list

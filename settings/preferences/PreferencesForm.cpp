@@ -5,6 +5,7 @@
 #include "settings/preferences/WrappingCheckBox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,42 +46,74 @@ struct FormRow {
 using enum ControlId;
 using enum Kind;
 
+// The rows' texts, translated where the form is built.
+constexpr char kTextContext[] = "Preferences";
+
 constexpr std::array kForm{
-    FormRow{Nickname, Edit, Edit, "Nickname:", "Nickname:"},
-    FormRow{Username, Edit, Edit, "Username:", "Username:"},
-    FormRow{FullName, Edit, Edit, "Full Name:", "Full Name:"},
-    FormRow{Email, Edit, Edit, "E-Mail:", "E-Mail:"},
+    FormRow{Nickname, Edit, Edit, QT_TRANSLATE_NOOP("Preferences", "Nickname:"),
+            QT_TRANSLATE_NOOP("Preferences", "Nickname:")},
+    FormRow{Username, Edit, Edit, QT_TRANSLATE_NOOP("Preferences", "Username:"),
+            QT_TRANSLATE_NOOP("Preferences", "Username:")},
+    FormRow{FullName, Edit, Edit, QT_TRANSLATE_NOOP("Preferences", "Full Name:"),
+            QT_TRANSLATE_NOOP("Preferences", "Full Name:")},
+    FormRow{Email, Edit, Edit, QT_TRANSLATE_NOOP("Preferences", "E-Mail:"),
+            QT_TRANSLATE_NOOP("Preferences", "E-Mail:")},
     FormRow{ControlId{}, Dashes, Dashes, nullptr, nullptr},
-    FormRow{ServerList, Spinner, DropDown, "Server Name:", "Server:", ServerListUpDown},
-    FormRow{Address, Edit, Edit, "Address:", "Address:"},
-    FormRow{Port, DigitsEdit, DigitsEdit, "Port:", "Port:"},
-    FormRow{SecureConnection, CheckBox, CheckBox, "Secure connection (TLS)",
-            "Secure connection (TLS)"},
-    FormRow{Password, MaskedEdit, MaskedEdit, "Password:", "Password:"},
-    FormRow{Account, Edit, Edit, "Account:", "Account:"},
-    FormRow{AccountPassword, MaskedEdit, MaskedEdit, "Account password:", "Account password:"},
-    FormRow{ClientCertificate, Edit, Edit, "Client certificate file (PEM with key):",
-            "Client certificate file (PEM with key):"},
-    FormRow{CodePage, Spinner, DropDown, "Codepage (received UTF-8 is always read as UTF-8):",
-            "Codepage (received UTF-8 is always read as UTF-8):", CodePageUpDown},
-    FormRow{Connection, Spinner, Absent, "Internet Connection:", nullptr, ConnectionUpDown},
+    FormRow{ServerList, Spinner, DropDown, QT_TRANSLATE_NOOP("Preferences", "Server Name:"),
+            QT_TRANSLATE_NOOP("Preferences", "Server:"), ServerListUpDown},
+    FormRow{Address, Edit, Edit, QT_TRANSLATE_NOOP("Preferences", "Address:"),
+            QT_TRANSLATE_NOOP("Preferences", "Address:")},
+    FormRow{Port, DigitsEdit, DigitsEdit, QT_TRANSLATE_NOOP("Preferences", "Port:"),
+            QT_TRANSLATE_NOOP("Preferences", "Port:")},
+    FormRow{SecureConnection, CheckBox, CheckBox,
+            QT_TRANSLATE_NOOP("Preferences", "Secure connection (TLS)"),
+            QT_TRANSLATE_NOOP("Preferences", "Secure connection (TLS)")},
+    FormRow{Password, MaskedEdit, MaskedEdit, QT_TRANSLATE_NOOP("Preferences", "Password:"),
+            QT_TRANSLATE_NOOP("Preferences", "Password:")},
+    FormRow{Account, Edit, Edit, QT_TRANSLATE_NOOP("Preferences", "Account:"),
+            QT_TRANSLATE_NOOP("Preferences", "Account:")},
+    FormRow{AccountPassword, MaskedEdit, MaskedEdit,
+            QT_TRANSLATE_NOOP("Preferences", "Account password:"),
+            QT_TRANSLATE_NOOP("Preferences", "Account password:")},
+    FormRow{ClientCertificate, Edit, Edit,
+            QT_TRANSLATE_NOOP("Preferences", "Client certificate file (PEM with key):"),
+            QT_TRANSLATE_NOOP("Preferences", "Client certificate file (PEM with key):")},
+    FormRow{CodePage, Spinner, DropDown,
+            QT_TRANSLATE_NOOP("Preferences", "Codepage (received UTF-8 is always read as UTF-8):"),
+            QT_TRANSLATE_NOOP("Preferences", "Codepage (received UTF-8 is always read as UTF-8):"),
+            CodePageUpDown},
+    FormRow{Connection, Spinner, Absent, QT_TRANSLATE_NOOP("Preferences", "Internet Connection:"),
+            nullptr, ConnectionUpDown},
     FormRow{ControlId{}, Dashes, Dashes, nullptr, nullptr},
-    FormRow{T9, CheckBox, HiddenCheckBox, "Set T9 as default input mode",
-            "Set T9 as default input mode"},
+    FormRow{T9, CheckBox, HiddenCheckBox,
+            QT_TRANSLATE_NOOP("Preferences", "Set T9 as default input mode"),
+            QT_TRANSLATE_NOOP("Preferences", "Set T9 as default input mode")},
     FormRow{NewMessageSound, CheckBox, CheckBox,
-            "Play sound on new message:", "Play sound on new message:"},
+            QT_TRANSLATE_NOOP("Preferences", "Play sound on new message:"),
+            QT_TRANSLATE_NOOP("Preferences", "Play sound on new message:")},
     FormRow{SoundFile, Edit, Edit, nullptr, nullptr},
     FormRow{PickSoundFile, Absent, Button, nullptr, "...", std::nullopt, true},
     FormRow{PreventSuspend, HiddenCheckBox, CheckBox,
-            "Don't allow device to go to suspended mode when connected",
-            "Don't allow device to go to suspended mode when connected"},
+            QT_TRANSLATE_NOOP("Preferences",
+                              "Don't allow device to go to suspended mode when connected"),
+            QT_TRANSLATE_NOOP("Preferences",
+                              "Don't allow device to go to suspended mode when connected")},
     FormRow{ControlId{}, Dashes, Dashes, nullptr, nullptr},
-    FormRow{ShowColours, CheckBox, CheckBox, "Show colours", "Show colours"},
-    FormRow{HighlightWords, Edit, Edit, "Highlight words:", "Highlight words:"},
-    FormRow{Notify, CheckBox, CheckBox, "Notify of highlights and private messages",
-            "Notify of highlights and private messages"},
-    FormRow{ChatLogs, CheckBox, CheckBox, "Keep chat logs", "Keep chat logs"},
-    FormRow{LinesKept, DigitsEdit, DigitsEdit, "Lines kept per tab:", "Lines kept per tab:"},
+    FormRow{ShowColours, CheckBox, CheckBox, QT_TRANSLATE_NOOP("Preferences", "Show colours"),
+            QT_TRANSLATE_NOOP("Preferences", "Show colours")},
+    FormRow{HighlightWords, Edit, Edit, QT_TRANSLATE_NOOP("Preferences", "Highlight words:"),
+            QT_TRANSLATE_NOOP("Preferences", "Highlight words:")},
+    FormRow{Notify, CheckBox, CheckBox,
+            QT_TRANSLATE_NOOP("Preferences", "Notify of highlights and private messages"),
+            QT_TRANSLATE_NOOP("Preferences", "Notify of highlights and private messages")},
+    FormRow{ChatLogs, CheckBox, CheckBox, QT_TRANSLATE_NOOP("Preferences", "Keep chat logs"),
+            QT_TRANSLATE_NOOP("Preferences", "Keep chat logs")},
+    FormRow{Language, Spinner, DropDown,
+            QT_TRANSLATE_NOOP("Preferences", "Language (from the next start):"),
+            QT_TRANSLATE_NOOP("Preferences", "Language (from the next start):"), LanguageUpDown},
+    FormRow{LinesKept, DigitsEdit, DigitsEdit,
+            QT_TRANSLATE_NOOP("Preferences", "Lines kept per tab:"),
+            QT_TRANSLATE_NOOP("Preferences", "Lines kept per tab:")},
 };
 
 constexpr int kDashCount = 120;
@@ -148,7 +181,8 @@ public:
 
     void Add(const FormRow& row) {
         const Kind kind = smartphone_ ? row.smartphone : row.pocketPc;
-        const QString text = QString::fromUtf8(smartphone_ ? row.smartphoneText : row.pocketPcText);
+        const QString text = QCoreApplication::translate(
+            kTextContext, smartphone_ ? row.smartphoneText : row.pocketPcText);
         if (kind == Absent)
             return;
         if (kind == Dashes) {

@@ -19,6 +19,8 @@ need() {
 
 [ -x "$usr/bin/orvex" ] || fail "missing bin/orvex"
 need share/orvex/orvex-help.htm
+need share/orvex/translations/orvex_de.qm
+need share/orvex/translations/orvex_en.qm
 # The program looks for its sound module this way from its own folder.
 need "bin/$ORVEX_SOUND_MODULE_FROM_BIN/orvex-sound.so"
 need "share/applications/$id.desktop"

@@ -50,14 +50,14 @@ void SaveScreenshot(QWidget& dialog, const char* name) {
 
 TEST(PreferencesLayouts, BothOfferTheSameControlsByNumber) {
     const std::set<int> common{1000, 1001, 1002, 1003, 1004, 1006, 1007, 1008, 1030, 1031, 1032,
-                               1033, 1038, 1039, 1040, 1041, 1042, 1070, 1071, 1072, 1073, 1074};
+                               1033, 1038, 1039, 1040, 1041, 1042, 1070, 1071, 1072, 1073, 1074, 1075};
     const struct {
         DeviceKind kind;
         std::set<int> own; // beyond the common ones
         int hidden;        // the check box this layout keeps hidden
         const char* shot;
     } layouts[] = {
-        {DeviceKind::Smartphone, {1005, 1009, 1010, 1034}, 1038, "preferences-smartphone.png"},
+        {DeviceKind::Smartphone, {1005, 1009, 1010, 1034, 1076}, 1038, "preferences-smartphone.png"},
         {DeviceKind::PocketPC, {1035}, 1030, "preferences-pocketpc.png"},
     };
     for (const auto& layout : layouts) {
