@@ -93,14 +93,14 @@ function(orvex_library name)
   orvex_warnings(${name})
 endfunction()
 
-# orvex_test(NAME SOURCES ... LIBS ... [SERIAL] [TIMEOUT s])
+# orvex_test(NAME SOURCES ... LIBS ... [ENV NAME=value ...] [SERIAL] [TIMEOUT s])
 # One GoogleTest executable, registered as one CTest test per case. Every
 # test runs with the offscreen Qt platform, and with XDG_CONFIG_HOME and
 # XDG_DATA_HOME inside the build tree, so that a test that forgets to make
 # its own folders still never touches the user's real settings; the session
 # bus leads nowhere, so no test reaches the user's keyring or desktop.
 function(orvex_test name)
-  cmake_parse_arguments(ARG "SERIAL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -114,7 +114,7 @@ function(orvex_test name)
   # environment is given through env(1) as the tests' launcher instead; it
   # then also holds while the test cases are listed.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "/usr/bin/env;QT_QPA_PLATFORM=offscreen;ORVEX_TEST_TMP=${tmp};ORVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${tmp}/default-config;XDG_DATA_HOME=${tmp}/default-data;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/orvex-test-bus")
+    "/usr/bin/env;QT_QPA_PLATFORM=offscreen;ORVEX_TEST_TMP=${tmp};ORVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${tmp}/default-config;XDG_DATA_HOME=${tmp}/default-data;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/orvex-test-bus;${ARG_ENV}")
   # Labelled with the executable's name, so a pass can run some suites only.
   set(props TIMEOUT ${ARG_TIMEOUT} LABELS ${name})
   if(ARG_SERIAL)

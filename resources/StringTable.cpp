@@ -145,7 +145,7 @@ constexpr std::array kTexts{
     TextEntry{TextId::ChannelModes, QT_TRANSLATE_NOOP("Texts", "* Channel %s modes: %s")},
     TextEntry{TextId::NoChannelModes, QT_TRANSLATE_NOOP("Texts", "* Channel %s has no modes set")},
     TextEntry{TextId::InvitesYou, QT_TRANSLATE_NOOP("Texts", "* %s invites you to %s")},
-    TextEntry{TextId::NewMessages, QT_TRANSLATE_NOOP("Texts", "%s new messages in %s")},
+    TextEntry{TextId::NewMessages, QT_TRANSLATE_N_NOOP("Texts", "%n new messages in %s")},
 };
 
 constexpr bool AscendingAndUnique() {

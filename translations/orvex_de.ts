@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>FullScreenDialog</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
     <name>Keyring</name>
     <message>
         <source>The desktop keyring could not be used (%1): passwords saved from now on are kept encrypted in Orvex&apos;s own store.</source>
@@ -755,6 +762,13 @@
     <message>
         <source>* %s invites you to %s</source>
         <translation>* %s lädt Sie nach %s ein</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new messages in %s</source>
+        <translation>
+            <numerusform>%n neue Nachricht in %s</numerusform>
+            <numerusform>%n neue Nachrichten in %s</numerusform>
+        </translation>
     </message>
 </context>
 <context>

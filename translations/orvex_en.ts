@@ -24,5 +24,12 @@
             <numerusform>* %n typed lines were not sent before the connection ended</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n new messages in %s</source>
+        <translation>
+            <numerusform>%n new message in %s</numerusform>
+            <numerusform>%n new messages in %s</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

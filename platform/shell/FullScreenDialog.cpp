@@ -4,6 +4,7 @@
 #include "platform/shell/CommandChannel.h"
 #include "platform/shell/EdgeStrip.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ QWidget* MakeDoneStrip(QDialog* dialog) {
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addStretch();
-    auto* done = new QPushButton(QStringLiteral("Done"), strip);
+    auto* done = new QPushButton(QCoreApplication::translate("FullScreenDialog", "Done"), strip);
     done->setObjectName(QStringLiteral("done"));
     done->setAutoDefault(false);
     done->setFocusPolicy(Qt::NoFocus);

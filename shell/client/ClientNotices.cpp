@@ -12,7 +12,7 @@ namespace {
 QString SummaryText(const NotificationLimit::Held& held) {
     if (held.count == 1)
         return held.firstText;
-    return TextWith(TextId::NewMessages, {QString::number(held.count), held.tab});
+    return CountedTextWith(TextId::NewMessages, held.count, {held.tab});
 }
 
 } // namespace
