@@ -334,6 +334,28 @@ TEST(PreferencesDialog, TheChatOptionsAreStoredAndLinesKeptStaysWithinItsLimits)
     }
 }
 
+// The translations are those beside the program: a test program has none,
+// so the list offers the system's languages alone.
+TEST(PreferencesDialog, TheLanguageIsTheSystemsFirstAndAStoredOneIsKept) {
+    {
+        PreferencesFixture f;
+        f.Open(DeviceKind::PocketPC);
+        QComboBox* languages = f.List(Id::Language);
+        ASSERT_GE(languages->count(), 1);
+        EXPECT_EQ(languages->itemText(0), u"System"_s);
+        EXPECT_EQ(languages->currentIndex(), 0);
+        f.Ok();
+        EXPECT_EQ(PreferencesFixture::Reloaded()->Language, QString());
+    }
+    // A language whose translation is gone selects nothing and stays stored.
+    PreferencesFixture f([](RegistryKey& key) { key.WriteString(u"Language"_s, u"fi"_s); });
+    f.Open(DeviceKind::Smartphone);
+    EXPECT_EQ(f.List(Id::Language)->currentIndex(), -1);
+    f.Ok();
+    EXPECT_EQ(PreferencesFixture::Reloaded()->Language, u"fi"_s);
+    EXPECT_EQ(StoredLanguage(), u"fi"_s) << "what the next start reads";
+}
+
 TEST(PreferencesDialog, ASwitchAwayFromAnUnreadablePortStaysOnTheNetwork) {
     PreferencesFixture f;
     f.Open(DeviceKind::Smartphone);
