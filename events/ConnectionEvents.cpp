@@ -18,6 +18,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace orvex::handle {
@@ -52,6 +53,11 @@ void ConnectionEnded(ClientContext& context, const ConnectionFailure& failure) {
     context.Settings().SaveTrafficTotals(traffic.totalSent, traffic.totalReceived);
     context.Session().SetLink(LinkState::Offline);
     context.StopTimer(TimerId::KeepAlive);
+    // A server that failed before the welcome gives way to the network's
+    // next one; a refused certificate is the user's to trust for this one.
+    if (!context.Session().Facts().registration.registered &&
+        failure.stage != ConnectionFailure::Stage::Untrusted)
+        context.Settings().UseNextServer();
     // The same user name would only be refused again; the user was told.
     if (context.Session().Facts().registration.userNameRefused)
         return;
@@ -110,8 +116,31 @@ void MotdEnded(ClientContext& context, const inbound::Numeric& reply, const Deco
     if (!facts.registration.registered || facts.channelsRejoined)
         return;
     facts.channelsRejoined = true;
-    for (const QString& channel : context.Session().Tabs().RejoinNames(facts.server.channelTypes))
+    const QStringList rejoined = context.Session().Tabs().RejoinNames(facts.server.channelTypes);
+    for (const QString& channel : rejoined)
         context.Connection().SendJoin(Bytes(ConvertToWire(context, channel)));
+    JoinOnConnect(context, rejoined);
+}
+
+// The network's channels, each with its key, after the ones open already;
+// through the connection's pacing, as the rejoins go. A blank or a comma
+// would make a name or a key into several: such an entry is left out.
+void JoinOnConnect(ClientContext& context, const QStringList& rejoined) {
+    const auto fits = [](const QString& word) {
+        return !word.contains(u' ') && !word.contains(u',');
+    };
+    for (const AutoJoinChannel& channel : context.Settings().ChannelsOnConnect()) {
+        const bool open = std::any_of(rejoined.begin(), rejoined.end(), [&](const QString& name) {
+            return IsSameName(context, name, channel.name);
+        });
+        if (open || !IsChannel(context, channel.name) || !fits(channel.name) ||
+            !fits(channel.key))
+            continue;
+        QByteArray argument = ConvertToWire(context, channel.name);
+        if (!channel.key.isEmpty())
+            argument += ' ' + ConvertToWire(context, channel.key);
+        context.Connection().SendJoin(Bytes(argument));
+    }
 }
 
 void HostChange(ClientContext& context, const inbound::HostChange& change, const Decode& decode) {

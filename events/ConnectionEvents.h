@@ -3,6 +3,8 @@
 
 #include "irc/InboundMessage.h"
 
+#include <QStringList>
+
 namespace orvex {
 
 class ClientContext;
@@ -30,8 +32,11 @@ void StatusText(ClientContext& context, const inbound::Other& other, const Decod
 // The server has registered us: shown like any status line.
 void Welcome(ClientContext& context, const inbound::Welcome& welcome, const Decode& decode);
 // The end of the message of the day (376) or its lack (422, shown): once a
-// registered connection, the channels of the open tabs are joined again.
+// registered connection, the channels of the open tabs are joined again,
+// then the network's channels to join on connect.
 void MotdEnded(ClientContext& context, const inbound::Numeric& reply, const Decode& decode);
+// Joins the current network's channels that are not among `rejoined`.
+void JoinOnConnect(ClientContext& context, const QStringList& rejoined);
 // CHGHOST: a change of our own user or host changes the prefix others see.
 void HostChange(ClientContext& context, const inbound::HostChange& change,
                 const Decode& decode);

@@ -216,17 +216,18 @@ void LoginFailed(ClientContext& context, const inbound::Numeric& reply, const De
 void NickRefused(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
     StatusText(context, reply, decode);
     RegistrationState& state = StateOf(context);
-    if (state.registered || state.refusedNicks >= kNickTries)
+    const ConnectionParameters parameters = context.Settings().CurrentConnectionParameters();
+    const int tries = NickTries(parameters.alternativeNicks);
+    if (state.registered || state.refusedNicks >= tries)
         return;
     state.refusedNicks += 1;
-    if (state.refusedNicks == kNickTries) {
+    if (state.refusedNicks == tries) {
         ShowInStatusTab(context, FormatSysLine(TextWith(TextId::EveryNickRefused, {})));
         return;
     }
     ConnectionFacts& facts = context.Session().Facts();
-    facts.ownNick =
-        FallbackNick(context.Settings().CurrentConnectionParameters().nick, state.refusedNicks,
-                     facts.server.nickLength);
+    facts.ownNick = NextNick(parameters.nick, parameters.alternativeNicks, state.refusedNicks,
+                             facts.server.nickLength);
     context.Connection().SendNick(Bytes(ConvertToWire(context, facts.ownNick)));
 }
 

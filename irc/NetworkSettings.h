@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace orvex {
@@ -11,12 +12,26 @@ namespace orvex {
 inline constexpr std::uint16_t kPlainIrcPort = 6667;
 inline constexpr std::uint16_t kTlsIrcPort = 6697;
 
+// The proxy a connection goes through. Kind::None: straight to the server. A
+// SOCKS5 proxy and an HTTP one (CONNECT) are given the host name to resolve.
+struct ConnectionProxy {
+    enum class Kind { None, Socks5, HttpConnect };
+    Kind kind = Kind::None;
+    QString host;
+    std::uint16_t port = 1080;
+    QString user; // empty: no login
+    QString password;
+
+    friend bool operator==(const ConnectionProxy&, const ConnectionProxy&) = default;
+};
+
 // What one connection attempt needs of the user's settings, copied in one go
 // so that a Preferences change half-way through cannot mix two servers.
 struct ConnectionParameters {
     QString server;
     std::uint32_t port = 6667; // only the low 16 bits are used
     QString nick;
+    QStringList alternativeNicks; // tried in order when the nick is taken
     QString user;
     QString fullName;
     QString password; // empty: no PASS line
@@ -30,6 +45,7 @@ struct ConnectionParameters {
     QString account;
     QString accountPassword;
     QString clientCertificate;
+    ConnectionProxy proxy;
 };
 
 // The connection side's only view of the settings. The settings subsystem

@@ -13,4 +13,15 @@ QString FallbackNick(const QString& nick, int refused, qsizetype nickLength) {
     return base + ending;
 }
 
+int NickTries(const QStringList& alternatives) {
+    return kNickTries + static_cast<int>(alternatives.size());
+}
+
+QString NextNick(const QString& nick, const QStringList& alternatives, int refused,
+                 qsizetype nickLength) {
+    if (refused <= alternatives.size())
+        return alternatives.at(refused - 1);
+    return FallbackNick(nick, refused - static_cast<int>(alternatives.size()), nickLength);
+}
+
 } // namespace orvex

@@ -111,6 +111,30 @@ Network& ClientSettings::CurrentNetwork() {
     return Networks.at(ActiveNetwork < Networks.size() ? ActiveNetwork : 0);
 }
 
+std::size_t ClientSettings::CurrentServerIndex() const {
+    const std::size_t servers = CurrentNetwork().servers.size();
+    if (serverIndexNetwork_ != ActiveNetwork || servers == 0)
+        return 0;
+    return serverIndex_ % servers;
+}
+
+// A session server is none of the network's: its failure moves nothing.
+void ClientSettings::UseNextServer() {
+    if (session_)
+        return;
+    const std::size_t servers = CurrentNetwork().servers.size();
+    serverIndex_ = servers == 0 ? 0 : (CurrentServerIndex() + 1) % servers;
+    serverIndexNetwork_ = ActiveNetwork;
+}
+
+std::vector<AutoJoinChannel> ClientSettings::ChannelsOnConnect() const {
+    return session_ ? std::vector<AutoJoinChannel>{} : CurrentNetwork().channels;
+}
+
+QStringList ClientSettings::CommandsOnConnect() const {
+    return session_ ? QStringList{} : CurrentNetwork().connectCommands;
+}
+
 Identity ClientSettings::DefaultIdentity() const {
     return {Nick, AltNicks, User, FullName};
 }
@@ -138,8 +162,11 @@ bool ClientSettings::TrustForCurrentServer(const QString& server, std::uint16_t 
         return server == session_->host && port == session_->port &&
                trustedHosts_.Trust(server, port, fingerprint);
     const QString trusted = NormalizedFingerprint(fingerprint);
-    NetworkServer& current = FirstServer(CurrentNetwork());
-    if (trusted.isEmpty() || server != current.host || port != current.port)
+    Network& network = CurrentNetwork();
+    if (trusted.isEmpty() || network.servers.empty())
+        return false;
+    NetworkServer& current = network.servers[CurrentServerIndex()];
+    if (server != current.host || port != current.port)
         return false;
     current.trustedFingerprint = trusted;
     return true;
@@ -197,12 +224,13 @@ QString ClientSettings::StoredNick() const {
 ConnectionParameters ClientSettings::CurrentConnectionParameters() const {
     const Network& network = CurrentNetwork();
     const NetworkServer server =
-        network.servers.empty() ? NetworkServer{} : network.servers.front();
+        network.servers.empty() ? NetworkServer{} : network.servers[CurrentServerIndex()];
     const Identity identity = EffectiveIdentity(network.identity, DefaultIdentity());
     ConnectionParameters parameters;
     parameters.server = server.host;
     parameters.port = server.port;
     parameters.nick = identity.nick;
+    parameters.alternativeNicks = identity.alternativeNicks;
     parameters.user = identity.user;
     parameters.fullName = identity.realName;
     parameters.password = network.login.serverPassword;
@@ -212,12 +240,14 @@ ConnectionParameters ClientSettings::CurrentConnectionParameters() const {
     parameters.account = network.login.account;
     parameters.accountPassword = network.login.accountPassword;
     parameters.clientCertificate = network.login.clientCertificate;
+    parameters.proxy = network.proxy;
     if (session_) {
-        // The network's password, trusted certificate, login and nick belong
-        // to the network's servers.
+        // The network's password, trusted certificate, login, nick and proxy
+        // belong to the network's servers.
         parameters.server = session_->host;
         parameters.port = session_->port;
         parameters.nick = Nick;
+        parameters.alternativeNicks = AltNicks;
         parameters.password.clear();
         parameters.tls = session_->tls;
         parameters.trustedFingerprint =
@@ -225,6 +255,7 @@ ConnectionParameters ClientSettings::CurrentConnectionParameters() const {
         parameters.account.clear();
         parameters.accountPassword.clear();
         parameters.clientCertificate.clear();
+        parameters.proxy = {};
     }
     return parameters;
 }

@@ -6,6 +6,7 @@
 #include "settings/TrustedHosts.h"
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -36,6 +37,19 @@ public:
     std::uint32_t CodePage() const { return CurrentNetwork().codePage; }
     // The identity whose fields stand in for a network's empty ones.
     Identity DefaultIdentity() const;
+
+    // The current network's server that connections go to, of its servers
+    // tried in turn: UseNextServer moves on to the next after one failed (the
+    // last is followed by the first again). Another network made current
+    // starts at its first.
+    std::size_t CurrentServerIndex() const;
+    void UseNextServer();
+
+    // What is sent once the current network registered us: its channels
+    // (with their keys) and its commands. Nothing for a session server,
+    // which is none of the network's.
+    std::vector<AutoJoinChannel> ChannelsOnConnect() const;
+    QStringList CommandsOnConnect() const;
 
     // The server confirmed the nick the user asked for: it is kept where the
     // nick came from, the current network's own identity or the default one.
@@ -110,6 +124,8 @@ private:
     QString sessionNick_;       // the nick the session server gave
     QString lastStoreError_;
     std::uint32_t storedNetworkCount_ = 0; // how many networks the store holds
+    std::size_t serverIndex_ = 0;          // of the current network's servers
+    std::uint32_t serverIndexNetwork_ = 0; // the network serverIndex_ is of
 };
 
 // The stored "Language", read before the window and its settings exist:

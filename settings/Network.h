@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "irc/NetworkSettings.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -51,16 +53,7 @@ struct AutoJoinChannel {
 };
 
 // The proxy a network is reached through.
-struct NetworkProxy {
-    enum class Kind { None, Socks5, HttpConnect };
-    Kind kind = Kind::None;
-    QString host;
-    std::uint16_t port = 1080;
-    QString user; // empty: no login
-    QString password;
-
-    friend bool operator==(const NetworkProxy&, const NetworkProxy&) = default;
-};
+using NetworkProxy = ConnectionProxy;
 
 struct Network {
     QString name; // what the user sees the network called

@@ -65,6 +65,50 @@ TEST_F(RegistrationTest, ANickInUseFallsBackAndTheFallbackIsUsedEverywhere) {
     EXPECT_TRUE(context.members.NicksIn("#fallback").contains("me__"));
 }
 
+// The network's own alternatives come before the fallbacks of the nick.
+TEST_F(RegistrationTest, ANickInUseTriesTheNetworksAlternativesInTheirOrder) {
+    NgircdServer ngircd;
+    ASSERT_TRUE(ngircd.IsRunning()) << ngircd.Log();
+    ScriptedPeer first;
+    ScriptedPeer second;
+    ASSERT_TRUE(first.Register(ngircd.port(), "me"));
+    ASSERT_TRUE(second.Register(ngircd.port(), "other"));
+    context.settings.CurrentNetwork().identity.alternativeNicks = {"other", "third"};
+    StartAttempt(ngircd.port());
+    ASSERT_TRUE(Registered());
+    EXPECT_EQ(context.session.Facts().ownNick, "third");
+    EXPECT_EQ(context.session.Facts().registration.refusedNicks, 2);
+}
+
+// A network's first server refuses: the next attempt goes to its second,
+// which registers us and is joined to the network's channels, a key given
+// where one is stored.
+TEST_F(RegistrationTest, TheNetworksServersAreTriedInTurnAndItsChannelsJoinedWithTheirKeys) {
+    NgircdServer ngircd;
+    ASSERT_TRUE(ngircd.IsRunning()) << ngircd.Log();
+    ScriptedPeer owner;
+    ASSERT_TRUE(owner.Register(ngircd.port(), "owner"));
+    owner.Send("JOIN #keyed");
+    owner.Send("MODE #keyed +k sesame");
+    ASSERT_TRUE(owner.WaitFor("+k"));
+    const RefusingPort refusing;
+    Network& network = context.settings.CurrentNetwork();
+    network.servers = {{"127.0.0.1", refusing.port()}, {"127.0.0.1", ngircd.port()}};
+    network.channels = {{"#open", {}}, {"#keyed", "sesame"}, {"#two words", {}}};
+
+    handle::StartAttempt(context);
+    ASSERT_TRUE(ServeUntil([&] { return context.session.Reconnect().EndedConnections() == 1; }));
+    EXPECT_EQ(context.settings.CurrentServerIndex(), 1u);
+    handle::StartAttempt(context); // the reconnect timer's work
+    ASSERT_TRUE(Registered());
+    ASSERT_TRUE(ServeUntil([&] {
+        return context.session.Tabs().Find("#open") > 0 &&
+               context.session.Tabs().Find("#keyed") > 0;
+    })) << ngircd.Log();
+    EXPECT_TRUE(owner.WaitFor("JOIN")) << "the owner sees us come in";
+    EXPECT_LT(context.session.Tabs().Find("#two words"), 0);
+}
+
 // Every nick of the four taken: registration waits, says how to go on, and
 // a /nick of the user's gets in and becomes the stored nick.
 TEST_F(RegistrationTest, WhenEveryNickIsTakenTheUserChoosesAnother) {

@@ -55,5 +55,16 @@ TEST(NickFallback, UnderscoresThenADigitAndTheServersLengthHolds) {
     EXPECT_EQ(FallbackNick(u"ninechars"_s, 2, 9), u"ninecha__"_s);
 }
 
+TEST(NickFallback, TheUsersAlternativesComeFirstThenTheFallbacks) {
+    const QStringList alternatives{u"alt"_s, u"other"_s};
+    EXPECT_EQ(NickTries({}), kNickTries);
+    EXPECT_EQ(NickTries(alternatives), kNickTries + 2);
+    const char* expected[] = {"alt", "other", "orvex_", "orvex__", "orvex1"};
+    for (int refused = 1; refused < NickTries(alternatives); ++refused)
+        EXPECT_EQ(NextNick(u"orvex"_s, alternatives, refused, 0),
+                  QString::fromLatin1(expected[refused - 1]))
+            << refused;
+}
+
 } // namespace
 } // namespace orvex
