@@ -146,6 +146,7 @@ constexpr std::array kTexts{
     TextEntry{TextId::NoChannelModes, QT_TRANSLATE_NOOP("Texts", "* Channel %s has no modes set")},
     TextEntry{TextId::InvitesYou, QT_TRANSLATE_NOOP("Texts", "* %s invites you to %s")},
     TextEntry{TextId::NewMessages, QT_TRANSLATE_N_NOOP("Texts", "%n new messages in %s")},
+    TextEntry{TextId::NewLinesBelow, QT_TRANSLATE_NOOP("Texts", "New messages below")},
 };
 
 constexpr bool AscendingAndUnique() {

@@ -110,6 +110,8 @@ enum class TextId : int {
     NoChannelModes = 40503,
     InvitesYou = 40504,
     NewMessages = 40505,
+    // The desktop's scrollback.
+    NewLinesBelow = 40600,
 };
 
 // Text `id` in the user's language, a printf-style format ("%s", "%i").

@@ -65,6 +65,8 @@ bool ClientSettings::LoadSettings() {
     ChatLogs = key.ReadNumber(u"ChatLogs"_s, ChatLogs);
     LinesKept = std::clamp(key.ReadNumber(u"LinesKept"_s, LinesKept), kMinLinesKept, kMaxLinesKept);
     Language = key.ReadString(kLanguageValue, Language);
+    ScrollbackLines = std::clamp(key.ReadNumber(u"ScrollbackLines"_s, ScrollbackLines),
+                                 kMinScrollbackLines, kMaxScrollbackLines);
     const bool stored = key.Commit() && key.IsOpen();
     lastStoreError_ = key.ErrorText();
     if (stored)
@@ -191,6 +193,7 @@ bool ClientSettings::SaveSettings() {
     key.WriteNumber(u"ChatLogs"_s, ChatLogs);
     key.WriteNumber(u"LinesKept"_s, LinesKept);
     key.WriteString(kLanguageValue, Language);
+    key.WriteNumber(u"ScrollbackLines"_s, ScrollbackLines);
     key.WriteString(u"TrustedHostCerts"_s, trustedHosts_.ToText());
     WriteNetworks(key, Networks, storedNetworkCount_);
     if (soundFileField_) {

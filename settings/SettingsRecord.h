@@ -14,6 +14,10 @@ namespace orvex {
 inline constexpr std::uint32_t kDefaultLinesKept = 200;
 inline constexpr std::uint32_t kMinLinesKept = 20;
 inline constexpr std::uint32_t kMaxLinesKept = 10000;
+// How many lines a desktop tab keeps, the oldest going as new ones come.
+inline constexpr std::uint32_t kDefaultScrollbackLines = 5000;
+inline constexpr std::uint32_t kMinScrollbackLines = 100;
+inline constexpr std::uint32_t kMaxScrollbackLines = 100000;
 
 // Every value the user can set, as one value: a dialog edits a copy, and OK
 // replaces the record with it, so that no field (a network's login least of
@@ -36,6 +40,8 @@ struct SettingsRecord {
     std::uint32_t ChatLogs = 0;       // 1: every tab's lines go to a log file
     std::uint32_t LinesKept = kDefaultLinesKept; // kMinLinesKept..kMaxLinesKept
     QString Language; // a translation's code ("de"); empty: the system's languages
+    // The desktop's rolling scrollback; the handhelds keep LinesKept.
+    std::uint32_t ScrollbackLines = kDefaultScrollbackLines; // kMin..kMaxScrollbackLines
     std::vector<Network> Networks;               // never empty once loaded
     std::uint32_t ActiveNetwork = 0;             // the one connections go to, an index of Networks
 

@@ -172,6 +172,8 @@ void ClientWindow::ApplyChatSettings() {
     const ClientSettings& settings = Settings();
     ShowFormattingCodes(settings.ShowColours != 0);
     tabs_.SetLinesKept(settings.LinesKept);
+    // A desktop keeps a rolling scrollback; a handheld's small memory the cycle.
+    tabs_.SetScrollback(metrics_.kind == DeviceKind::Desktop ? settings.ScrollbackLines : 0);
 }
 
 void ClientWindow::DestroyWindow() {

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace orvex {
 namespace {
 
@@ -24,12 +26,32 @@ const char* const kStyleSheet =
 
 const char* const kDocumentHead = "<html><head><title></title></head><body>";
 
+// A rolling view's lists never hold more than it keeps.
+void KeepLast(QStringList& lines, std::uint32_t kept) {
+    if (lines.size() > qsizetype(kept))
+        lines.remove(0, lines.size() - qsizetype(kept));
+}
+
+void TrimRolling(ChatView& view) {
+    if (view.scrollback == 0)
+        return;
+    KeepLast(view.shownLines, view.scrollback);
+    if (view.window)
+        view.window->KeepLastLines(static_cast<int>(view.scrollback));
+}
+
 void AddFragment(ChatView& view, const QString& fragment) {
     if (view.held) {
         view.waiting.append(fragment);
+        // A batch longer than the scrollback replaces all that was shown.
+        if (view.scrollback != 0 && view.waiting.size() > qsizetype(view.scrollback)) {
+            view.waiting.removeFirst();
+            view.resetWaiting = true;
+        }
     } else if (view.window) {
         view.window->AddHtml(fragment);
         view.shownLines.append(fragment);
+        TrimRolling(view);
     }
 }
 
@@ -84,6 +106,7 @@ void ReleaseChatView(ChatView& view) {
             WriteReset(view);
         view.window->AddHtmlLines(view.waiting);
         view.shownLines.append(view.waiting);
+        TrimRolling(view);
     }
     view.resetWaiting = false;
     view.waiting.clear();
@@ -100,6 +123,11 @@ void RestyleChatView(ChatView& view) {
 }
 
 void AppendHtml(ChatView& view, const QString& fragment) {
+    if (view.scrollback != 0) {
+        AddFragment(view, fragment);
+        view.linesSinceReset = std::min(view.linesSinceReset + 1, view.scrollback);
+        return;
+    }
     if (view.linesSinceReset >= view.linesKept)
         ClearAutomatically(view);
     AddFragment(view, fragment);
@@ -107,6 +135,25 @@ void AppendHtml(ChatView& view, const QString& fragment) {
         view.recentLines.removeFirst();
     view.recentLines.append(fragment);
     view.linesSinceReset += 1;
+}
+
+void SetScrollback(ChatView& view, std::uint32_t lines) {
+    view.scrollback = lines;
+    if (lines == 0)
+        return;
+    view.linesSinceReset = std::min(view.linesSinceReset, lines);
+    KeepLast(view.waiting, lines);
+    if (!view.held)
+        TrimRolling(view);
+}
+
+void FollowNewLines(ChatView& view, bool autoScroll) {
+    if (!view.window)
+        return;
+    if (view.scrollback != 0 && !view.window->IsFollowingEnd())
+        view.window->ShowNewLinesMark(LoadText(TextId::NewLinesBelow));
+    else if (autoScroll)
+        view.window->ScrollToEnd();
 }
 
 bool HasSelection(const HtmlView* window) {

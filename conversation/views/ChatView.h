@@ -21,22 +21,30 @@ inline constexpr qsizetype RecentLinesKept = 10;
 // The HTML view of one tab. A view whose creation failed stays null; every
 // operation on it then does nothing, and the counters still move.
 //
+// A view either starts over with its last ten lines after `linesKept` lines
+// (the handhelds' cycle), or, with a `scrollback`, keeps that many lines and
+// drops the oldest as new ones come (the desktop's).
+//
 // A held view counts every fragment and keeps its recent lines at once, but
 // writes its document only when released: an automatic clear while held
-// throws away what was waiting, so at most the `linesKept` lines the cycle
-// lets survive are ever waiting, however many arrived.
+// throws away what was waiting, and a rolling view keeps waiting only the
+// lines it will keep, so at most `linesKept` (or `scrollback`) lines are
+// ever waiting, however many arrived.
 struct ChatView {
     // Cleared by Qt as well when the parent window goes first.
     QPointer<HtmlView> window;
     // After this many lines the view starts over with its recent lines.
     std::uint32_t linesKept = AutoClearLines;
+    // Not 0: the lines a rolling view keeps, and the cycle is off.
+    std::uint32_t scrollback = 0;
     std::uint32_t linesSinceReset = 0;
     QStringList recentLines; // oldest first, kept across resets
     bool held = false;
     bool resetWaiting = false; // the document is to be reset before `waiting` goes in
     QStringList waiting;       // oldest first
     // What the document holds since its last reset, oldest first: at most
-    // one cycle of lines, written again when the colours change.
+    // one cycle of lines (or the scrollback), written again when the colours
+    // change.
     QStringList shownLines;
 };
 
@@ -45,6 +53,12 @@ struct ChatView {
 void CreateChatView(ChatView& view, QWidget* parent, const QRect& geometry);
 void ResetChatView(ChatView& view);
 void AppendHtml(ChatView& view, const QString& fragment);
+// Makes the view a rolling one of `lines` (0: the cycle again); a view that
+// holds more keeps its last `lines`.
+void SetScrollback(ChatView& view, std::uint32_t lines);
+// Where new lines of a rolling view go when the user reads further up: the
+// view stays, and a mark says there is more below.
+void FollowNewLines(ChatView& view, bool autoScroll);
 // Release writes what waits, as one edit of the document, and ends the hold.
 void HoldChatView(ChatView& view);
 void ReleaseChatView(ChatView& view);

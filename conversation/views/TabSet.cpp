@@ -64,6 +64,7 @@ void TabSet::OpenPane(std::uint32_t index) {
     pane.captionWidth = CaptionWidthOf(list_.NameAt(index));
     CreateChatView(pane.view, owner_.ViewParent(), ViewGeometry());
     pane.view.linesKept = linesKept_;
+    pane.view.scrollback = scrollback_;
     ResetChatView(pane.view);
     if (viewsHeld_)
         HoldChatView(pane.view);
@@ -193,8 +194,12 @@ void TabSet::DeferredScroll() {
     const std::optional<std::uint32_t> current = list_.FirstCurrent();
     if (!current)
         return;
-    AppendHtml(panes_[*current].view, kEmptyLine);
-    ScrollToEnd(panes_[*current]);
+    TabPane& pane = panes_[*current];
+    // The cycle's views are laid out again from the empty line on; a rolling
+    // one has no need of it, and a user reading further up stays there.
+    if (pane.view.scrollback == 0)
+        AppendHtml(pane.view, kEmptyLine);
+    ScrollToEnd(pane);
 }
 
 void TabSet::ClearCurrentTab() {
@@ -211,14 +216,19 @@ void TabSet::SetLinesKept(std::uint32_t lines) {
         panes_[i].view.linesKept = lines;
 }
 
+void TabSet::SetScrollback(std::uint32_t lines) {
+    scrollback_ = lines;
+    for (std::uint32_t i = 0; i < list_.Count(); ++i)
+        orvex::SetScrollback(panes_[i].view, lines);
+}
+
 void TabSet::InvalidateStrip() {
     if (strip)
         strip->update();
 }
 
-void TabSet::ScrollToEnd(const TabPane& pane) {
-    if (owner_.AutoScroll() && pane.view.window)
-        pane.view.window->ScrollToEnd();
+void TabSet::ScrollToEnd(TabPane& pane) {
+    FollowNewLines(pane.view, owner_.AutoScroll());
 }
 
 // Measured with the strip's own default font, as the cell widths always were,

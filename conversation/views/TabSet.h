@@ -74,6 +74,9 @@ public:
 
     // The lines each view keeps before it starts over with its last ten.
     void SetLinesKept(std::uint32_t lines);
+    // Not 0: every view keeps its last `lines` instead, the oldest going as
+    // new ones come, and stays where the user reads.
+    void SetScrollback(std::uint32_t lines);
 
     void RefreshMenuState();
     void RefreshLastMessagesMenu();
@@ -95,7 +98,7 @@ private:
     void EndBatch();
     void ShowWaitingLines();
     void InvalidateStrip();
-    void ScrollToEnd(const TabPane& pane);
+    void ScrollToEnd(TabPane& pane);
     int CaptionWidthOf(const QString& name) const;
 
     void HoldViews();
@@ -105,6 +108,7 @@ private:
     TabList& list_;
     std::array<TabPane, MaxTabs> panes_;
     std::uint32_t linesKept_ = AutoClearLines;
+    std::uint32_t scrollback_ = 0;
     int batchDepth_ = 0;
     std::uint64_t batchNumber_ = 0;
     bool viewsHeld_ = false;

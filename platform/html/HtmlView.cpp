@@ -5,10 +5,14 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QAbstractTextDocumentLayout>
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QToolButton>
 
 namespace orvex {
 namespace {
@@ -97,6 +101,83 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
     defaultPalette_ = palette();
     defaultFont_ = font();
     UseFont(defaultFont_);
+    FollowScrolling();
+}
+
+// Only a move of the bar says where the user is: text added at the end
+// grows the range and leaves the value, so a user who was at the end is
+// still following it and one who scrolled up still reads where they were.
+void HtmlView::FollowScrolling() {
+    QScrollBar* bar = verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        followingEnd_ = value >= bar->maximum();
+        if (followingEnd_ && newLinesMark_)
+            newLinesMark_->hide();
+    });
+}
+
+void HtmlView::KeepLastLines(int lines) {
+    QTextDocument* text = document();
+    // The last paragraph is the empty one the last line's break opened.
+    const int excess = text->blockCount() - 1 - lines;
+    if (excess <= 0)
+        return;
+    QScrollBar* bar = verticalScrollBar();
+    const bool atEnd = followingEnd_;
+    QAbstractTextDocumentLayout* layout = text->documentLayout();
+    const QTextBlock top = cursorForPosition(QPoint(0, 0)).block();
+    const int topNumber = top.blockNumber();
+    const qreal intoTop = bar->value() - layout->blockBoundingRect(top).top();
+    QTextCursor oldest(text);
+    oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, excess);
+    oldest.removeSelectedText();
+    if (atEnd) {
+        bar->setValue(bar->maximum());
+        return;
+    }
+    const QTextBlock kept = text->findBlockByNumber(topNumber - excess);
+    const qreal keptTop = kept.isValid() && topNumber >= excess
+                              ? layout->blockBoundingRect(kept).top() + intoTop
+                              : 0;
+    bar->setValue(static_cast<int>(keptTop));
+    followingEnd_ = false;
+}
+
+void HtmlView::ShowNewLinesMark(const QString& label) {
+    if (!newLinesMark_) {
+        newLinesMark_ = new QToolButton(this);
+        newLinesMark_->setObjectName(QStringLiteral("NewLinesMark"));
+        newLinesMark_->setFocusPolicy(Qt::NoFocus);
+        connect(newLinesMark_, &QToolButton::clicked, this, [this] {
+            newLinesMark_->hide();
+            QScrollBar* bar = verticalScrollBar();
+            bar->setValue(bar->maximum());
+        });
+    }
+    newLinesMark_->setText(label);
+    newLinesMark_->adjustSize();
+    PlaceNewLinesMark();
+    newLinesMark_->show();
+    newLinesMark_->raise();
+}
+
+bool HtmlView::IsNewLinesMarkShown() const {
+    return newLinesMark_ && !newLinesMark_->isHidden();
+}
+
+void HtmlView::resizeEvent(QResizeEvent* event) {
+    QTextBrowser::resizeEvent(event);
+    PlaceNewLinesMark();
+}
+
+// Centred over the bottom of the text, clear of the scroll bar.
+void HtmlView::PlaceNewLinesMark() {
+    if (!newLinesMark_)
+        return;
+    const QRect area = viewport()->geometry();
+    const QSize size = newLinesMark_->sizeHint();
+    newLinesMark_->setGeometry(area.left() + (area.width() - size.width()) / 2,
+                               area.bottom() - size.height() - 2, size.width(), size.height());
 }
 
 void HtmlView::UseFont(const QFont& font) {
@@ -153,7 +234,10 @@ void HtmlView::ApplyBodyRule(const QString& styleSheet) {
 }
 
 void HtmlView::ClearDocument() {
+    // A user reading further up reads on from the top of what comes next.
+    const bool following = followingEnd_;
     document()->clear();
+    followingEnd_ = following;
     document()->setDefaultStyleSheet(QString());
     UseFont(defaultFont_);
     setPalette(defaultPalette_);

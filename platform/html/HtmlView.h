@@ -7,6 +7,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+class QToolButton;
+
 namespace orvex {
 
 // Must succeed once before any view is created: views are widgets, so a
@@ -44,6 +46,17 @@ public:
     // the layout of the text added just before.
     void ScrollToEnd();
     void ScrollOneLine(ScrollDirection direction);
+    // Whether the user is at the end of the text (or has not scrolled away
+    // from it yet): where new lines should take the view along.
+    bool IsFollowingEnd() const { return followingEnd_; }
+    // Drops the oldest lines (paragraphs) until at most `lines` are left.
+    // A user scrolled up keeps the line at the top of the view where it was,
+    // unless that line itself went.
+    void KeepLastLines(int lines);
+    // A button over the bottom of the view, shown until the user reaches the
+    // end, by it or by scrolling; a click takes the view to the end.
+    void ShowNewLinesMark(const QString& text);
+    bool IsNewLinesMarkShown() const;
     // The link at `globalPos`, else the one the selection lies in (the keys
     // move through the links); empty when there is none.
     QUrl LinkAt(QPoint globalPos) const;
@@ -54,14 +67,21 @@ signals:
     // A link was clicked or tapped; nothing is opened by the view itself.
     void linkActivated(const QUrl& url);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     explicit HtmlView(QWidget* parent);
+    void FollowScrolling();
+    void PlaceNewLinesMark();
     void ApplyBodyRule(const QString& styleSheet);
     // The font of the text, and the tab stops that go with its blank.
     void UseFont(const QFont& font);
 
     QPalette defaultPalette_;
     QFont defaultFont_;
+    bool followingEnd_ = true;
+    QToolButton* newLinesMark_ = nullptr; // made when first shown
 };
 
 } // namespace orvex

@@ -65,6 +65,7 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
         {"Notify", 4},
         {"ChatLogs", 4},
         {"LinesKept", 4},
+        {"ScrollbackLines", 4},
         {"Server", std::nullopt},
         {"pwd", std::nullopt},
         {"Port", std::nullopt},
@@ -85,6 +86,7 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
     EXPECT_EQ(key.ReadNumber(u"ShowColours"_s, 0), 1u);
     EXPECT_EQ(key.ReadNumber(u"ChatLogs"_s, 1), 0u);
     EXPECT_EQ(key.ReadNumber(u"LinesKept"_s, 0), 200u);
+    EXPECT_EQ(key.ReadNumber(u"ScrollbackLines"_s, 0), 5000u);
 }
 
 TEST(ClientSettings, AStoredLinesKeptOutsideItsLimitsIsTakenAsTheNearestOne) {
@@ -96,6 +98,26 @@ TEST(ClientSettings, AStoredLinesKeptOutsideItsLimitsIsTakenAsTheNearestOne) {
         ASSERT_TRUE(settings.LoadSettings());
         EXPECT_EQ(settings.LinesKept, loaded) << stored;
     }
+}
+
+// Its own value: a handheld's LinesKept is not taken over by the desktop.
+TEST(ClientSettings, AStoredScrollbackOutsideItsLimitsIsTakenAsTheNearestOneAndLinesKeptIsNotUsed) {
+    for (const auto& [stored, loaded] : {std::pair{0u, kMinScrollbackLines},
+                                         {20000u, 20000u},
+                                         {4000000000u, kMaxScrollbackLines}}) {
+        TemporaryStore store;
+        RegistryKey key;
+        key.WriteNumber(u"ScrollbackLines"_s, stored);
+        key.WriteNumber(u"LinesKept"_s, 300);
+        ClientSettings settings;
+        ASSERT_TRUE(settings.LoadSettings());
+        EXPECT_EQ(settings.ScrollbackLines, loaded) << stored;
+    }
+    TemporaryStore store;
+    RegistryKey().WriteNumber(u"LinesKept"_s, 300);
+    ClientSettings settings;
+    ASSERT_TRUE(settings.LoadSettings());
+    EXPECT_EQ(settings.ScrollbackLines, kDefaultScrollbackLines);
 }
 
 TEST(ClientSettings, KeepingAwakeIsOnByDefaultOnlyOnAPocketPcAndAStoredChoiceStays) {
