@@ -32,12 +32,17 @@ void KeepLast(QStringList& lines, std::uint32_t kept) {
         lines.remove(0, lines.size() - qsizetype(kept));
 }
 
+// The oldest lines go from what is not written yet first.
 void TrimRolling(ChatView& view) {
     if (view.scrollback == 0)
         return;
-    KeepLast(view.shownLines, view.scrollback);
+    const qsizetype excess = view.shownLines.size() - qsizetype(view.scrollback);
+    if (excess > 0) {
+        view.shownLines.remove(0, excess);
+        view.unwritten = std::max<qsizetype>(0, view.unwritten - excess);
+    }
     if (view.window)
-        view.window->KeepLastLines(static_cast<int>(view.scrollback));
+        view.window->KeepLastLines(static_cast<int>(view.shownLines.size() - view.unwritten));
 }
 
 void AddFragment(ChatView& view, const QString& fragment) {
@@ -64,6 +69,37 @@ void WriteReset(ChatView& view) {
                           parent ? parent->palette() : QGuiApplication::palette()));
     window.AddHtml(QString::fromUtf8(kDocumentHead));
     view.shownLines.clear();
+    view.unwritten = 0;
+}
+
+// A flood seen from the end of a rolling view: only what the screen can
+// show is written now, the rest when the lines calm down.
+bool WritesOnlyTheEnd(const ChatView& view) {
+    return view.scrollback != 0 && view.waiting.size() > LinesWrittenAtOnce &&
+           view.window->IsFollowingEnd();
+}
+
+void WriteTheEnd(ChatView& view) {
+    QStringList kept = std::move(view.shownLines);
+    if (view.resetWaiting)
+        kept.clear();
+    kept.append(view.waiting);
+    KeepLast(kept, view.scrollback);
+    WriteReset(view);
+    view.window->AddHtmlLines(kept.sliced(kept.size() - LinesWrittenAtOnce));
+    view.unwritten = kept.size() - LinesWrittenAtOnce;
+    view.shownLines = std::move(kept);
+}
+
+void WriteWaiting(ChatView& view) {
+    // A user reading further up may scroll on into the older lines.
+    if (!view.window->IsFollowingEnd())
+        FillInChatView(view, view.unwritten);
+    if (view.resetWaiting)
+        WriteReset(view);
+    view.window->AddHtmlLines(view.waiting);
+    view.shownLines.append(view.waiting);
+    TrimRolling(view);
 }
 
 // Only the last lines come back, so a full view starts over small.
@@ -102,11 +138,10 @@ void HoldChatView(ChatView& view) {
 void ReleaseChatView(ChatView& view) {
     view.held = false;
     if (view.window) {
-        if (view.resetWaiting)
-            WriteReset(view);
-        view.window->AddHtmlLines(view.waiting);
-        view.shownLines.append(view.waiting);
-        TrimRolling(view);
+        if (WritesOnlyTheEnd(view))
+            WriteTheEnd(view);
+        else
+            WriteWaiting(view);
     }
     view.resetWaiting = false;
     view.waiting.clear();
@@ -154,6 +189,15 @@ void FollowNewLines(ChatView& view, bool autoScroll) {
         view.window->ShowNewLinesMark(LoadText(TextId::NewLinesBelow));
     else if (autoScroll)
         view.window->ScrollToEnd();
+}
+
+bool FillInChatView(ChatView& view, qsizetype most) {
+    if (!view.window || view.held || view.unwritten == 0)
+        return false;
+    const qsizetype count = std::min(view.unwritten, most);
+    view.window->AddHtmlLinesAtStart(view.shownLines.mid(view.unwritten - count, count));
+    view.unwritten -= count;
+    return view.unwritten > 0;
 }
 
 bool HasSelection(const HtmlView* window) {

@@ -46,7 +46,15 @@ struct ChatView {
     // one cycle of lines (or the scrollback), written again when the colours
     // change.
     QStringList shownLines;
+    // A rolling view following a flood writes only the end of a long batch
+    // to its document; the oldest `unwritten` of `shownLines` go in before
+    // it later, a part at a time (FillInChatView).
+    qsizetype unwritten = 0;
 };
+
+// The lines of a long batch a rolling view at its end writes at once: more
+// than any screen shows.
+inline constexpr qsizetype LinesWrittenAtOnce = 300;
 
 // Creates the view hidden; shows "Unable to create HTML control" when the
 // view class cannot give one.
@@ -59,6 +67,9 @@ void SetScrollback(ChatView& view, std::uint32_t lines);
 // Where new lines of a rolling view go when the user reads further up: the
 // view stays, and a mark says there is more below.
 void FollowNewLines(ChatView& view, bool autoScroll);
+// Writes up to `most` of the lines not yet in the document before its first
+// one, the view staying where it is; whether some are still unwritten.
+bool FillInChatView(ChatView& view, qsizetype most);
 // Release writes what waits, as one edit of the document, and ends the hold.
 void HoldChatView(ChatView& view);
 void ReleaseChatView(ChatView& view);

@@ -20,6 +20,10 @@ constexpr int kCaptionPadding = 4;
 constexpr int kMaxCaptionWidth = 44;
 const QString kEmptyLine = QStringLiteral("<span></span>");
 constexpr int kBusyFactor = 4;
+// How long the lines must pause before the views fill in what they skipped,
+// and how much of it each turn of the event loop writes.
+constexpr int kFillPauseMs = 100;
+constexpr qsizetype kFilledAtOnce = 500;
 
 void DestroyView(TabPane& pane) {
     delete pane.view.window.data();
@@ -33,6 +37,8 @@ TabSet::TabSet(TabSetOwner& owner, TabList& list) : owner_(owner), list_(list) {
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frameTimer_, &QTimer::timeout, [this] { ShowWaitingLines(); });
+    fillTimer_.setSingleShot(true);
+    QObject::connect(&fillTimer_, &QTimer::timeout, [this] { FillInViews(); });
     FollowList();
 }
 
@@ -158,9 +164,22 @@ void TabSet::ShowWaitingLines() {
     }
     lastWriteCost_ = std::chrono::milliseconds(cost.elapsed());
     sinceWrite_.start();
+    fillTimer_.start(kFillPauseMs);
     // Started again by the next batch, if it comes before the next frame.
     if (batchDepth_ > 0)
         HoldViews();
+}
+
+void TabSet::FillInViews() {
+    if (viewsHeld_) {
+        fillTimer_.start(kFillPauseMs);
+        return;
+    }
+    bool more = false;
+    for (std::uint32_t i = 0; i < list_.Count(); ++i)
+        more = FillInChatView(panes_[i].view, kFilledAtOnce) || more;
+    if (more)
+        fillTimer_.start(0);
 }
 
 void TabSet::RestyleViews() {

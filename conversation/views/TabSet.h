@@ -102,6 +102,9 @@ private:
     int CaptionWidthOf(const QString& name) const;
 
     void HoldViews();
+    // Writes a part of what the rolling views left unwritten under a flood,
+    // once the lines pause.
+    void FillInViews();
     std::chrono::milliseconds UntilNextWrite() const;
 
     TabSetOwner& owner_;
@@ -113,6 +116,7 @@ private:
     std::uint64_t batchNumber_ = 0;
     bool viewsHeld_ = false;
     QTimer frameTimer_;
+    QTimer fillTimer_;
     QElapsedTimer sinceWrite_;
     std::chrono::milliseconds lastWriteCost_{0};
     // The list's signals reach this set only while it lives.

@@ -51,11 +51,12 @@ BodyStyle ResolveBodyRule(const QString& styleSheet, const QFont& baseFont) {
 // in another, cells of a table that are shorter than that line up.
 constexpr int kCharactersPerTab = 8;
 
-// A line break that ends a fragment becomes a paragraph break. It looks the
+// A line break that ends a fragment becomes a paragraph break (after the
+// cursor, wherever it is). It looks the
 // same, but the layout then redoes only the new paragraph instead of one that
 // grows with every line. A line keeps its blanks as sent, so that columns of
 // a table or a drawing stay where they were put.
-void InsertAtEnd(QTextCursor& end, const QString& html) {
+void InsertLine(QTextCursor& end, const QString& html) {
     const QLatin1StringView lineEnd("<br>");
     if (!html.endsWith(lineEnd, Qt::CaseInsensitive)) {
         end.insertHtml(html);
@@ -116,31 +117,47 @@ void HtmlView::FollowScrolling() {
     });
 }
 
-void HtmlView::KeepLastLines(int lines) {
-    QTextDocument* text = document();
-    // The last paragraph is the empty one the last line's break opened.
-    const int excess = text->blockCount() - 1 - lines;
-    if (excess <= 0)
-        return;
+void HtmlView::EditKeepingPlace(int shift, const std::function<void()>& edit) {
     QScrollBar* bar = verticalScrollBar();
     const bool atEnd = followingEnd_;
-    QAbstractTextDocumentLayout* layout = text->documentLayout();
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
     const QTextBlock top = cursorForPosition(QPoint(0, 0)).block();
-    const int topNumber = top.blockNumber();
+    const int topNumber = top.blockNumber() + shift;
     const qreal intoTop = bar->value() - layout->blockBoundingRect(top).top();
-    QTextCursor oldest(text);
-    oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, excess);
-    oldest.removeSelectedText();
+    edit();
     if (atEnd) {
         bar->setValue(bar->maximum());
         return;
     }
-    const QTextBlock kept = text->findBlockByNumber(topNumber - excess);
-    const qreal keptTop = kept.isValid() && topNumber >= excess
-                              ? layout->blockBoundingRect(kept).top() + intoTop
-                              : 0;
+    const QTextBlock kept = document()->findBlockByNumber(topNumber);
+    const qreal keptTop =
+        kept.isValid() && topNumber >= 0 ? layout->blockBoundingRect(kept).top() + intoTop : 0;
     bar->setValue(static_cast<int>(keptTop));
     followingEnd_ = false;
+}
+
+void HtmlView::KeepLastLines(int lines) {
+    // The last paragraph is the empty one the last line's break opened.
+    const int excess = document()->blockCount() - 1 - lines;
+    if (excess <= 0)
+        return;
+    EditKeepingPlace(-excess, [this, excess] {
+        QTextCursor oldest(document());
+        oldest.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, excess);
+        oldest.removeSelectedText();
+    });
+}
+
+void HtmlView::AddHtmlLinesAtStart(const QStringList& lines) {
+    if (lines.isEmpty())
+        return;
+    EditKeepingPlace(static_cast<int>(lines.size()), [this, &lines] {
+        QTextCursor start(document());
+        start.beginEditBlock();
+        for (const QString& html : lines)
+            InsertLine(start, html);
+        start.endEditBlock();
+    });
 }
 
 void HtmlView::ShowNewLinesMark(const QString& label) {
@@ -202,7 +219,7 @@ QUrl HtmlView::LinkAt(QPoint globalPos) const {
 void HtmlView::AddHtml(const QString& html) {
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    InsertAtEnd(end, html);
+    InsertLine(end, html);
 }
 
 void HtmlView::AddHtmlLines(const QStringList& lines) {
@@ -212,7 +229,7 @@ void HtmlView::AddHtmlLines(const QStringList& lines) {
     end.movePosition(QTextCursor::End);
     end.beginEditBlock();
     for (const QString& html : lines)
-        InsertAtEnd(end, html);
+        InsertLine(end, html);
     end.endEditBlock();
 }
 

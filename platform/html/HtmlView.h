@@ -7,6 +7,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <functional>
+
 class QToolButton;
 
 namespace orvex {
@@ -53,6 +55,9 @@ public:
     // A user scrolled up keeps the line at the top of the view where it was,
     // unless that line itself went.
     void KeepLastLines(int lines);
+    // Puts lines before the first one, as one edit, the view staying where
+    // it was: at the end, or on the line the user reads.
+    void AddHtmlLinesAtStart(const QStringList& lines);
     // A button over the bottom of the view, shown until the user reaches the
     // end, by it or by scrolling; a click takes the view to the end.
     void ShowNewLinesMark(const QString& text);
@@ -73,6 +78,10 @@ protected:
 private:
     explicit HtmlView(QWidget* parent);
     void FollowScrolling();
+    // Runs `edit`, which moves the paragraph at the top of the view by
+    // `shift` paragraphs, and puts that paragraph back where it was (the
+    // start when it went), or the view at the end if it was there.
+    void EditKeepingPlace(int shift, const std::function<void()>& edit);
     void PlaceNewLinesMark();
     void ApplyBodyRule(const QString& styleSheet);
     // The font of the text, and the tab stops that go with its blank.

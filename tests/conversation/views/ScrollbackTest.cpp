@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -40,6 +41,13 @@ protected:
             list.ShowWaitingLines();
         }
         QCoreApplication::processEvents();
+        WaitUntilWritten();
+    }
+
+    void WaitUntilWritten() {
+        QDeadlineTimer deadline(30000);
+        while (tabs.PaneAt(1).view.unwritten > 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 
     QString TopLine() const { return view->cursorForPosition(QPoint(2, 2)).block().text(); }
@@ -122,6 +130,28 @@ TEST_F(ScrollbackTest, TheMarkTakesTheUserDownAndTheViewFollowsAgain) {
     Add(91, 150, false);
     EXPECT_EQ(Bar().value(), Bar().maximum()) << "back at the end, it follows the lines";
     EXPECT_EQ(FirstLine(), "L51");
+}
+
+// A flood followed from the end writes only what a screen shows, then the
+// rest once the lines pause, the view staying at the end.
+TEST_F(ScrollbackTest, AFloodAtTheEndWritesItsEndFirstAndTheRestLater) {
+    Open(5000);
+    list.BeginBatch();
+    for (int i = 1; i <= 20000; ++i)
+        list.AppendLine("#c", Numbered(i));
+    EXPECT_LE(tabs.PaneAt(1).view.waiting.size(), 5000);
+    list.EndBatch();
+    list.ShowWaitingLines();
+    EXPECT_EQ(LinesShown(), LinesWrittenAtOnce);
+    EXPECT_EQ(FirstLine(), QString("L%1").arg(20001 - LinesWrittenAtOnce));
+    WaitUntilWritten();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LinesShown(), 5000);
+    EXPECT_EQ(FirstLine(), "L15001");
+    EXPECT_EQ(Bar().value(), Bar().maximum());
+    ReadFrom(100);
+    Add(20001, 20010, false);
+    EXPECT_EQ(TopLine(), "L15100") << "the view stays on the line read";
 }
 
 // A smaller limit set later trims what is shown; the cycle's clear never comes.
