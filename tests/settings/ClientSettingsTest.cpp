@@ -106,9 +106,11 @@ TEST(ClientSettings, AStoredScrollbackOutsideItsLimitsIsTakenAsTheNearestOneAndL
                                          {20000u, 20000u},
                                          {4000000000u, kMaxScrollbackLines}}) {
         TemporaryStore store;
-        RegistryKey key;
-        key.WriteNumber(u"ScrollbackLines"_s, stored);
-        key.WriteNumber(u"LinesKept"_s, 300);
+        {
+            RegistryKey key;
+            key.WriteNumber(u"ScrollbackLines"_s, stored);
+            key.WriteNumber(u"LinesKept"_s, 300);
+        }
         ClientSettings settings;
         ASSERT_TRUE(settings.LoadSettings());
         EXPECT_EQ(settings.ScrollbackLines, loaded) << stored;
