@@ -575,6 +575,10 @@
         <translation>* Das Chatfenster wurde automatisch geleert</translation>
     </message>
     <message>
+        <source>New messages below</source>
+        <translation>Neue Nachrichten unten</translation>
+    </message>
+    <message>
         <source>* Listing channels :</source>
         <translation>* Liste der Channels:</translation>
     </message>
