@@ -5,6 +5,7 @@
 #include "events/CtcpRateLimit.h"
 #include "events/NotificationLimit.h"
 #include "events/ReconnectPolicy.h"
+#include "irc/ScramExchange.h"
 #include "irc/ServerOptions.h"
 
 #include <QByteArrayList>
@@ -13,6 +14,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace orvex {
 
@@ -29,7 +32,9 @@ struct RegistrationState {
     QByteArrayList enabled;               // those it acknowledged
     QByteArrayList requested;             // asked for, without ACK or NAK yet
     QByteArray saslMechanism;             // the login under way; empty: none
-    int saslChallenges = 0;               // its "+" from the server: one is answered
+    int saslChallenges = 0;               // its messages from the server answered
+    QByteArray saslReceived;              // pieces of a server message still to come
+    std::optional<ScramExchange> scram;   // a SCRAM-SHA-256 login under way
     bool loginSettled = false;            // logged in, refused or said to be missing
     int refusedNicks = 0;                 // nicks refused before the welcome
     bool userNameRefused = false;         // the link was closed for the user name

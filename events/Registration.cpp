@@ -6,6 +6,7 @@
 #include "events/ConnectionEvents.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
+#include "events/ScramLogin.h"
 #include "irc/InboundMessage.h"
 #include "events/WireText.h"
 #include "irc/Capabilities.h"
@@ -19,6 +20,7 @@ namespace orvex::handle {
 namespace {
 
 constexpr QByteArrayView kSasl = "sasl";
+constexpr QByteArrayView kScram = "SCRAM-SHA-256";
 
 RegistrationState& StateOf(ClientContext& context) {
     return context.Session().Facts().registration;
@@ -35,6 +37,16 @@ QByteArray WantedMechanism(const ConnectionParameters& parameters) {
     return {};
 }
 
+// A password goes as SCRAM-SHA-256 where the server names it: the password
+// itself then never crosses the link, and the server has to prove it knows
+// it. A server that names no mechanisms gets PLAIN.
+QByteArray MechanismOffered(const QByteArray& wanted,
+                            const QMap<QByteArray, QByteArray>& offered) {
+    if (wanted == "PLAIN" && offered.value(kSasl.toByteArray()).split(',').contains(kScram))
+        return kScram.toByteArray();
+    return wanted;
+}
+
 void SayNoLogin(ClientContext& context) {
     StateOf(context).loginSettled = true;
     const ConnectionParameters parameters = context.Settings().CurrentConnectionParameters();
@@ -46,7 +58,7 @@ void RequestWanted(ClientContext& context, const QMap<QByteArray, QByteArray>& o
     RegistrationState& state = StateOf(context);
     QByteArrayList wanted = kWantedCapabilities;
     const QByteArray mechanism =
-        WantedMechanism(context.Settings().CurrentConnectionParameters());
+        MechanismOffered(WantedMechanism(context.Settings().CurrentConnectionParameters()), offered);
     if (!state.registered && !mechanism.isEmpty() && OffersMechanism(offered, mechanism))
         wanted.append(kSasl.toByteArray());
     // One request a name at a time: a storm of NEW and DEL gets no more.
@@ -65,8 +77,8 @@ void AfterAnswers(ClientContext& context) {
     RegistrationState& state = StateOf(context);
     if (state.registered || !state.requested.isEmpty() || !state.saslMechanism.isEmpty())
         return;
-    const QByteArray mechanism =
-        WantedMechanism(context.Settings().CurrentConnectionParameters());
+    const QByteArray mechanism = MechanismOffered(
+        WantedMechanism(context.Settings().CurrentConnectionParameters()), state.offered);
     // A late answer after the login ended begins no second one.
     const bool loginWanted = !mechanism.isEmpty() && !state.loginSettled;
     if (loginWanted && state.enabled.contains(kSasl.toByteArray())) {
@@ -82,8 +94,24 @@ void AfterAnswers(ClientContext& context) {
 
 void EndLogin(ClientContext& context) {
     StateOf(context).saslMechanism.clear();
+    StateOf(context).scram.reset();
     StateOf(context).loginSettled = true;
     context.Connection().EndCapabilityNegotiation();
+}
+
+// A refused exchange ends the login at once, without waiting for the
+// server's 906: a server that is not who it claims need not answer.
+void ContinueScram(ClientContext& context, const QByteArray& payload) {
+    const ConnectionParameters parameters = context.Settings().CurrentConnectionParameters();
+    const ScramReply reply = ContinueScramLogin(StateOf(context), payload, parameters.account,
+                                                parameters.accountPassword);
+    for (const QByteArray& piece : reply.send)
+        context.Connection().SendAuthenticate(Bytes(piece));
+    if (!reply.refused)
+        return;
+    ShowInStatusTab(context,
+                    FormatSysLine(TextWith(TextId::ServerNotProven, {parameters.server})));
+    EndLogin(context);
 }
 
 // Name by name: merging whole maps would copy all that came before for
@@ -181,6 +209,10 @@ void Capability(ClientContext& context, const inbound::Capability& cap, const De
 void Authenticate(ClientContext& context, const inbound::Authenticate& request, const Decode&) {
     RegistrationState& state = StateOf(context);
     const QByteArray& mechanism = state.saslMechanism;
+    if (mechanism == kScram) {
+        ContinueScram(context, request.payload);
+        return;
+    }
     if (mechanism.isEmpty() || request.payload != "+")
         return;
     IrcConnection& connection = context.Connection();

@@ -2,18 +2,16 @@
 #include "irc/SaslPayload.h"
 
 namespace orvex {
-namespace {
-
-constexpr qsizetype kPieceBytes = 400;
-
-} // namespace
-
 QByteArrayList SaslPlainMessages(const QByteArray& account, const QByteArray& password) {
-    const QByteArray encoded = (account + '\0' + account + '\0' + password).toBase64();
+    return SaslMessages(account + '\0' + account + '\0' + password);
+}
+
+QByteArrayList SaslMessages(const QByteArray& message) {
+    const QByteArray encoded = message.toBase64();
     QByteArrayList pieces;
-    for (qsizetype at = 0; at < encoded.size(); at += kPieceBytes)
-        pieces.append(encoded.mid(at, kPieceBytes));
-    if (encoded.size() % kPieceBytes == 0)
+    for (qsizetype at = 0; at < encoded.size(); at += kSaslPieceBytes)
+        pieces.append(encoded.mid(at, kSaslPieceBytes));
+    if (encoded.size() % kSaslPieceBytes == 0)
         pieces.append("+");
     return pieces;
 }

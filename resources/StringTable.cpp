@@ -110,6 +110,9 @@ constexpr std::array kTexts{
     TextEntry{TextId::UserNameRefused,
               QT_TRANSLATE_NOOP("Texts", "* %s refused the user name %s; set another Username "
                                          "(letters and digits) in Preferences and connect again")},
+    TextEntry{TextId::ServerNotProven,
+              QT_TRANSLATE_NOOP("Texts", "* %s could not prove that it knows the account's "
+                                         "password; the login was abandoned")},
     TextEntry{TextId::UnreadableMessage,
               QT_TRANSLATE_NOOP("Texts",
                                 "* The server sent a %s line that could not be read; such lines "

@@ -82,6 +82,7 @@ enum class TextId : int {
     EveryNickRefused = 40252,
     CapabilitiesTooMany = 40253,
     UserNameRefused = 40254,
+    ServerNotProven = 40255,
     // A received message that does not fit its command.
     UnreadableMessage = 40290,
     UnknownCommand = 40300,

@@ -774,6 +774,10 @@
             <numerusform>%n neue Nachrichten in %s</numerusform>
         </translation>
     </message>
+    <message>
+        <source>* %s could not prove that it knows the account&apos;s password; the login was abandoned</source>
+        <translation>* %s konnte nicht beweisen, dass es das Passwort des Kontos kennt; die Anmeldung wurde abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -227,6 +227,50 @@ TEST_F(RegistrationTest, AnAccountLoginWorksOrSaysWhyNotAndRegistrationGoesOn) {
     }
 }
 
+// Where the server names SCRAM-SHA-256 the password never crosses the link,
+// and a server that cannot prove it knows it (a forged signature, an error
+// in its place) gets an abort, not the account.
+TEST_F(RegistrationTest, ScramIsTakenWhereOfferedAndAServerThatCannotProveItselfIsRefused) {
+    const struct {
+        const char* description;
+        const char* password;
+        std::string serverFinal;
+        const char* shown;
+        bool aborted;
+    } rows[] = {
+        {"proven", "sesame", "", "SASL authentication successful", false},
+        {"wrong password", "wrong", "",
+         "Logging in to the account failed (SASL authentication failed)", false},
+        {"a forged signature", "sesame", "v=6rriTRBi23WpRR/xtup+mMhUZUn/dB5nLTJRsjl95G4=",
+         "127.0.0.1 could not prove that it knows the account's password", true},
+        {"an error in its place", "sesame", "e=other-error",
+         "127.0.0.1 could not prove that it knows the account's password", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        ScriptedCapabilities capabilities{"sasl=PLAIN,SCRAM-SHA-256", "", "jilles", "sesame"};
+        capabilities.serverFinal = row.serverFinal;
+        ScriptedServer scripted(capabilities);
+        context.connection.Close();
+        context.settings.CurrentNetwork().login.account = "jilles";
+        context.settings.CurrentNetwork().login.accountPassword = row.password;
+        StartAttempt(scripted.port());
+        EXPECT_TRUE(ServeUntilShown("System", row.shown));
+        EXPECT_TRUE(Registered());
+        EXPECT_TRUE(ServeUntil([&] { return scripted.IsRegistered(); }));
+        EXPECT_TRUE(scripted.HasReceived("AUTHENTICATE SCRAM-SHA-256"));
+        EXPECT_FALSE(scripted.HasReceived("AUTHENTICATE PLAIN"));
+        EXPECT_EQ(scripted.HasReceived("AUTHENTICATE *"), row.aborted);
+        EXPECT_FALSE(scripted.HasReceivedAnywhere(
+            QByteArray("jilles\0jilles\0sesame", 20).toBase64().toStdString()));
+        const HtmlView* system = context.tabs.PaneAt(0).view.window.data();
+        EXPECT_FALSE(system->toPlainText().contains(row.password));
+        // The empty last answer is the client's word that the server proved itself.
+        EXPECT_EQ(scripted.HasReceived("AUTHENTICATE +"), row.description == rows[0].description);
+        EXPECT_TRUE(context.session.Facts().registration.loginSettled);
+    }
+}
+
 std::string LsLines(int lines, int namesPerLine, const std::string& last) {
     std::string listing;
     for (int line = 0; line < lines; ++line) {

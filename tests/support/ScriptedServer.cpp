@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
 
 #include <algorithm>
 #include <optional>
@@ -138,6 +141,15 @@ void ScriptedServer::AnswerCapability(LineSocket& client, const std::string& lin
 // no certificate to check on this link, so it always fails; "*" aborts.
 void ScriptedServer::AnswerAuthenticate(LineSocket& client, const std::string& argument) {
     const std::string nick = nick_.empty() ? "*" : nick_;
+    if (argument == "SCRAM-SHA-256") {
+        scram_ = true;
+        client.SendRaw("AUTHENTICATE +\r\n");
+        return;
+    }
+    if (scram_ && argument != "*") {
+        AnswerScram(client, QByteArray::fromBase64(QByteArray::fromStdString(argument)));
+        return;
+    }
     if (argument == "PLAIN") {
         std::string challenges;
         for (int i = 0; i < capabilities_.challenges; ++i)
@@ -154,14 +166,65 @@ void ScriptedServer::AnswerAuthenticate(LineSocket& client, const std::string& a
     const QByteArrayList parts = decoded.split('\0');
     const bool right = parts.size() == 3 && parts[1].toStdString() == capabilities_.account &&
                        parts[2].toStdString() == capabilities_.password;
-    if (right) {
-        client.SendRaw(Prefixed("900 " + nick + " " + nick + "!user@127.0.0.1 " +
-                                capabilities_.account + " :You are now logged in as " +
-                                capabilities_.account));
-        client.SendRaw(Prefixed("903 " + nick + " :SASL authentication successful"));
-    } else {
+    if (right)
+        LoggedIn(client);
+    else
         client.SendRaw(Prefixed("904 " + nick + " :SASL authentication failed"));
+}
+
+void ScriptedServer::LoggedIn(LineSocket& client) {
+    const std::string nick = nick_.empty() ? "*" : nick_;
+    client.SendRaw(Prefixed("900 " + nick + " " + nick + "!user@127.0.0.1 " +
+                            capabilities_.account + " :You are now logged in as " +
+                            capabilities_.account));
+    client.SendRaw(Prefixed("903 " + nick + " :SASL authentication successful"));
+}
+
+// The server's side of SCRAM-SHA-256 as RFC 5802 has it: the client's
+// first message, its proof checked against the stored key, then "+".
+void ScriptedServer::AnswerScram(LineSocket& client, const QByteArray& message) {
+    const auto hmac = [](const QByteArray& key, const QByteArray& text) {
+        return QMessageAuthenticationCode::hash(text, key, QCryptographicHash::Sha256);
+    };
+    const QByteArray salt = QByteArray::fromBase64("W22ZaJ0SNY7soEsUEjb6gQ==");
+    const QByteArray salted = QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, QByteArray::fromStdString(capabilities_.password), salt,
+        4096, 32);
+    const std::string nick = nick_.empty() ? "*" : nick_;
+    if (scramAuthMessage_.isEmpty() && message.startsWith("n,,n=")) {
+        const QByteArray bare = message.sliced(3);
+        const QByteArray nonce = bare.sliced(bare.indexOf(",r=") + 3) + "%hvYDpWUa2RaTCAfuxFIlj";
+        const QByteArray serverFirst = "r=" + nonce + ",s=" + salt.toBase64() + ",i=4096";
+        scramAuthMessage_ = bare + ',' + serverFirst + ",c=biws,r=" + nonce;
+        client.SendRaw("AUTHENTICATE " + serverFirst.toBase64().toStdString() + "\r\n");
+        return;
     }
+    if (message.isEmpty()) {
+        LoggedIn(client);
+        return;
+    }
+    const qsizetype proofAt = message.indexOf(",p=");
+    const QByteArray clientKey = hmac(salted, "Client Key");
+    const QByteArray expectedProof = [&] {
+        QByteArray proof = clientKey;
+        const QByteArray signature = hmac(
+            QCryptographicHash::hash(clientKey, QCryptographicHash::Sha256), scramAuthMessage_);
+        for (qsizetype i = 0; i < proof.size(); ++i)
+            proof[i] = static_cast<char>(proof[i] ^ signature[i]);
+        return proof.toBase64();
+    }();
+    const bool proven = proofAt > 0 && message.first(proofAt) == scramAuthMessage_.sliced(
+                                                                     scramAuthMessage_.indexOf(",c=") + 1) &&
+                        message.sliced(proofAt + 3) == expectedProof;
+    if (!proven) {
+        client.SendRaw(Prefixed("904 " + nick + " :SASL authentication failed"));
+        return;
+    }
+    const QByteArray serverFinal =
+        capabilities_.serverFinal.empty()
+            ? "v=" + hmac(hmac(salted, "Server Key"), scramAuthMessage_).toBase64()
+            : QByteArray::fromStdString(capabilities_.serverFinal);
+    client.SendRaw("AUTHENTICATE " + serverFinal.toBase64().toStdString() + "\r\n");
 }
 
 // As a server does: a channel is joined, anything else has no such channel.

@@ -3,6 +3,8 @@
 
 #include "tests/support/LineSocket.h"
 
+#include <QByteArray>
+
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -19,7 +21,10 @@ namespace orvex::test {
 // the refused, any other refused too) and, with "sasl" granted, the one
 // PLAIN login it accepts. A listing, when given, is sent for CAP LS as it
 // is instead of the one line of the offer; challenges is how many
-// "AUTHENTICATE +" answer an "AUTHENTICATE PLAIN".
+// "AUTHENTICATE +" answer an "AUTHENTICATE PLAIN". SCRAM-SHA-256 takes the
+// same account and password, with RFC 7677's salt and rounds; serverFinal,
+// when given, goes instead of the true server-final message, as an
+// impostor's would.
 struct ScriptedCapabilities {
     std::string offered;
     std::string refused;
@@ -27,6 +32,7 @@ struct ScriptedCapabilities {
     std::string password;
     std::string listing = {};
     int challenges = 1;
+    std::string serverFinal = {};
 };
 
 // A stand-in IRC server on 127.0.0.1 for what no real server would send. It
@@ -70,6 +76,8 @@ private:
     void Register(LineSocket& client);
     void AnswerCapability(LineSocket& client, const std::string& line);
     void AnswerAuthenticate(LineSocket& client, const std::string& argument);
+    void AnswerScram(LineSocket& client, const QByteArray& message);
+    void LoggedIn(LineSocket& client);
 
     const ScriptedCapabilities capabilities_;
     LoopbackListener listener_;
@@ -81,6 +89,9 @@ private:
     bool sawUser_ = false;
     bool capNegotiating_ = false;
     bool registered_ = false;
+    bool scram_ = false;
+    QByteArray scramFirstBare_; // the client's first message, then "" once answered
+    QByteArray scramAuthMessage_;
     std::thread thread_;
 };
 
