@@ -6,6 +6,7 @@
 #include "platform/html/HtmlView.h"
 #include "settings/ClientSettings.h"
 #include "shell/DesktopFrame.h"
+#include "shell/MobileFrame.h"
 
 #include <QChildEvent>
 #include <QLineEdit>
@@ -27,7 +28,14 @@ void ClientWindow::resizeEvent(QResizeEvent* event) {
 void ClientWindow::LayOut(int width, int height) {
     metrics_.clientSize = QSize(width, height);
     if (desktop_) {
-        desktop_->LayOut(contentsRect());
+        if (widthRule_.Follow(width)) {
+            ShowChosenLayout(widthRule_.Mobile());
+            return;
+        }
+        if (MobileShown())
+            mobile_->LayOut(rect());
+        else
+            desktop_->LayOut(contentsRect());
         return;
     }
     for (std::uint32_t i = 0; i < tabs_.List().Count(); ++i) {

@@ -17,6 +17,7 @@
 #include "settings/ClientSettings.h"
 #include "resources/media/MediaResources.h"
 #include "shell/DesktopFrame.h"
+#include "shell/MobileFrame.h"
 #include "shell/input/InputLine.h"
 
 #include <QApplication>
@@ -43,23 +44,31 @@ std::unique_ptr<Notifier> OrDefault(std::unique_ptr<Notifier> notifier) {
     return notifier ? std::move(notifier) : std::make_unique<DesktopNotifier>();
 }
 
+// The Mobile layout is the desktop's window with other pages: its dialogs,
+// menus and keys are the desktop's.
+DeviceKind FamilyOf(DeviceKind kind) {
+    return kind == DeviceKind::Mobile ? DeviceKind::Desktop : kind;
+}
+
 } // namespace
 
 ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
-    : QWidget(nullptr), metrics_(kind), actions_(CommandActions::Of(this)),
+    : QWidget(nullptr), metrics_(FamilyOf(kind)), actions_(CommandActions::Of(this)),
       controller_(std::make_unique<ClientController>(static_cast<ClientHost&>(*this),
                                                      std::move(services.establishLink),
                                                      std::move(services.releaseLink),
                                                      services.quitWaitLimit)),
       tabs_(tabHost_, controller_->Session().Tabs()),
-      desktop_(kind == DeviceKind::Desktop ? std::make_unique<DesktopFrame>(*this) : nullptr),
+      desktop_(!IsHandheld(kind) ? std::make_unique<DesktopFrame>(*this) : nullptr),
+      mobile_(!IsHandheld(kind) ? std::make_unique<MobileFrame>(*this) : nullptr),
+      widthRule_(kind == DeviceKind::Mobile),
       sound_(OrDefault(std::move(services.sound))),
       keepAwake_(OrDefault(std::move(services.keepAwake))),
       notifier_(OrDefault(std::move(services.notifier))),
       openLink_(services.openLink ? std::move(services.openLink)
                                   : [](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setWindowTitle(QStringLiteral("Orvex"));
-    UseOneLineForm(kind == DeviceKind::Desktop);
+    UseOneLineForm(!IsHandheld(kind));
     setWindowIcon(QIcon(AppIconPath()));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -78,6 +87,10 @@ bool ClientWindow::Create() {
             // The keypad's Enter and arrows carry the keypad flag and still
             // count as plain keys.
             const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+            if (MobileShown())
+                return mobile_->HandleKey(*event) ||
+                       (event->type() == QEvent::KeyPress &&
+                        TranslateAccelerator(event->key(), modifiers));
             if (desktop_ && desktop_->PartHasKeys())
                 return false;
             return event->type() == QEvent::KeyPress &&
@@ -88,6 +101,9 @@ bool ClientWindow::Create() {
         return false;
     metrics_.clientSize = contentsRect().size();
     CreateInputLine();
+    // Before the first tab, whose lines its list shows.
+    if (mobile_)
+        mobile_->Create();
     CreateStatusTab();
     controller_->Start(metrics_.IsSmartphone());
     ApplyChatSettings();
@@ -97,8 +113,13 @@ bool ClientWindow::Create() {
     FollowSession();
     if (desktop_) {
         desktop_->WireTabStrip();
-        desktop_->RestorePlacement(screen()->availableGeometry());
-        RefreshDesktop();
+        // A phone's window is its screen; a desktop's finds its own place.
+        if (widthRule_.Mobile() && !widthRule_.FollowsWidth())
+            setGeometry(screen()->availableGeometry());
+        else
+            desktop_->RestorePlacement(screen()->availableGeometry());
+        widthRule_.Follow(width());
+        ShowChosenLayout(false);
     }
     return true;
 }
@@ -140,8 +161,22 @@ void ClientWindow::FollowInputLine() {
 }
 
 void ClientWindow::RefreshDesktop() {
-    if (desktop_ && !destroyed_)
+    if (destroyed_ || !desktop_)
+        return;
+    if (MobileShown())
+        mobile_->Refresh();
+    else
         desktop_->Refresh();
+}
+
+void ClientWindow::ShowChosenLayout(bool fromDesktop) {
+    const bool mobile = MobileShown();
+    if (!mobile)
+        mobile_->SetShown(false);
+    desktop_->SetShown(!mobile);
+    if (mobile)
+        mobile_->SetShown(true, fromDesktop ? MobileFrame::Page::Chat : MobileFrame::Page::List);
+    LayOut(contentsRect().width(), contentsRect().height());
 }
 
 void ClientWindow::CreateInputLine() {

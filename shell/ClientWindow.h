@@ -8,6 +8,7 @@
 #include "shell/ClientServices.h"
 #include "shell/DisplayMetrics.h"
 #include "shell/TabHost.h"
+#include "shell/WidthRule.h"
 
 #include <QFont>
 #include <QUrl>
@@ -23,6 +24,7 @@ namespace orvex {
 
 class CommandActions;
 class DesktopFrame;
+class MobileFrame;
 
 // The one top-level window: the tab strip on top, the shown tab's chat view
 // in the middle, the input line at the bottom, the soft keys below. It shows
@@ -32,7 +34,8 @@ class ClientWindow : public QWidget, private ClientHost {
     Q_OBJECT
 
 public:
-    // The layout of `kind`; null services mean the platform's own.
+    // The layout of `kind`; null services mean the platform's own. The
+    // desktop and the Mobile layout share one window, its tabs and actions.
     explicit ClientWindow(DeviceKind kind, ClientServices services = {});
     ~ClientWindow() override;
     ClientWindow(const ClientWindow&) = delete;
@@ -64,8 +67,16 @@ public:
     // The menu bar, topic line and nick list of the desktop layout; null in
     // the handheld layouts.
     DesktopFrame* Desktop() const { return desktop_.get(); }
-    // The desktop's title, topic line and nick list follow the shown tab and
-    // what the network side knows of it; nothing in the handheld layouts.
+    // The touch layout's pages; null in the handheld layouts.
+    MobileFrame* Mobile() const { return mobile_.get(); }
+    // From now on the window shows the Mobile layout while it is narrower
+    // than WidthRule::kMobileWidth and the desktop's again once it is wider
+    // (with a margin); before Create, for a window of the desktop kind.
+    void FollowWidth() { widthRule_.FollowWidth(); }
+    bool MobileShown() const { return mobile_ != nullptr && widthRule_.Mobile(); }
+    // The desktop's title, topic line and nick list (or the Mobile pages)
+    // follow the shown tab and what the network side knows of it; nothing
+    // in the handheld layouts.
     void RefreshDesktop();
 
     // The client the window shows, and what the views read of it.
@@ -117,6 +128,9 @@ private:
     void ShowNotifiedTab(const QString& tab);
 
     void LayOut(int width, int height);
+    // The desktop or the Mobile layout's parts, as the width rule says; a
+    // window narrowed from the desktop goes on showing the chat it showed.
+    void ShowChosenLayout(bool fromDesktop);
     void HandleFocus();
     bool TranslateAccelerator(int key, Qt::KeyboardModifiers modifiers);
     void GrayCommand(CommandId command, bool grayed);
@@ -141,6 +155,8 @@ private:
     TabHost tabHost_{*this};
     TabSet tabs_;
     std::unique_ptr<DesktopFrame> desktop_;
+    std::unique_ptr<MobileFrame> mobile_;
+    WidthRule widthRule_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<KeepAwake> keepAwake_;
     std::unique_ptr<Notifier> notifier_;

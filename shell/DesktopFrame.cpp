@@ -16,7 +16,7 @@
 #include "shell/ChatSearch.h"
 #include "shell/ClientWindow.h"
 #include "shell/NickListView.h"
-#include "shell/input/TextCommands.h"
+#include "shell/KeepingInput.h"
 
 #include <QDesktopServices>
 #include <QAction>
@@ -160,6 +160,20 @@ void DesktopFrame::LayOut(QRect client) {
     PlaceViews();
 }
 
+void DesktopFrame::SetShown(bool shown) {
+    if (!shown)
+        searchWasOpen_ = search_->isVisibleTo(&window_);
+    menuBar_->setVisible(shown);
+    splitter_->setVisible(shown);
+    search_->setVisible(shown && searchWasOpen_);
+    if (window_.Tabs().strip != nullptr)
+        window_.Tabs().strip->setVisible(shown);
+    // The topic line comes back with the shown tab's topic.
+    topicLine_->hide();
+    if (shown)
+        Refresh();
+}
+
 QRect DesktopFrame::ViewArea() const {
     if (chatPane_ == nullptr)
         return {};
@@ -272,12 +286,7 @@ void DesktopFrame::RunOnChosenNick(CommandId command) {
 }
 
 void DesktopFrame::RunTextCommandKeepingInput(const QString& line) {
-    QLineEdit* input = window_.InputLine();
-    const QString typed = input->text();
-    const int caret = input->cursorPosition();
-    RunTextCommand({window_.Controller(), *input}, line, window_.Session().Tabs().CurrentName());
-    input->setText(typed);
-    input->setCursorPosition(caret);
+    orvex::RunTextCommandKeepingInput(window_, line);
 }
 
 void DesktopFrame::WireTabStrip() {

@@ -36,6 +36,9 @@ public:
     // Places the strip, the topic line, the splitter and the input line in
     // the window's client area (below the menu bar).
     void LayOut(QRect client);
+    // Shows its parts again or hides them while the Mobile layout is shown;
+    // an open search stays open.
+    void SetShown(bool shown);
     // Where the chat views go: the splitter's chat side, in the window.
     QRect ViewArea() const;
     // The title, the topic line and the nick list follow the shown tab.
@@ -92,6 +95,7 @@ private:
     ChatSearch* search_ = nullptr;
     HistoryRecall history_;
     QString searchedTab_;
+    bool searchWasOpen_ = false;
 };
 
 } // namespace orvex

@@ -3,6 +3,7 @@
 
 #include "platform/shell/CommandActions.h"
 #include "shell/DesktopFrame.h"
+#include "shell/MobileFrame.h"
 #include "shell/ClientWindow.h"
 
 namespace orvex {
@@ -44,6 +45,8 @@ QAction* TabHost::FindMenuItem(CommandId command) {
 }
 
 std::optional<QRect> TabHost::ViewArea() const {
+    if (window_.MobileShown())
+        return window_.Mobile()->ViewArea();
     if (const DesktopFrame* desktop = window_.Desktop())
         return desktop->ViewArea();
     return std::nullopt;

@@ -72,8 +72,11 @@ int main(int argc, char* argv[]) {
     if (instance.result == InstanceCheckResult::Failed)
         return StartFailed(instance.error);
 
-    const DeviceKind kind = DetectDeviceKind();
+    const DeviceChoice choice = DetectDeviceChoice();
+    const DeviceKind kind = choice.kind;
     ClientWindow window(kind);
+    if (choice.followsWidth)
+        window.FollowWidth();
     const QRect workArea = QApplication::primaryScreen()->availableGeometry();
     if (!InitializeHtmlViewClass()) {
         QMessageBox::critical(

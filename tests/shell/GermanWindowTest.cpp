@@ -55,6 +55,9 @@ const std::set<QString> kSameInGerman{
     u"-> %s: %s"_s,
     // The sound files' filter: its labels are the patterns themselves.
     u"(*.wav)#*.wav#(*.*)#*.*##"_s,
+    // The Mobile header's marks for Back and the menu.
+    u"\u2039"_s,
+    u"\u22ee"_s,
 };
 
 // Not texts of the program: commands as typed, numbered placeholders the
