@@ -227,6 +227,7 @@ private:
     std::deque<std::string> ownLines_;
     std::uint32_t heldSince_ = 0; // when the user's lines began to wait
     bool heldSaid_ = false;
+    bool ownLinesDropSaid_ = false; // the overflow's warning was logged
     QTimer paceTimer_;
 };
 

@@ -34,7 +34,10 @@ int IrcConnection::Pace(QByteArrayView line, std::string_view command) {
     if (typedLines_.empty() && ownLines_.empty() && allowance_.TryTake(now))
         return WriteNow(line);
     if (typedDepth_ == 0 && ownLines_.size() >= kMostWaitingOwnLines) {
-        qCWarning(ircLog) << "too many of the client's own lines wait; one is dropped";
+        // Once per overflow: a storm would otherwise write a warning per line.
+        if (!ownLinesDropSaid_)
+            qCWarning(ircLog) << "too many of the client's own lines wait; more are dropped";
+        ownLinesDropSaid_ = true;
         return -1;
     }
     std::deque<std::string>& waiting = typedDepth_ > 0 ? typedLines_ : ownLines_;
@@ -72,6 +75,8 @@ void IrcConnection::SendDueLines() {
         if (WriteNow(QByteArrayView(line.data(), qsizetype(line.size()))) < 0)
             return; // the failure ended the connection and dropped the rest
     }
+    if (ownLines_.size() < kMostWaitingOwnLines)
+        ownLinesDropSaid_ = false;
     if (typedLines_.empty())
         heldSaid_ = false;
     else if (!heldSaid_ && now - heldSince_ > std::uint32_t(kHeldNotice.count())) {
