@@ -5,6 +5,7 @@
 #include "resources/TimerId.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace orvex {
 
@@ -52,6 +53,9 @@ public:
     virtual void CloseShownTab() = 0;
     // Asks whether a pasted text goes out as `lines` messages to `target`.
     virtual bool ConfirmSendLines(qsizetype lines, const QString& target) = 0;
+    // Runs the current network's commands on connect as typed lines of the
+    // input line's grammar (the window has the planner).
+    virtual void RunConnectCommands(const QStringList& commands) = 0;
 };
 
 } // namespace orvex

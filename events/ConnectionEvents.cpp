@@ -120,6 +120,8 @@ void MotdEnded(ClientContext& context, const inbound::Numeric& reply, const Deco
     for (const QString& channel : rejoined)
         context.Connection().SendJoin(Bytes(ConvertToWire(context, channel)));
     JoinOnConnect(context, rejoined);
+    if (const QStringList commands = context.Settings().CommandsOnConnect(); !commands.isEmpty())
+        context.RunConnectCommands(commands);
 }
 
 // The network's channels, each with its key, after the ones open already;

@@ -33,7 +33,7 @@ void StatusText(ClientContext& context, const inbound::Other& other, const Decod
 void Welcome(ClientContext& context, const inbound::Welcome& welcome, const Decode& decode);
 // The end of the message of the day (376) or its lack (422, shown): once a
 // registered connection, the channels of the open tabs are joined again,
-// then the network's channels to join on connect.
+// then the network's channels to join on connect, and its commands run.
 void MotdEnded(ClientContext& context, const inbound::Numeric& reply, const Decode& decode);
 // Joins the current network's channels that are not among `rejoined`.
 void JoinOnConnect(ClientContext& context, const QStringList& rejoined);

@@ -108,6 +108,7 @@ private:
     void ShowNotice(const QString& tab, const QString& text) override;
     bool ConfirmSendLines(qsizetype lines, const QString& target) override;
     bool AskToTrust(const ConnectionParameters& asked, const ConnectionFailure& failure) override;
+    void RunConnectCommands(const QStringList& commands) override;
     void DeferredScroll() override;
     void StepDone() override { FollowEachStep(); }
     void EndProgram() override;

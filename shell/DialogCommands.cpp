@@ -11,6 +11,7 @@
 #include "settings/dialogs/UsersListDialog.h"
 #include "settings/preferences/PreferencesDialog.h"
 #include "shell/HelpFile.h"
+#include "shell/input/ConnectCommands.h"
 #include "shell/input/InputLine.h"
 
 #include <QDesktopServices>
@@ -56,6 +57,10 @@ void ClientWindow::QuickHelpCommand() {
 void ClientWindow::ToggleAutoScroll() {
     autoScroll_ = !autoScroll_;
     tabs_.RefreshMenuState();
+}
+
+void ClientWindow::RunConnectCommands(const QStringList& commands) {
+    orvex::RunConnectCommands(Controller(), commands);
 }
 
 bool ClientWindow::ConfirmSendLines(qsizetype lines, const QString& target) {

@@ -97,6 +97,8 @@ int main(int argc, char* argv[]) {
     });
     if (commandLine.server)
         window.Controller().OpenCommandLineServer(*commandLine.server);
+    else
+        window.Controller().ConnectAtStart();
     const int result = QApplication::exec();
     instance.guard->SetWindow(nullptr, QString());
     return result;

@@ -38,6 +38,9 @@ public:
     // True when the user trusts the certificate the server of `asked`
     // showed in the failure of an attempt.
     virtual bool AskToTrust(const ConnectionParameters& asked, const ConnectionFailure& failure) = 0;
+    // Runs a network's commands on connect (RunConnectCommands of the input
+    // line) on the controller.
+    virtual void RunConnectCommands(const QStringList& commands) = 0;
     // The deferred scroll timer fired.
     virtual void DeferredScroll() = 0;
     // An event or a timer was handled: the widgets follow what changed.
@@ -85,6 +88,9 @@ public:
     void Quit(const QString& reason) override;
     void CloseShownTab() override;
     bool ConfirmSendLines(qsizetype lines, const QString& target) override;
+    void RunConnectCommands(const QStringList& commands) override {
+        host_.RunConnectCommands(commands);
+    }
 
     // The command sequences.
     void Connect();
@@ -97,6 +103,10 @@ public:
     // Joins, or shows, the channels; before the link is up their tabs open
     // and the welcome joins them.
     void JoinChannels(const QStringList& channels);
+    // At start without a server named on the command line: connects the
+    // current network when it is marked to connect at start, else the first
+    // network that is, which is then the current one for this run.
+    void ConnectAtStart();
     // Connects to a server of the command line, used for this run only and
     // never stored; when already connected there, joins its channels.
     void OpenCommandLineServer(const CommandLineServer& server);

@@ -12,7 +12,10 @@
 #include "events/WireText.h"
 #include "irc/MemberList.h"
 #include "resources/TextId.h"
+#include "settings/ClientSettings.h"
 #include "shell/client/NetworkSide.h"
+
+#include <algorithm>
 
 namespace orvex {
 namespace {
@@ -42,6 +45,22 @@ void ClientController::Quit(const QString& reason) {
 void ClientController::Connect() {
     network_->dataLink.BringUpDataConnection(); // a missing link shows as a failed connect
     handle::StartAttempt(*this);
+}
+
+// One connection at a time for now: the one network that connects is the
+// current one when marked, else the first marked.
+void ClientController::ConnectAtStart() {
+    ClientSettings& settings = Settings();
+    if (!settings.CurrentNetwork().connectAtStart) {
+        const auto& networks = settings.Networks;
+        const auto marked =
+            std::find_if(networks.begin(), networks.end(),
+                         [](const Network& network) { return network.connectAtStart; });
+        if (marked == networks.end())
+            return;
+        settings.ActiveNetwork = static_cast<std::uint32_t>(marked - networks.begin());
+    }
+    Connect();
 }
 
 // Another server is used from now on: this one hears our QUIT first, and

@@ -54,6 +54,9 @@ public:
         quitReasons.append(reason);
         linesAtHandOver.append(owner.input.text());
     }
+    void RunConnectCommands(const QStringList& commands) override {
+        connectCommands.append(commands);
+    }
     void CloseShownTab() override {
         ++shownTabCloses;
         linesAtHandOver.append(owner.input.text());
@@ -76,6 +79,7 @@ public:
     int sounds = 0;
     int saved = 0;
     QStringList quitReasons;
+    QStringList connectCommands; // run by RunConnectCommands, in order
     int shownTabCloses = 0;
     // The input line as each close or quit found it.
     QStringList linesAtHandOver;

@@ -35,11 +35,13 @@ public:
     bool AskToTrust(const ConnectionParameters&, const ConnectionFailure&) override {
         return false;
     }
+    void RunConnectCommands(const QStringList& commands) override { ran << commands; }
     void DeferredScroll() override { ++scrolls; }
     void StepDone() override { ++steps; }
     void EndProgram() override { ended = true; }
 
     QStringList notices;
+    QStringList ran;
     int scrolls = 0;
     int steps = 0;
     bool ended = false;
