@@ -11,6 +11,7 @@ ChatSearch::ChatSearch(ViewSource shownView, QWidget* parent)
     : QLineEdit(parent), shownView_(std::move(shownView)) {
     setObjectName(QStringLiteral("chatSearch"));
     setPlaceholderText(tr("Find in the chat"));
+    setAccessibleName(placeholderText());
     setClearButtonEnabled(true);
     hide();
     connect(this, &QLineEdit::textChanged, this, [this] { MarkMatches(); });

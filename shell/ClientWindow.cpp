@@ -181,6 +181,9 @@ void ClientWindow::ShowChosenLayout(bool fromDesktop) {
 
 void ClientWindow::CreateInputLine() {
     inputLine_ = new QLineEdit(this);
+    inputLine_->setAccessibleName(tr("Message"));
+    inputLine_->setAccessibleDescription(
+        tr("Enter sends the line to the shown tab; a line starting with / is a command"));
     inputLine_->setFrame(true);
     // Until the first size notification places it, the Pocket PC line sits
     // one line higher, where that notification will put it.

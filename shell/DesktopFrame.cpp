@@ -18,6 +18,7 @@
 #include "shell/NickListView.h"
 #include "shell/KeepingInput.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QAction>
 #include <QEvent>
@@ -91,8 +92,10 @@ bool DesktopFrame::Create() {
     menuBar_ = CreateMenuBar(&window_, MenuId::DesktopMenuBar);
     if (menuBar_ == nullptr)
         return false;
+    menuBar_->setAccessibleName(QCoreApplication::translate("DesktopFrame", "Menu bar"));
     topicLine_ = new QLabel(&window_);
     topicLine_->setObjectName(QStringLiteral("topicLine"));
+    topicLine_->setAccessibleName(QCoreApplication::translate("DesktopFrame", "Topic"));
     topicLine_->setTextFormat(Qt::RichText);
     topicLine_->setTextInteractionFlags(Qt::TextBrowserInteraction);
     // Only what the chat view too would open; a topic is anybody's text.

@@ -4,8 +4,11 @@
 #include "irc/MemberList.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace orvex {
@@ -15,6 +18,28 @@ struct Row {
     int rank;
     QString nick;
     QString shown;
+    QChar prefix; // the highest status prefix, none when 0
+};
+
+// What a screen reader says of a member: the status in words, then the
+// nick. The words are looked up once a rebuild, not once a row.
+class SpokenStatus {
+public:
+    SpokenStatus()
+        : words_{QCoreApplication::translate("NickList", "owner %1"),
+                 QCoreApplication::translate("NickList", "admin %1"),
+                 QCoreApplication::translate("NickList", "operator %1"),
+                 QCoreApplication::translate("NickList", "half-operator %1"),
+                 QCoreApplication::translate("NickList", "voiced %1")} {}
+
+    QString Of(const Row& row) const {
+        const qsizetype status =
+            row.prefix.isNull() ? -1 : kStatusPrefixes.indexOf(row.prefix.toLatin1());
+        return status < 0 ? row.nick : words_[static_cast<std::size_t>(status)].arg(row.nick);
+    }
+
+private:
+    std::array<QString, 5> words_; // in the order of kStatusPrefixes
 };
 
 } // namespace
@@ -26,11 +51,11 @@ int RankOf(const QByteArray& prefixes) {
 
 NickListView::NickListView(Decoder decode, QWidget* parent)
     : QListWidget(parent), decode_(std::move(decode)) {
+    setAccessibleName(QCoreApplication::translate("NickList", "Nicks"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        emit nickActivated(NickOf(item));
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { emit nickActivated(NickOf(item)); });
 }
 
 void NickListView::ShowMembers(const MemberList& members, const QByteArray& channel) {
@@ -40,7 +65,9 @@ void NickListView::ShowMembers(const MemberList& members, const QByteArray& chan
         for (const QByteArray& nick : members.NicksIn(channel)) {
             const QByteArray prefixes = members.PrefixesOf(nick, channel);
             const QString text = decode_(nick);
-            rows.push_back({RankOf(prefixes), text, decode_(prefixes.left(1)) + text});
+            const QString prefix = decode_(prefixes.left(1));
+            rows.push_back({RankOf(prefixes), text, prefix + text,
+                            prefix.isEmpty() ? QChar() : prefix.front()});
         }
     }
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
@@ -62,6 +89,14 @@ void NickListView::ShowMembers(const MemberList& members, const QByteArray& chan
     setUpdatesEnabled(false);
     clear();
     addItems(shown);
+    // What a screen reader says of each row; nothing follows the list's
+    // signals for it, so they are held while it is given.
+    {
+        const SpokenStatus spoken;
+        const QSignalBlocker quiet(model());
+        for (int i = 0; i < count(); ++i)
+            item(i)->setData(Qt::AccessibleTextRole, spoken.Of(rows[static_cast<std::size_t>(i)]));
+    }
     if (const qsizetype at = chosen.isEmpty() ? -1 : nicks_.indexOf(chosen); at >= 0)
         setCurrentRow(static_cast<int>(at));
     setUpdatesEnabled(true);

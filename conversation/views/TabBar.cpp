@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversation/views/TabBar.h"
 
+#include "conversation/views/TabBarAccessible.h"
 #include "conversation/views/TabSet.h"
 #include "conversation/views/ThemeColours.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <QMouseEvent>
@@ -137,7 +139,21 @@ void PaintCloseButton(QPainter& painter, const StripColours& colours, int right,
 } // namespace
 
 TabBar::TabBar(TabSet& tabs, QWidget* parent, ControlId id)
-    : QWidget(parent), tabs_(tabs), id_(id) {}
+    : QWidget(parent), tabs_(tabs), id_(id) {
+    InstallTabBarAccessibility();
+    setAccessibleName(QCoreApplication::translate("TabBar", "Tabs"));
+    const TabList& list = tabs_.List();
+    connect(&list, &TabList::tabOpened, this, [this] { AnnounceTabsChanged(this); });
+    connect(&list, &TabList::tabClosed, this, [this] { AnnounceTabsChanged(this); });
+    connect(&list, &TabList::currentChanged, this, [this] {
+        for (std::uint32_t i = 0; i < tabs_.List().Count(); ++i) {
+            if (tabs_.List().At(i).isCurrent)
+                AnnounceShownTab(this, static_cast<int>(i));
+        }
+    });
+    connect(&list, &TabList::marksChanged, this,
+            [this](std::uint32_t index) { AnnounceTabMarks(this, static_cast<int>(index)); });
+}
 
 void TabBar::ShowCloseButtons(bool show) {
     closeButtons_ = show;
@@ -209,6 +225,17 @@ void TabBarTap(TabSet& tabs, int x, int /*y*/) {
         return;
     if (const TabBarHit hit = TabBarHitAt(tabs, x); hit.index >= 0)
         tabs.List().SwitchTo(static_cast<std::uint32_t>(hit.index));
+}
+
+QRect TabBarCellRect(const TabSet& tabs, int index) {
+    if (!tabs.strip || index < 0 || index >= static_cast<int>(tabs.List().Count()))
+        return {};
+    int left = FirstCellX(tabs, tabs.strip->width());
+    for (int i = 0; i < index; ++i)
+        left += CellWidth(tabs, static_cast<std::uint32_t>(i)) + kGap;
+    const bool shown = tabs.List().At(static_cast<std::uint32_t>(index)).isCurrent;
+    return QRect(left, kCellTop, CellWidth(tabs, static_cast<std::uint32_t>(index)),
+                 (shown ? kShownCellBottom : kHiddenCellBottom) - kCellTop);
 }
 
 TabBarHit TabBarHitAt(const TabSet& tabs, int x) {

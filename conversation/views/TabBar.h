@@ -21,6 +21,7 @@ public:
     ~TabBar() override;
 
     ControlId Id() const { return id_; }
+    TabSet& Tabs() const { return tabs_; }
 
     // The desktop's strip: a close button in every cell, a middle click on
     // a cell or its button asks to close it, a right click for its menu.
@@ -54,6 +55,8 @@ struct TabBarHit {
     bool onClose = false;
 };
 TabBarHit TabBarHitAt(const TabSet& tabs, int x);
+// Where cell `index` is drawn, in strip coordinates.
+QRect TabBarCellRect(const TabSet& tabs, int index);
 void DestroyTabBar(TabSet& tabs);
 
 } // namespace orvex

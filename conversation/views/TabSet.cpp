@@ -7,6 +7,7 @@
 #include "resources/TextId.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QScreen>
@@ -69,6 +70,9 @@ void TabSet::OpenPane(std::uint32_t index) {
     pane = TabPane{};
     pane.captionWidth = CaptionWidthOf(list_.NameAt(index));
     CreateChatView(pane.view, owner_.ViewParent(), ViewGeometry());
+    if (pane.view.window)
+        pane.view.window->setAccessibleName(
+            QCoreApplication::translate("TabSet", "Chat in %1").arg(list_.NameAt(index)));
     pane.view.linesKept = linesKept_;
     pane.view.scrollback = scrollback_;
     ResetChatView(pane.view);

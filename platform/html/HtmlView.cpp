@@ -3,6 +3,7 @@
 
 #include "platform/shell/TapAndHold.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QAbstractTextDocumentLayout>
@@ -219,7 +220,9 @@ QUrl HtmlView::LinkAt(QPoint globalPos) const {
 void HtmlView::AddHtml(const QString& html) {
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
+    const int from = end.position();
     InsertLine(end, html);
+    AnnounceInserted(from);
 }
 
 void HtmlView::AddHtmlLines(const QStringList& lines) {
@@ -227,10 +230,27 @@ void HtmlView::AddHtmlLines(const QStringList& lines) {
         return;
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
+    const int from = end.position();
     end.beginEditBlock();
     for (const QString& html : lines)
         InsertLine(end, html);
     end.endEditBlock();
+    AnnounceInserted(from);
+}
+
+// A screen reader hears what a shown view gained, one event a write: the
+// tabs write a flood's lines together, at most once a frame.
+void HtmlView::AnnounceInserted(int from) {
+    if (!QAccessible::isActive() || !isVisible())
+        return;
+    QTextCursor added(document());
+    added.setPosition(from);
+    added.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    const QString text = added.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    if (text.trimmed().isEmpty())
+        return;
+    QAccessibleTextInsertEvent event(this, from, text);
+    QAccessible::updateAccessibility(&event);
 }
 
 void HtmlView::AddStyleSheet(const QString& styleSheet) {

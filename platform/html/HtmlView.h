@@ -84,6 +84,7 @@ private:
     void EditKeepingPlace(int shift, const std::function<void()>& edit);
     void PlaceNewLinesMark();
     void ApplyBodyRule(const QString& styleSheet);
+    void AnnounceInserted(int from);
     // The font of the text, and the tab stops that go with its blank.
     void UseFont(const QFont& font);
 

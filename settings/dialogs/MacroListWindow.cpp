@@ -83,6 +83,7 @@ void MacroListWindow::SetUpList() {
     list_ = new LabelEditList([this] { owner_.editingLabel = false; }, this);
     KeepSorted(list_);
     SetControlId(list_, ControlId::MacrosList);
+    list_->setAccessibleName(windowTitle());
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setItemDelegate(new LabelEditDelegate(list_));
     if (Kind() != DeviceKind::Smartphone) {

@@ -28,6 +28,7 @@ void UsersListDialog::FillList(const QStringList& names) {
     list_ = new QListWidget(this);
     KeepSorted(list_);
     SetControlId(list_, ControlId::UsersList);
+    list_->setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list_);

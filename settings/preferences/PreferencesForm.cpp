@@ -41,6 +41,8 @@ struct FormRow {
     const char* pocketPcText;
     std::optional<ControlId> upDown = {}; // the Smartphone list's buddy
     bool besidePrevious = false;          // on the same line as the control before it
+    // What a screen reader calls a control that has no label of its own.
+    const char* spokenName = nullptr;
 };
 
 using enum ControlId;
@@ -91,8 +93,10 @@ constexpr std::array kForm{
     FormRow{NewMessageSound, CheckBox, CheckBox,
             QT_TRANSLATE_NOOP("Preferences", "Play sound on new message:"),
             QT_TRANSLATE_NOOP("Preferences", "Play sound on new message:")},
-    FormRow{SoundFile, Edit, Edit, nullptr, nullptr},
-    FormRow{PickSoundFile, Absent, Button, nullptr, "...", std::nullopt, true},
+    FormRow{SoundFile, Edit, Edit, nullptr, nullptr, std::nullopt, false,
+            QT_TRANSLATE_NOOP("Preferences", "Sound file")},
+    FormRow{PickSoundFile, Absent, Button, nullptr, "...", std::nullopt, true,
+            QT_TRANSLATE_NOOP("Preferences", "Choose the sound file")},
     FormRow{PreventSuspend, HiddenCheckBox, CheckBox,
             QT_TRANSLATE_NOOP("Preferences",
                               "Don't allow device to go to suspended mode when connected"),
@@ -191,6 +195,8 @@ public:
         }
         QWidget* control = MakeControl(kind, text, form_);
         control->setObjectName(ControlName(row.id));
+        if (row.spokenName != nullptr)
+            control->setAccessibleName(QCoreApplication::translate(kTextContext, row.spokenName));
         if (IsLabelled(kind) && !text.isEmpty()) {
             auto* label = new QLabel(text, form_);
             label->setBuddy(control);

@@ -54,6 +54,8 @@ SpinButtons::SpinButtons(SpinnerList* list, QWidget* parent) : QWidget(parent) {
     layout->setSpacing(0);
     QToolButton* back = MakeArrow(Qt::LeftArrow, this);
     QToolButton* forward = MakeArrow(Qt::RightArrow, this);
+    back->setAccessibleName(tr("Previous"));
+    forward->setAccessibleName(tr("Next"));
     layout->addWidget(back);
     layout->addWidget(forward);
     connect(back, &QToolButton::clicked, list, [list] { list->Step(false); });
