@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopFrame</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+</context>
+<context>
     <name>FullScreenDialog</name>
     <message>
         <source>Done</source>
@@ -333,6 +344,33 @@
     </message>
 </context>
 <context>
+    <name>NickList</name>
+    <message>
+        <source>owner %1</source>
+        <translation>Besitzer %1</translation>
+    </message>
+    <message>
+        <source>admin %1</source>
+        <translation>Admin %1</translation>
+    </message>
+    <message>
+        <source>operator %1</source>
+        <translation>Operator %1</translation>
+    </message>
+    <message>
+        <source>half-operator %1</source>
+        <translation>Halb-Operator %1</translation>
+    </message>
+    <message>
+        <source>voiced %1</source>
+        <translation>Voice %1</translation>
+    </message>
+    <message>
+        <source>Nicks</source>
+        <translation>Nicks</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Nickname:</source>
@@ -429,6 +467,44 @@
     <message>
         <source>Language (from the next start):</source>
         <translation>Sprache (ab dem nächsten Start):</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Tondatei</translation>
+    </message>
+    <message>
+        <source>Choose the sound file</source>
+        <translation>Tondatei auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>TabBar</name>
+    <message>
+        <source>Tabs</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>a message names you</source>
+        <translation>eine Nachricht nennt Sie</translation>
+    </message>
+    <message>
+        <source>unread messages</source>
+        <translation>ungelesene Nachrichten</translation>
+    </message>
+    <message>
+        <source>you were kicked</source>
+        <translation>Sie wurden gekickt</translation>
+    </message>
+    <message>
+        <source>left behind on another server</source>
+        <translation>auf einem anderen Server zurückgelassen</translation>
+    </message>
+</context>
+<context>
+    <name>TabSet</name>
+    <message>
+        <source>Chat in %1</source>
+        <translation>Chat in %1</translation>
     </message>
 </context>
 <context>
@@ -854,6 +930,17 @@ IRC-Client auf %2</translation>
     </message>
 </context>
 <context>
+    <name>orvex::ClientWindow</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Enter sends the line to the shown tab; a line starting with / is a command</source>
+        <translation>Die Eingabetaste sendet die Zeile an den angezeigten Tab; eine Zeile, die mit / beginnt, ist ein Befehl</translation>
+    </message>
+</context>
+<context>
     <name>orvex::MacroListWindow</name>
     <message>
         <source>Macros List</source>
@@ -884,6 +971,17 @@ IRC-Client auf %2</translation>
     <message>
         <source>Send Lines</source>
         <translation>Zeilen senden</translation>
+    </message>
+</context>
+<context>
+    <name>orvex::SpinButtons</name>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
