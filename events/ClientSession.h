@@ -111,6 +111,15 @@ public:
     const QStringList& RecentLines() const { return recentLines_; }
     void RecordLine(const QString& line);
 
+    // A new private talk opens its tab behind the one shown (the desktop,
+    // where the user may be typing elsewhere), instead of showing it.
+    bool OpensTalksBehind() const { return opensTalksBehind_; }
+    void SetOpensTalksBehind(bool behind) { opensTalksBehind_ = behind; }
+    // Plain text typed in "System" gets an answer saying how to send it
+    // (the desktop), instead of a beep that leaves it in the input line.
+    bool AnswersTextInStatus() const { return answersTextInStatus_; }
+    void SetAnswersTextInStatus(bool answers) { answersTextInStatus_ = answers; }
+
 signals:
     void linkStateChanged(orvex::LinkState link);
     void recentLinesChanged();
@@ -123,6 +132,8 @@ private:
     ReconnectPolicy reconnect_;
     TabList tabs_;
     QStringList recentLines_ = QStringList(kRecentLineCount, QString());
+    bool opensTalksBehind_ = false;
+    bool answersTextInStatus_ = false;
 };
 
 } // namespace orvex

@@ -33,6 +33,9 @@ template <typename Kind> struct TabStep {
 // Opens the tab unless it is open, takes it over from a server left behind,
 // and shows it.
 using OpenAndShowTab = TabStep<struct OpenAndShowTabKind>;
+// The same, but the tab shown so far stays shown; the new one gets its
+// lines as a hidden tab does.
+using OpenTabBehind = TabStep<struct OpenTabBehindKind>;
 // Closes a channel's tab; "System" is shown when it was open.
 using CloseChannelTab = TabStep<struct CloseChannelTabKind>;
 // The user was kicked: the tab stays, marked, and closing it sends no PART.
@@ -141,7 +144,7 @@ struct AnswerCtcp {
 };
 
 using Effect =
-    std::variant<ShowLine, OpenAndShowTab, TakeOverTab, CloseChannelTab, MarkKicked,
+    std::variant<ShowLine, OpenAndShowTab, OpenTabBehind, TakeOverTab, CloseChannelTab, MarkKicked,
                  MarkHighlighted, OwnNickChanged, OwnUserHost, NoteSpeaker, NotifyUser,
                  PlayNewMessageSound, ShowInvitation, SetTopic, AddMember, RemoveMember, RenameMember, SetMemberStatus, ForgetChannel,
                  NamesBegun, AddNamedMembers, NamesEnded, SendPart, AnswerCtcp>;

@@ -64,8 +64,8 @@ void ShowTalk(Effects& effects, const HandlerFacts& facts, const QString& tab,
         NotifyFromTab(effects, facts, tab, said, talk);
 }
 
-// The sender's tab, created and shown on the first message while there is
-// room; "System" when the set is full.
+// The sender's tab, created on the first message while there is room (and
+// shown, unless the session opens talks behind); "System" when the set is full.
 void ShowPrivateMessage(Effects& effects, const HandlerFacts& facts, const QString& sender,
                         const QString& text) {
     if (facts.HasTab(sender)) {
@@ -74,7 +74,10 @@ void ShowPrivateMessage(Effects& effects, const HandlerFacts& facts, const QStri
     } else if (facts.session.Tabs().IsFull()) {
         ShowTalk(effects, facts, StatusTabName.toString(), sender, text, Talk::Private);
     } else {
-        effects.push_back(OpenAndShowTab{sender});
+        if (facts.session.OpensTalksBehind())
+            effects.push_back(OpenTabBehind{sender});
+        else
+            effects.push_back(OpenAndShowTab{sender});
         effects.push_back(
             ShowLine{sender, FormatInfoLine(TextWith(TextId::NowTalkingWith, {sender}))});
         ShowTalk(effects, facts, sender, sender, text, Talk::NewPrivate);

@@ -31,6 +31,14 @@ struct EffectRunner {
         Tabs().TakeOver(effect.name);
         Tabs().Activate(effect.name);
     }
+    // An opened tab is current beside the shown one until a tab is shown.
+    void operator()(const OpenTabBehind& effect) const {
+        const QString shown = Tabs().CurrentName();
+        if (Tabs().Find(effect.name) < 0)
+            Tabs().Open(effect.name);
+        Tabs().TakeOver(effect.name);
+        Tabs().Activate(shown);
+    }
     void operator()(const TakeOverTab& effect) const { Tabs().TakeOver(effect.name); }
     void operator()(const MarkHighlighted& effect) const { Tabs().MarkHighlighted(effect.name); }
     void operator()(const NoteSpeaker& effect) const { Tabs().NoteSpeaker(effect.tab, effect.nick); }

@@ -150,6 +150,9 @@ constexpr std::array kTexts{
     TextEntry{TextId::InvitesYou, QT_TRANSLATE_NOOP("Texts", "* %s invites you to %s")},
     TextEntry{TextId::NewMessages, QT_TRANSLATE_N_NOOP("Texts", "%n new messages in %s")},
     TextEntry{TextId::NewLinesBelow, QT_TRANSLATE_NOOP("Texts", "New messages below")},
+    TextEntry{TextId::NotAChannel,
+              QT_TRANSLATE_NOOP("Texts",
+                                "* Not a channel: use /msg nick text or /quote for a raw line")},
 };
 
 constexpr bool AscendingAndUnique() {

@@ -113,6 +113,7 @@ enum class TextId : int {
     NewMessages = 40505,
     // The desktop's scrollback.
     NewLinesBelow = 40600,
+    NotAChannel = 40601,
 };
 
 // Text `id` in the user's language, a printf-style format ("%s", "%i").

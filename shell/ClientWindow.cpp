@@ -69,6 +69,8 @@ ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
                                   : [](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setWindowTitle(QStringLiteral("Orvex"));
     UseOneLineForm(!IsHandheld(kind));
+    Session().SetOpensTalksBehind(!IsHandheld(kind));
+    Session().SetAnswersTextInStatus(!IsHandheld(kind));
     setWindowIcon(QIcon(AppIconPath()));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -211,7 +213,7 @@ void ClientWindow::ApplyChatSettings() {
     ShowFormattingCodes(settings.ShowColours != 0);
     tabs_.SetLinesKept(settings.LinesKept);
     // A desktop keeps a rolling scrollback; a handheld's small memory the cycle.
-    tabs_.SetScrollback(metrics_.kind == DeviceKind::Desktop ? settings.ScrollbackLines : 0);
+    tabs_.SetScrollback(IsHandheld(metrics_.kind) ? 0 : settings.ScrollbackLines);
 }
 
 void ClientWindow::DestroyWindow() {

@@ -686,6 +686,10 @@
         <translation>Neue Nachrichten unten</translation>
     </message>
     <message>
+        <source>* Not a channel: use /msg nick text or /quote for a raw line</source>
+        <translation>* Kein Kanal: /msg Nick Text sendet eine Nachricht, /quote eine rohe Zeile</translation>
+    </message>
+    <message>
         <source>* Listing channels :</source>
         <translation>* Liste der Channels:</translation>
     </message>

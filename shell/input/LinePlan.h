@@ -29,6 +29,9 @@ struct LineFacts {
     bool tabsFull = false;
     // The Ignore setting's masks, in their order.
     QStringList ignoredMasks;
+    // Plain text typed in "System" is answered with how to send it (the
+    // desktop), instead of the beep that leaves it in the line.
+    bool answersTextInStatus = false;
 };
 
 // A step that needs one text; each kind is a type of its own, so that a

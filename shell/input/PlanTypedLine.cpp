@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/input/TextCommandSupport.h"
 
+#include "resources/TextId.h"
+
 #include <QRegularExpression>
 
 namespace orvex {
@@ -13,6 +15,10 @@ bool IsTextCommand(const QString& line) {
 
 // "System" is no one to talk to.
 LinePlan PlanPlainText(const QString& line, const LineFacts& facts) {
+    if (facts.shownTab == StatusTabName && facts.answersTextInStatus)
+        return {{ShowLine{StatusTabName.toString(), ShowLine::Look::System,
+                          LoadText(TextId::NotAChannel)}},
+                LineEnd::Cleared};
     if (facts.shownTab == StatusTabName)
         return Rejected();
     const QString& tab = facts.shownTab;

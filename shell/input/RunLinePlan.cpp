@@ -156,6 +156,7 @@ LineFacts FactsOf(ClientContext& context, const QString& shownTab) {
         .findTab = [&tabs](const QString& name) { return tabs.Find(name); },
         .tabsFull = tabs.IsFull(),
         .ignoredMasks = IgnoredMasks(context.Settings()),
+        .answersTextInStatus = session.AnswersTextInStatus(),
     };
 }
 

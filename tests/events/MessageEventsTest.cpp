@@ -94,6 +94,22 @@ TEST_F(MessageEventsTest, FirstPrivateMessageOpensAndShowsTheSendersTab) {
         << "the line that opened the talk is its first; notices go by the tab's name";
 }
 
+// On the desktop the user may be typing in another tab: it stays shown, and
+// the new talk is marked and notified.
+TEST_F(MessageEventsTest, AFirstPrivateMessageOpensItsTabBehindWhenTheSessionSaysSo) {
+    context.session.SetOpensTalksBehind(true);
+    context.session.Tabs().Activate("#chan");
+    Feed({":carol!c@h PRIVMSG me :hi"});
+    const int carol = context.session.Tabs().Find("carol");
+    ASSERT_GE(carol, 0);
+    EXPECT_EQ(context.session.Tabs().CurrentName(), "#chan");
+    EXPECT_FALSE(context.session.Tabs().At(static_cast<std::uint32_t>(carol)).isCurrent);
+    EXPECT_TRUE(context.session.Tabs().At(static_cast<std::uint32_t>(carol)).hasUnread);
+    EXPECT_EQ(RecentOf("carol"), (QStringList{FormatInfoLine("* Now talking with carol"),
+                                              Untimed(FormatMessageLine("carol", "hi"))}));
+    EXPECT_EQ(context.notified, QStringList{"carol|carol: hi|first"});
+}
+
 TEST_F(MessageEventsTest, WithTenTabsANewTalkGoesToSystem) {
     for (int i = 3; i < 10; ++i)
         ASSERT_TRUE(context.session.Tabs().Open(QString("#c%1").arg(i)));

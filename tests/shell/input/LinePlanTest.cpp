@@ -306,6 +306,11 @@ TEST(LinePlanTest, TypedAndPastedText) {
     EXPECT_EQ(PlanTypedLine("hi", FactsOn("")), kDropped) << "no tab is shown";
     EXPECT_EQ(PlanTypedLine("hi", FactsOn("System")), recorded("hi", kRejected));
     EXPECT_EQ(PlanTypedLine("a\nb", FactsOn("System")), recorded("a\nb", kRejected));
+    LineFacts desktop = FactsOn("System");
+    desktop.answersTextInStatus = true;
+    EXPECT_EQ(PlanTypedLine("hi", desktop),
+              recorded("hi", Cleared({InSystem(
+                                 "* Not a channel: use /msg nick text or /quote for a raw line")})));
     LineFacts offline = facts;
     offline.connected = false;
     EXPECT_EQ(PlanTypedLine(six, offline), recorded(six, kNotConnected))
