@@ -7,6 +7,7 @@
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
 #include "events/ScramLogin.h"
+#include "events/StrictTransport.h"
 #include "irc/InboundMessage.h"
 #include "events/WireText.h"
 #include "irc/Capabilities.h"
@@ -150,7 +151,7 @@ void Offered(ClientContext& context, const inbound::Capability& cap) {
     if (cap.more)
         return;
     state.offerLines = 0;
-    if (state.registered)
+    if (StrictTransportOffered(context, state.offered) || state.registered)
         return;
     RequestWanted(context, state.offered);
     AfterAnswers(context);
@@ -169,6 +170,11 @@ void Answered(ClientContext& context, const inbound::Capability& cap, bool grant
             state.enabled.removeAll(name);
     }
     AfterAnswers(context);
+}
+
+void NewlyOffered(ClientContext& context, const QMap<QByteArray, QByteArray>& offered) {
+    if (!StrictTransportOffered(context, offered))
+        RequestWanted(context, offered);
 }
 
 void Withdrawn(ClientContext& context, const inbound::Capability& cap) {
@@ -198,7 +204,7 @@ void Capability(ClientContext& context, const inbound::Capability& cap, const De
     else if (subcommand == "NAK")
         Answered(context, cap, false);
     else if (subcommand == "NEW")
-        RequestWanted(context, ParseCapabilityList(cap.list));
+        NewlyOffered(context, ParseCapabilityList(cap.list));
     else if (subcommand == "DEL")
         Withdrawn(context, cap);
 }

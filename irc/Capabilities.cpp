@@ -34,4 +34,23 @@ bool OffersMechanism(const QMap<QByteArray, QByteArray>& offered, QByteArrayView
     return sasl->isEmpty() || sasl->split(',').contains(mechanism.toByteArray());
 }
 
+StsOffer ParseStsOffer(QByteArrayView value) {
+    StsOffer offer;
+    for (const QByteArray& item : value.toByteArray().split(',')) {
+        const qsizetype equals = item.indexOf('=');
+        if (equals <= 0)
+            continue;
+        const QByteArray key = item.first(equals);
+        bool isNumber = false;
+        const qlonglong number = item.sliced(equals + 1).toLongLong(&isNumber);
+        if (!isNumber || number < 0)
+            continue;
+        if (key == "port" && number > 0 && number <= 0xffff)
+            offer.port = static_cast<std::uint16_t>(number);
+        else if (key == "duration")
+            offer.duration = number;
+    }
+    return offer;
+}
+
 } // namespace orvex

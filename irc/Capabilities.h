@@ -5,6 +5,9 @@
 #include <QByteArrayList>
 #include <QMap>
 
+#include <cstdint>
+#include <optional>
+
 namespace orvex {
 
 // The capabilities this client asks for whenever a server offers them; each
@@ -31,5 +34,13 @@ QByteArrayList RemovedCapabilities(QByteArrayView list);
 // The SASL mechanisms an offer names ("sasl=PLAIN,EXTERNAL"); an offer
 // without a value (CAP 3.1 servers) may speak any, so mechanism is asked.
 bool OffersMechanism(const QMap<QByteArray, QByteArray>& offered, QByteArrayView mechanism);
+
+// The value of an "sts" offer ("port=6697,duration=2592000"): each key
+// absent, or not a number it may be, is none; keys unknown are left out.
+struct StsOffer {
+    std::optional<std::uint16_t> port;
+    std::optional<std::int64_t> duration; // seconds
+};
+StsOffer ParseStsOffer(QByteArrayView value);
 
 } // namespace orvex

@@ -46,6 +46,10 @@ struct ConnectionParameters {
     QString accountPassword;
     QString clientCertificate;
     ConnectionProxy proxy;
+    // The host has a strict transport policy: the attempt goes over TLS
+    // (to the policy's port), and a certificate that fails the checks is
+    // refused with no offer to trust it.
+    bool strictTransport = false;
 };
 
 // The connection side's only view of the settings. The settings subsystem

@@ -113,6 +113,13 @@ constexpr std::array kTexts{
     TextEntry{TextId::ServerNotProven,
               QT_TRANSLATE_NOOP("Texts", "* %s could not prove that it knows the account's "
                                          "password; the login was abandoned")},
+    TextEntry{TextId::StrictTransportUpgrade,
+              QT_TRANSLATE_NOOP("Texts", "* %s asks for secure connections only; connecting again "
+                                         "over TLS to port %s")},
+    TextEntry{TextId::StrictTransportUntrusted,
+              QT_TRANSLATE_NOOP("Texts", "* %s asks for secure connections only, so its "
+                                         "certificate must pass the checks; it cannot be trusted "
+                                         "by hand")},
     TextEntry{TextId::UnreadableMessage,
               QT_TRANSLATE_NOOP("Texts",
                                 "* The server sent a %s line that could not be read; such lines "

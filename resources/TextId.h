@@ -83,6 +83,8 @@ enum class TextId : int {
     CapabilitiesTooMany = 40253,
     UserNameRefused = 40254,
     ServerNotProven = 40255,
+    StrictTransportUpgrade = 40256,
+    StrictTransportUntrusted = 40257,
     // A received message that does not fit its command.
     UnreadableMessage = 40290,
     UnknownCommand = 40300,

@@ -8,6 +8,8 @@
 #include "platform/store/RegistryKey.h"
 #include "platform/store/StorePaths.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,6 +58,8 @@ bool ClientSettings::LoadSettings() {
         SndFile = kDefaultSoundFile;
     LoadNetworks(key);
     trustedHosts_ = TrustedHosts::FromText(key.ReadString(u"TrustedHostCerts"_s, u""_s));
+    stsPolicies_ = StsPolicies::FromText(key.ReadString(u"StsPolicies"_s, u""_s));
+    stsPolicies_.DropExpired(QDateTime::currentSecsSinceEpoch());
     T9 = key.ReadNumber(u"T9"_s, T9);
     NewMsgSound = key.ReadNumber(u"NewMsgSound"_s, NewMsgSound);
     ShowColours = key.ReadNumber(u"ShowColours"_s, ShowColours);
@@ -195,6 +199,8 @@ bool ClientSettings::SaveSettings() {
     key.WriteString(kLanguageValue, Language);
     key.WriteNumber(u"ScrollbackLines"_s, ScrollbackLines);
     key.WriteString(u"TrustedHostCerts"_s, trustedHosts_.ToText());
+    stsPolicies_.DropExpired(QDateTime::currentSecsSinceEpoch());
+    key.WriteString(u"StsPolicies"_s, stsPolicies_.ToText());
     WriteNetworks(key, Networks, storedNetworkCount_);
     if (soundFileField_) {
         SndFile = soundFileField_().left(kSoundFileFieldLimit);
@@ -260,7 +266,35 @@ ConnectionParameters ClientSettings::CurrentConnectionParameters() const {
         parameters.clientCertificate.clear();
         parameters.proxy = {};
     }
+    FollowStsPolicy(parameters);
     return parameters;
+}
+
+// The policy changes this attempt only: the stored server keeps its port
+// and its TLS box as the user set them.
+void ClientSettings::FollowStsPolicy(ConnectionParameters& parameters) const {
+    std::optional<std::uint16_t> port =
+        stsPolicies_.PortFor(parameters.server, QDateTime::currentSecsSinceEpoch());
+    const auto upgrade = stsUpgrades_.constFind(parameters.server.toLower());
+    if (!port && upgrade != stsUpgrades_.cend())
+        port = *upgrade;
+    if (!port)
+        return;
+    parameters.strictTransport = true;
+    if (parameters.tls)
+        return;
+    parameters.tls = true;
+    parameters.port = *port;
+}
+
+void ClientSettings::KeepStsPolicy(const QString& host, std::uint16_t port,
+                                   std::int64_t durationSeconds) {
+    stsPolicies_.Keep(host, port, durationSeconds, QDateTime::currentSecsSinceEpoch());
+}
+
+void ClientSettings::UpgradeThisRun(const QString& host, std::uint16_t port) {
+    if (port > 0)
+        stsUpgrades_.insert(host.toLower(), port);
 }
 
 bool ClientSettings::SaveTrafficTotals(std::uint32_t totalSent, std::uint32_t totalReceived) {

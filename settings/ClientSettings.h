@@ -3,6 +3,7 @@
 
 #include "irc/NetworkSettings.h"
 #include "settings/SettingsRecord.h"
+#include "settings/StsPolicies.h"
 #include "settings/TrustedHosts.h"
 
 #include <QString>
@@ -107,6 +108,15 @@ public:
     void UseSessionServer(const SessionServer& server);
     const std::optional<SessionServer>& CurrentSessionServer() const { return session_; }
 
+    // A server's strict transport policy, received over TLS from host on
+    // port: kept for durationSeconds (0 withdraws it) and stored with the
+    // next save. Every attempt to that host then goes over TLS to port,
+    // whatever its server's settings say.
+    void KeepStsPolicy(const QString& host, std::uint16_t port, std::int64_t durationSeconds);
+    // A policy seen in clear text is not kept (anyone on the path could have
+    // sent it); it only sends the attempts of this run over TLS to port.
+    void UpgradeThisRun(const QString& host, std::uint16_t port);
+
     ConnectionParameters CurrentConnectionParameters() const override;
     bool SaveTrafficTotals(std::uint32_t totalSent, std::uint32_t totalReceived) override;
 
@@ -119,7 +129,11 @@ private:
 
     std::function<QString()> soundFileField_;
     std::optional<SessionServer> session_;
+    void FollowStsPolicy(ConnectionParameters& parameters) const;
+
     TrustedHosts trustedHosts_; // "TrustedHostCerts": the session servers' certificates
+    StsPolicies stsPolicies_;   // "StsPolicies"
+    QMap<QString, std::uint16_t> stsUpgrades_; // this run's, by host in lower case
     QString userNick_;          // the stored nick while a session server is in use
     QString sessionNick_;       // the nick the session server gave
     QString lastStoreError_;

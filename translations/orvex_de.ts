@@ -889,6 +889,14 @@
         <source>* %s could not prove that it knows the account&apos;s password; the login was abandoned</source>
         <translation>* %s konnte nicht beweisen, dass es das Passwort des Kontos kennt; die Anmeldung wurde abgebrochen</translation>
     </message>
+    <message>
+        <source>* %s asks for secure connections only; connecting again over TLS to port %s</source>
+        <translation>* %s verlangt ausschließlich sichere Verbindungen; neue Verbindung über TLS zu Port %s</translation>
+    </message>
+    <message>
+        <source>* %s asks for secure connections only, so its certificate must pass the checks; it cannot be trusted by hand</source>
+        <translation>* %s verlangt ausschließlich sichere Verbindungen, daher muss sein Zertifikat die Prüfung bestehen; von Hand vertrauen ist nicht möglich</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -6,6 +6,7 @@
 #include "events/EventIntake.h"
 #include "events/HandlerSupport.h"
 #include "events/SendQueueEvents.h"
+#include "events/StrictTransport.h"
 #include "events/WireText.h"
 #include "irc/MemberList.h"
 #include "platform/store/RegistryKey.h"
@@ -103,7 +104,8 @@ void ClientController::WireConnection() {
 
 void ClientController::HandleEnding(const ConnectionFailure& failure) {
     handle::ConnectionEnded(*this, failure);
-    if (failure.stage == ConnectionFailure::Stage::Untrusted)
+    if (failure.stage == ConnectionFailure::Stage::Untrusted &&
+        !handle::RefusedUnderPolicy(*this, failure))
         OfferTrust(failure);
 }
 

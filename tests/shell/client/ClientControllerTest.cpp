@@ -10,9 +10,14 @@
 #include "settings/ClientSettings.h"
 #include "tests/platform/store/TemporaryStore.h"
 #include "tests/support/LineSocket.h"
+#include "tests/support/TestCertificates.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +38,7 @@ public:
     }
     bool ConfirmSendLines(qsizetype, const QString&) override { return true; }
     bool AskToTrust(const ConnectionParameters&, const ConnectionFailure&) override {
+        ++trustAsked;
         return false;
     }
     void RunConnectCommands(const QStringList& commands) override { ran << commands; }
@@ -44,6 +50,7 @@ public:
     QStringList ran;
     int scrolls = 0;
     int steps = 0;
+    int trustAsked = 0;
     bool ended = false;
 };
 
@@ -63,6 +70,13 @@ protected:
         key.WriteString(QStringLiteral("Nick"), QStringLiteral("me"));
         key.WriteNumber(QStringLiteral("Notify"), 1);
         ASSERT_TRUE(key.Commit());
+        StartController();
+    }
+
+    // A run of the program, from the settings in the store.
+    void StartController() {
+        controller.reset();
+        shown.clear();
         controller = std::make_unique<ClientController>(host, DataConnection::Establish{},
                                                         DataConnection::Release{},
                                                         std::chrono::seconds(5));
@@ -165,6 +179,111 @@ TEST_F(ClientControllerTest, NoticesGoThroughTheHostWhileTheWindowIsInTheBackgro
     controller->Settings().Notify = 0;
     controller->NotifyUser(QStringLiteral("bob"), QStringLiteral("bob: off"), NotifyKind::Line);
     EXPECT_EQ(host.notices.size(), 1) << "turned off";
+}
+
+// A TLS server that states a strict transport policy for its own port in
+// its capabilities and registers whoever ends the negotiation.
+class PolicyServer {
+public:
+    explicit PolicyServer(const CertificateFiles& own) {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(
+            QSslCertificate::fromPath(QString::fromStdString(own.certificate)).first());
+        QFile key(QString::fromStdString(own.key));
+        key.open(QIODevice::ReadOnly);
+        configuration.setPrivateKey(QSslKey(key.readAll(), QSsl::Ec));
+        server_.setSslConfiguration(configuration);
+        QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] {
+            auto* client = qobject_cast<QSslSocket*>(server_.nextPendingConnection());
+            ++registered;
+            QObject::connect(client, &QSslSocket::readyRead, [this, client] { Answer(client); });
+        });
+        server_.listen(QHostAddress::LocalHost);
+    }
+    std::uint16_t port() const { return server_.serverPort(); }
+    int registered = 0; // connections through the handshake
+
+private:
+    void Answer(QSslSocket* client) {
+        while (client->canReadLine()) {
+            const QByteArray line = client->readLine().trimmed();
+            if (line.startsWith("CAP LS"))
+                client->write("CAP * LS :sts=port=" + QByteArray::number(port()) +
+                              ",duration=3600\r\n");
+            else if (line == "CAP END")
+                client->write(":tls.test 001 me :Welcome\r\n:tls.test 422 me :No MOTD\r\n");
+        }
+    }
+
+    QSslServer server_;
+};
+
+class StrictTransportTest : public ClientControllerTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(certificates.IsValid()) << certificates.Log();
+        qputenv("SSL_CERT_FILE", QByteArray::fromStdString(certificates.AuthorityFile()));
+        ClientControllerTest::SetUp();
+    }
+    void TearDown() override { qunsetenv("SSL_CERT_FILE"); }
+
+    TestCertificates certificates;
+};
+
+// A policy heard in clear text sends this run over TLS to its port; the
+// policy the server states there is kept, so the next run never speaks
+// clear text to the host, while the stored server stays as the user set it.
+TEST_F(StrictTransportTest, APolicyOverTlsSendsEveryLaterClearTextStartToTheTlsPort) {
+    const std::optional<CertificateFiles> files = certificates.Make(CertificateKind::Signed);
+    ASSERT_TRUE(files) << certificates.Log();
+    PolicyServer tls(*files);
+    controller->Connect();
+    ASSERT_TRUE(ServeUntil([&] {
+        if (std::optional<LineSocket> accepted = listener.Accept(10ms))
+            server = std::move(*accepted);
+        return server.IsOpen();
+    }));
+    ASSERT_TRUE(ServerReads("CAP LS"));
+    server.SendLine(":srv CAP * LS :sts=port=" + std::to_string(tls.port()));
+    EXPECT_TRUE(ServeUntil([&] { return controller->Session().IsConnected() && tls.registered == 1; }))
+        << "the same run goes over TLS at once";
+    EXPECT_TRUE(Shown("System", "asks for secure connections only; connecting again over TLS"));
+    EXPECT_TRUE(ServeUntil([&] {
+        return controller->Session().Facts().registration.registered;
+    }));
+
+    StartController();
+    controller->Connect();
+    EXPECT_TRUE(ServeUntil([&] { return tls.registered == 2; }))
+        << "a new run, from the store: TLS to the policy's port";
+    EXPECT_TRUE(ServeUntil([&] { return controller->Session().IsConnected(); }));
+    EXPECT_FALSE(listener.Accept(0ms)) << "nothing reached the clear-text port";
+    const NetworkServer stored = controller->Settings().CurrentNetwork().servers.front();
+    EXPECT_EQ(stored.port, listener.port());
+    EXPECT_FALSE(stored.tls);
+}
+
+// Under a policy a certificate that fails the checks cannot be clicked
+// through: no question, a line that says why.
+TEST_F(StrictTransportTest, UnderAPolicyACertificateThatFailsIsNotOfferedForTrust) {
+    const std::optional<CertificateFiles> files = certificates.Make(CertificateKind::SelfSigned);
+    ASSERT_TRUE(files) << certificates.Log();
+    PolicyServer tls(*files);
+    controller->Settings().KeepStsPolicy(QStringLiteral("127.0.0.1"), tls.port(), 3600);
+    controller->Connect();
+    EXPECT_TRUE(ServeUntil([&] {
+        return Shown("System", "its certificate must pass the checks; it cannot be trusted by hand");
+    }));
+    EXPECT_EQ(host.trustAsked, 0);
+    EXPECT_FALSE(listener.Accept(0ms));
+
+    controller->Settings().KeepStsPolicy(QStringLiteral("127.0.0.1"), tls.port(), 0);
+    controller->Connect();
+    EXPECT_TRUE(ServeUntil([&] {
+        if (std::optional<LineSocket> accepted = listener.Accept(10ms))
+            server = std::move(*accepted);
+        return server.IsOpen();
+    })) << "a policy withdrawn (duration 0) leaves the server as stored";
 }
 
 } // namespace
