@@ -8,6 +8,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslConfiguration>
@@ -73,6 +74,18 @@ void UseClientCertificate(QSslConfiguration& configuration, const QString& path)
     configuration.setPrivateKey(key);
 }
 
+QNetworkProxy ProxyOf(const ConnectionProxy& proxy) {
+    const QNetworkProxy::ProxyType type = proxy.kind == ConnectionProxy::Kind::Socks5
+                                              ? QNetworkProxy::Socks5Proxy
+                                              : QNetworkProxy::HttpProxy;
+    QNetworkProxy chosen(type, proxy.host, proxy.port, proxy.user, proxy.password);
+    // The server's name goes to the proxy to resolve, and an HTTP proxy is
+    // asked only to tunnel (CONNECT), never to fetch.
+    chosen.setCapabilities(QNetworkProxy::TunnelingCapability |
+                           QNetworkProxy::HostNameLookupCapability);
+    return chosen;
+}
+
 } // namespace
 
 IrcConnection::IrcConnection(QObject* parent) : QObject(parent) {
@@ -116,6 +129,10 @@ bool IrcConnection::Open(const ConnectionParameters& parameters) {
 QTcpSocket* IrcConnection::MakeSocket() {
     QTcpSocket* socket = parameters_.tls ? new QSslSocket(this) : new QTcpSocket(this);
     socket->setReadBufferSize(kReadBufferBytes);
+    // Without one of its own the socket takes the application's proxy: none,
+    // as Orvex sets none.
+    if (parameters_.proxy.kind != ConnectionProxy::Kind::None)
+        socket->setProxy(ProxyOf(parameters_.proxy));
     connect(socket, &QAbstractSocket::readyRead, this, &IrcConnection::OnReadyRead);
     connect(socket, &QAbstractSocket::errorOccurred, this, &IrcConnection::OnSocketError);
     connect(socket, &QAbstractSocket::disconnected, this, &IrcConnection::OnSocketError);
