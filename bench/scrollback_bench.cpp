@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     for (std::uint32_t i = 0; i < list.Count(); ++i)
         for (const QString& l : tabs.PaneAt(i).view.shownLines)
             chars += l.size();
-    std::printf("fragment characters kept: %lld\n", static_cast<long long>(chars));
+    std::printf("characters of the kept fragments: %lld\n", static_cast<long long>(chars));
     std::printf("seconds to fill: %.2f\n", seconds);
     std::printf("VmRSS with empty tabs: %.1f MiB\nVmRSS full: %.1f MiB\npeak (VmHWM): %.1f MiB\n",
                 before, RssMiB("VmRSS:"), RssMiB("VmHWM:"));
