@@ -67,12 +67,12 @@ struct SendText {
 };
 
 // A line of ours in a tab: as a system line or as an information line.
-struct ShowLine {
+struct ShowOwnLine {
     enum class Look { System, Info };
     QString tab;
     Look look;
     QString text;
-    bool operator==(const ShowLine&) const = default;
+    bool operator==(const ShowOwnLine&) const = default;
 };
 
 // Opens the tab of that name when it is not open yet, and shows it.
@@ -103,7 +103,7 @@ struct CloseShownTab {
 using QuitProgram = TextStep<struct QuitProgramKind>;
 
 using LineStep =
-    std::variant<RecordLine, SendCommand, SendText, ShowLine, OpenTab, CloseTab, RequestNick,
+    std::variant<RecordLine, SendCommand, SendText, ShowOwnLine, OpenTab, CloseTab, RequestNick,
                  IgnoreMask, UnignoreMask, AskToSendLines, CloseShownTab, QuitProgram>;
 
 // How the input line is left once the steps are done.

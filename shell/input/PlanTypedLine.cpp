@@ -16,8 +16,8 @@ bool IsTextCommand(const QString& line) {
 // "System" is no one to talk to.
 LinePlan PlanPlainText(const QString& line, const LineFacts& facts) {
     if (facts.shownTab == StatusTabName && facts.answersTextInStatus)
-        return {{ShowLine{StatusTabName.toString(), ShowLine::Look::System,
-                          LoadText(TextId::NotAChannel)}},
+        return {{ShowOwnLine{StatusTabName.toString(), ShowOwnLine::Look::System,
+                             LoadText(TextId::NotAChannel)}},
                 LineEnd::Cleared};
     if (facts.shownTab == StatusTabName)
         return Rejected();

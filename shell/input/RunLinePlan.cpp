@@ -89,8 +89,8 @@ struct StepRunner {
         if (!SendAndShow(context, step))
             Refuse();
     }
-    void operator()(const ShowLine& step) const {
-        const bool info = step.look == ShowLine::Look::Info;
+    void operator()(const ShowOwnLine& step) const {
+        const bool info = step.look == ShowOwnLine::Look::Info;
         context.Session().Tabs().AppendLine(step.tab, info ? FormatInfoLine(step.text)
                                                            : FormatSysLine(step.text));
     }

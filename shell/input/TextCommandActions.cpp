@@ -37,8 +37,9 @@ std::optional<LinePlan> NoTopicHere(const TypedCommand& command) {
         return LinePlan{};
     if (ShownChannel(command).isEmpty()) {
         const QString& tab = command.facts.shownTab;
-        return LinePlan{{ShowLine{tab, ShowLine::Look::System, LoadText(TextId::TopicNeedsChannel)}},
-                        LineEnd::Dropped};
+        return LinePlan{
+            {ShowOwnLine{tab, ShowOwnLine::Look::System, LoadText(TextId::TopicNeedsChannel)}},
+            LineEnd::Dropped};
     }
     return std::nullopt;
 }

@@ -23,11 +23,11 @@ inline LineStep Send(SendCommand::Verb verb, QStringList arguments) {
 }
 
 inline LineStep ShowInSystem(const QString& text) {
-    return ShowLine{StatusTabName.toString(), ShowLine::Look::System, text};
+    return ShowOwnLine{StatusTabName.toString(), ShowOwnLine::Look::System, text};
 }
 
 inline LineStep ShowInfo(const QString& tab, const QString& text) {
-    return ShowLine{tab, ShowLine::Look::Info, text};
+    return ShowOwnLine{tab, ShowOwnLine::Look::Info, text};
 }
 
 // A line that was meant to go out must not look sent: without a link

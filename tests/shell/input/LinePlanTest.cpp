@@ -22,7 +22,7 @@ void PrintTo(const LinePlan& plan, std::ostream* out) {
                     *out << int(s.verb) << ' ' << words(s.arguments);
                 else if constexpr (std::is_same_v<Step, SendText>)
                     *out << int(s.kind) << ' ' << words({s.target, s.text, s.shownIn});
-                else if constexpr (std::is_same_v<Step, ShowLine>)
+                else if constexpr (std::is_same_v<Step, ShowOwnLine>)
                     *out << int(s.look) << ' ' << words({s.tab, s.text});
                 else if constexpr (std::is_same_v<Step, AskToSendLines>)
                     *out << words(s.lines) << " to " << s.target.toStdString();
@@ -52,10 +52,10 @@ LineStep Raw(const QString& line) {
     return SendCommand{Verb::Raw, {line}};
 }
 LineStep InSystem(const QString& text) {
-    return ShowLine{QStringLiteral("System"), ShowLine::Look::System, text};
+    return ShowOwnLine{QStringLiteral("System"), ShowOwnLine::Look::System, text};
 }
 LineStep Info(const QString& tab, const QString& text) {
-    return ShowLine{tab, ShowLine::Look::Info, text};
+    return ShowOwnLine{tab, ShowOwnLine::Look::Info, text};
 }
 LineStep Says(const QString& target, const QString& text, const QString& shownIn) {
     return SendText{MessageKind::Message, target, text, shownIn};
@@ -214,7 +214,8 @@ TEST(LinePlanTest, TheIgnoreListNeedsNoConnection) {
 
 // Said where it was typed; the line stays for a channel's name.
 const LinePlan kNoTopicInAlice{
-    {ShowLine{"alice", ShowLine::Look::System, "* A topic belongs to a channel: /topic #channel text"}},
+    {ShowOwnLine{"alice", ShowOwnLine::Look::System,
+                 "* A topic belongs to a channel: /topic #channel text"}},
     LineEnd::Dropped};
 
 TEST(LinePlanTest, WhatNeedsAChannelOrAPersonOnOtherTabs) {
@@ -308,9 +309,10 @@ TEST(LinePlanTest, TypedAndPastedText) {
     EXPECT_EQ(PlanTypedLine("a\nb", FactsOn("System")), recorded("a\nb", kRejected));
     LineFacts desktop = FactsOn("System");
     desktop.answersTextInStatus = true;
-    EXPECT_EQ(PlanTypedLine("hi", desktop),
-              recorded("hi", Cleared({InSystem(
-                                 "* Not a channel: use /msg nick text or /quote for a raw line")})));
+    EXPECT_EQ(
+        PlanTypedLine("hi", desktop),
+        recorded("hi", Cleared({InSystem(
+                           "* Not a channel: use /msg nick text or /quote for a raw line")})));
     LineFacts offline = facts;
     offline.connected = false;
     EXPECT_EQ(PlanTypedLine(six, offline), recorded(six, kNotConnected))
