@@ -70,91 +70,69 @@ void ConnectionEnded(ClientContext& context, const ConnectionFailure& failure) {
 // Answered only now, after everything before it in the batch was handled and
 // written to the views, so that a server measuring our lag sees how far
 // behind the handling and the screen are.
-void Ping(ClientContext& context, const inbound::Ping& ping, const Decode&) {
-    context.Session().Tabs().ShowWaitingLines();
-    context.Connection().SendPong(Bytes(ping.token));
+Effects Ping(const inbound::Ping& ping, const HandlerFacts&) {
+    return {AnswerPing{ping.token}};
 }
 
 // A numeric reply says what it says in all its fields after our nick
 // ("CHANTYPES=# NICKLEN=9 are supported by this server", "3 channels
 // formed"); one of a single trailing parameter says that.
-void StatusText(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
+Effects StatusText(const inbound::Numeric& reply, const HandlerFacts& facts) {
     if (!reply.fields.isEmpty()) {
         QStringList words;
         for (const QByteArray& field : reply.fields)
-            words.append(decode(field));
-        ShowInStatusTab(context, FormatSysLine(words.join(u' ')));
-    } else if (reply.trailing) {
-        ShowInStatusTab(context, FormatSysLine(decode(reply.target)));
+            words.append(facts.decode(field));
+        return {ShowLine{StatusTabName.toString(), FormatSysLine(words.join(u' '))}};
     }
+    if (reply.trailing)
+        return {ShowLine{StatusTabName.toString(), FormatSysLine(facts.decode(reply.target))}};
+    return {};
 }
 
-void StatusText(ClientContext& context, const inbound::Other& other, const Decode& decode) {
-    if (other.trailing)
-        ShowInStatusTab(context, FormatSysLine(decode(other.text)));
+Effects StatusText(const inbound::Other& other, const HandlerFacts& facts) {
+    if (!other.trailing)
+        return {};
+    return {ShowLine{StatusTabName.toString(), FormatSysLine(facts.decode(other.text))}};
 }
 
 // The welcome names us as the server registered us: cut short, a fallback
 // for a nick in use, or the one a /nick during registration asked for.
-void Welcome(ClientContext& context, const inbound::Welcome& welcome, const Decode& decode) {
+Effects Welcome(const inbound::Welcome& welcome, const HandlerFacts& facts) {
+    Effects effects;
     if (!welcome.nick.isEmpty())
-        TakeOwnNick(context, decode(welcome.nick));
-    RegistrationDone(context);
+        effects.push_back(OwnNickChanged{facts.decode(welcome.nick)});
+    effects.push_back(Registered{});
     if (!welcome.userHost.isEmpty())
-        context.Session().Facts().ownUserHost = decode(welcome.userHost);
-    StatusText(context, welcome.reply, decode);
+        effects.push_back(OwnUserHost{facts.decode(welcome.userHost)});
+    for (Effect& line : StatusText(welcome.reply, facts))
+        effects.push_back(std::move(line));
+    return effects;
 }
 
 // The open channels are joined again only now: the server says which names
 // are channels (CHANTYPES) after its welcome, and the end of its message of
 // the day (or its lack, 422) ends what it says on registering. A second
 // welcome or a MOTD asked for later joins nothing more.
-void MotdEnded(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
-    if (reply.code == "422")
-        StatusText(context, reply, decode);
-    ConnectionFacts& facts = context.Session().Facts();
-    if (!facts.registration.registered || facts.channelsRejoined)
-        return;
-    facts.channelsRejoined = true;
-    const QStringList rejoined = context.Session().Tabs().RejoinNames(facts.server.channelTypes);
-    for (const QString& channel : rejoined)
-        context.Connection().SendJoin(Bytes(ConvertToWire(context, channel)));
-    JoinOnConnect(context, rejoined);
-    if (const QStringList commands = context.Settings().CommandsOnConnect(); !commands.isEmpty())
-        context.RunConnectCommands(commands);
+Effects MotdEnded(const inbound::Numeric& reply, const HandlerFacts& facts) {
+    Effects effects = reply.code == "422" ? StatusText(reply, facts) : Effects();
+    const ConnectionFacts& connection = facts.session.Facts();
+    if (connection.registration.registered && !connection.channelsRejoined)
+        effects.push_back(
+            RejoinChannels{facts.session.Tabs().RejoinNames(connection.server.channelTypes)});
+    return effects;
 }
 
-// The network's channels, each with its key, after the ones open already;
-// through the connection's pacing, as the rejoins go. A blank or a comma
-// would make a name or a key into several: such an entry is left out.
-void JoinOnConnect(ClientContext& context, const QStringList& rejoined) {
-    const auto fits = [](const QString& word) {
-        return !word.contains(u' ') && !word.contains(u',');
-    };
-    for (const AutoJoinChannel& channel : context.Settings().ChannelsOnConnect()) {
-        const bool open = std::any_of(rejoined.begin(), rejoined.end(), [&](const QString& name) {
-            return IsSameName(context, name, channel.name);
-        });
-        if (open || !IsChannel(context, channel.name) || !fits(channel.name) ||
-            !fits(channel.key))
-            continue;
-        QByteArray argument = ConvertToWire(context, channel.name);
-        if (!channel.key.isEmpty())
-            argument += ' ' + ConvertToWire(context, channel.key);
-        context.Connection().SendJoin(Bytes(argument));
-    }
+Effects HostChange(const inbound::HostChange& change, const HandlerFacts& facts) {
+    if (!facts.IsOwnNick(facts.decode(change.sender)))
+        return {};
+    return {OwnUserHost{facts.decode(change.user) + u'@' + facts.decode(change.host)}};
 }
 
-void HostChange(ClientContext& context, const inbound::HostChange& change, const Decode& decode) {
-    if (IsOwnNick(context, decode(change.sender)))
-        context.Session().Facts().ownUserHost = decode(change.user) + u'@' + decode(change.host);
-}
-
-void ServerOptions(ClientContext& context, const inbound::ServerSupport& support,
-                   const Decode& decode) {
-    ApplyServerOptions(context.Session().Facts().server, support.tokens);
-    FollowCaseMapping(context);
-    StatusText(context, support.reply, decode);
+Effects ServerOptions(const inbound::ServerSupport& support, const HandlerFacts& facts) {
+    Effects effects{TakeServerOptions{support.tokens}};
+    for (Effect& line : StatusText(support.reply, facts))
+        effects.push_back(std::move(line));
+    return effects;
 }
 
 } // namespace orvex::handle

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "events/Effects.h"
+#include "events/HandlerFacts.h"
 #include "irc/InboundMessage.h"
 
 #include <QStringList>
@@ -8,7 +10,6 @@
 namespace orvex {
 
 class ClientContext;
-struct Decode;
 struct ConnectionFailure;
 
 // The connection's own events and the status lines of the server.
@@ -24,26 +25,22 @@ void Connected(ClientContext& context);
 // that no more attempts follow.
 void ConnectionEnded(ClientContext& context, const ConnectionFailure& failure);
 
-void Ping(ClientContext& context, const inbound::Ping& ping, const Decode& decode);
+Effects Ping(const inbound::Ping& ping, const HandlerFacts& facts);
 // Any reply without a handler of its own: a numeric with all its fields
 // after our nick, any other command its trailing text when it has one.
-void StatusText(ClientContext& context, const inbound::Numeric& reply, const Decode& decode);
-void StatusText(ClientContext& context, const inbound::Other& other, const Decode& decode);
+Effects StatusText(const inbound::Numeric& reply, const HandlerFacts& facts);
+Effects StatusText(const inbound::Other& other, const HandlerFacts& facts);
 // The server has registered us: shown like any status line.
-void Welcome(ClientContext& context, const inbound::Welcome& welcome, const Decode& decode);
+Effects Welcome(const inbound::Welcome& welcome, const HandlerFacts& facts);
 // The end of the message of the day (376) or its lack (422, shown): once a
 // registered connection, the channels of the open tabs are joined again,
 // then the network's channels to join on connect, and its commands run.
-void MotdEnded(ClientContext& context, const inbound::Numeric& reply, const Decode& decode);
-// Joins the current network's channels that are not among `rejoined`.
-void JoinOnConnect(ClientContext& context, const QStringList& rejoined);
+Effects MotdEnded(const inbound::Numeric& reply, const HandlerFacts& facts);
 // CHGHOST: a change of our own user or host changes the prefix others see.
-void HostChange(ClientContext& context, const inbound::HostChange& change,
-                const Decode& decode);
+Effects HostChange(const inbound::HostChange& change, const HandlerFacts& facts);
 // The server's options (005): its case mapping decides which names are one;
 // the line shows like any status line.
-void ServerOptions(ClientContext& context, const inbound::ServerSupport& support,
-                   const Decode& decode);
+Effects ServerOptions(const inbound::ServerSupport& support, const HandlerFacts& facts);
 
 } // namespace handle
 } // namespace orvex

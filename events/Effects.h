@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <variant>
 #include <vector>
@@ -133,6 +134,29 @@ struct SendPart {
     QString channel;
     bool operator==(const SendPart&) const = default;
 };
+// A server's PING: the lines waiting for the screen are written first, then
+// the PONG with its token goes out.
+struct AnswerPing {
+    QByteArray token;
+    bool operator==(const AnswerPing&) const = default;
+};
+// The open channels (not the private talks) are joined again, once a
+// connection, then the network's channels to join on connect, and its
+// commands run.
+struct RejoinChannels {
+    QStringList channels;
+    bool operator==(const RejoinChannels&) const = default;
+};
+// The server said what it supports (005): its options, and its case mapping
+// for the member list and the tabs.
+struct TakeServerOptions {
+    QByteArrayList tokens;
+    bool operator==(const TakeServerOptions&) const = default;
+};
+// The welcome came: the registration is done (a login never taken is said).
+struct Registered {
+    bool operator==(const Registered&) const = default;
+};
 // A CTCP answer ("VERSION Orvex ...", without its markers) to the sender's
 // nick byte for byte; it goes out only while the session's limit allows
 // one to that sender.
@@ -147,7 +171,8 @@ using Effect =
     std::variant<ShowLine, OpenAndShowTab, OpenTabBehind, TakeOverTab, CloseChannelTab, MarkKicked,
                  MarkHighlighted, OwnNickChanged, OwnUserHost, NoteSpeaker, NotifyUser,
                  PlayNewMessageSound, ShowInvitation, SetTopic, AddMember, RemoveMember, RenameMember, SetMemberStatus, ForgetChannel,
-                 NamesBegun, AddNamedMembers, NamesEnded, SendPart, AnswerCtcp>;
+                 NamesBegun, AddNamedMembers, NamesEnded, SendPart, AnswerCtcp, AnswerPing,
+                 RejoinChannels, TakeServerOptions, Registered>;
 using Effects = std::vector<Effect>;
 
 } // namespace orvex

@@ -55,7 +55,7 @@ constexpr NumericEntry kNumericTable[] = {
     {"432", handle::NickRefused},   {"433", handle::NickRefused},
     {"437", handle::NickRefused},   {"366", Effecting<handle::NamesEnded>},
     {"375", Effecting<handle::MotdSeparator>}, {"372", Effecting<handle::MotdLine>},
-    {"376", handle::MotdEnded},     {"422", handle::MotdEnded},
+    {"376", Effecting<handle::MotdEnded>}, {"422", Effecting<handle::MotdEnded>},
     {"324", Effecting<handle::ChannelModes>},  {"329", Effecting<handle::ChannelCreated>},
     {"333", Effecting<handle::TopicSetter>},
     {"394", Taken},
@@ -73,7 +73,7 @@ NumericHandler HandlerFor(const QByteArray& code) {
             table.insert(entry.code, entry.handler);
         return table;
     }();
-    return byCode.value(code, handle::StatusText);
+    return byCode.value(code, Effecting<handle::StatusText>);
 }
 
 // A message that does not fit its command reaches no handler. Where a
@@ -104,9 +104,7 @@ struct Dispatch {
     void Run(const Effects& effects) const { RunEffects(context, effects); }
 
     void operator()(const inbound::Malformed& message) const { Unreadable(context, message); }
-    void operator()(const inbound::Other& message) const {
-        handle::StatusText(context, message, decode);
-    }
+    void operator()(const inbound::Other& message) const { Run(handle::StatusText(message, facts)); }
     void operator()(const inbound::Numeric& message) const {
         HandlerFor(message.code)(context, message, decode);
     }
@@ -122,22 +120,16 @@ struct Dispatch {
     void operator()(const inbound::NickChange& message) const { Run(handle::NickChange(message, facts)); }
     void operator()(const inbound::Mode& message) const { Run(handle::Mode(message, facts)); }
     void operator()(const inbound::Topic& message) const { Run(handle::Topic(message, facts)); }
-    void operator()(const inbound::Ping& message) const { handle::Ping(context, message, decode); }
+    void operator()(const inbound::Ping& message) const { Run(handle::Ping(message, facts)); }
     void operator()(const inbound::Capability& message) const {
         handle::Capability(context, message, decode);
     }
     void operator()(const inbound::Authenticate& message) const {
         handle::Authenticate(context, message, decode);
     }
-    void operator()(const inbound::HostChange& message) const {
-        handle::HostChange(context, message, decode);
-    }
-    void operator()(const inbound::Welcome& message) const {
-        handle::Welcome(context, message, decode);
-    }
-    void operator()(const inbound::ServerSupport& message) const {
-        handle::ServerOptions(context, message, decode);
-    }
+    void operator()(const inbound::HostChange& message) const { Run(handle::HostChange(message, facts)); }
+    void operator()(const inbound::Welcome& message) const { Run(handle::Welcome(message, facts)); }
+    void operator()(const inbound::ServerSupport& message) const { Run(handle::ServerOptions(message, facts)); }
     void operator()(const inbound::TopicReply& message) const { Run(handle::TopicReply(message, facts)); }
     void operator()(const inbound::Names& message) const { Run(handle::Names(message, facts)); }
     void operator()(const inbound::Invite& message) const { Run(handle::Invite(message, facts)); }

@@ -6,6 +6,7 @@
 #include "events/ConnectionEvents.h"
 #include "events/HandlerSupport.h"
 #include "events/ReceivedMessage.h"
+#include "events/RunEffects.h"
 #include "events/ScramLogin.h"
 #include "events/StrictTransport.h"
 #include "irc/InboundMessage.h"
@@ -238,8 +239,8 @@ void Authenticate(ClientContext& context, const inbound::Authenticate& request, 
         connection.SendAuthenticate(Bytes(piece));
 }
 
-void LoginEnded(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
-    StatusText(context, reply, decode);
+void LoginEnded(ClientContext& context, const inbound::Numeric& reply, const Decode&) {
+    RunEffects(context, StatusText(reply, FactsFor(context)));
     EndLogin(context);
 }
 
@@ -251,8 +252,8 @@ void LoginFailed(ClientContext& context, const inbound::Numeric& reply, const De
     EndLogin(context);
 }
 
-void NickRefused(ClientContext& context, const inbound::Numeric& reply, const Decode& decode) {
-    StatusText(context, reply, decode);
+void NickRefused(ClientContext& context, const inbound::Numeric& reply, const Decode&) {
+    RunEffects(context, StatusText(reply, FactsFor(context)));
     RegistrationState& state = StateOf(context);
     const ConnectionParameters parameters = context.Settings().CurrentConnectionParameters();
     const int tries = NickTries(parameters.alternativeNicks);

@@ -6,6 +6,7 @@
 #include "conversation/TabList.h"
 #include "events/ClientContext.h"
 #include "events/HandlerSupport.h"
+#include "events/Registration.h"
 #include "events/WireText.h"
 #include "irc/CaseMapping.h"
 #include "irc/IrcConnection.h"
@@ -13,8 +14,32 @@
 #include "resources/TextId.h"
 #include "settings/ClientSettings.h"
 
+#include <algorithm>
+
 namespace orvex {
 namespace {
+
+// The network's channels, each with its key, after the ones open already;
+// through the connection's pacing, as the rejoins go. A blank or a comma
+// would make a name or a key into several: such an entry is left out.
+void JoinOnConnect(ClientContext& context, const QStringList& rejoined) {
+    const auto fits = [](const QString& word) {
+        return !word.contains(u' ') && !word.contains(u',');
+    };
+    for (const AutoJoinChannel& channel : context.Settings().ChannelsOnConnect()) {
+        const bool open = std::any_of(rejoined.begin(), rejoined.end(), [&](const QString& name) {
+            return IsSameName(context, name, channel.name);
+        });
+        if (open || !IsChannel(context, channel.name) || !fits(channel.name) ||
+            !fits(channel.key))
+            continue;
+        QByteArray argument = ConvertToWire(context, channel.name);
+        if (!channel.key.isEmpty())
+            argument += ' ' + ConvertToWire(context, channel.key);
+        context.Connection().SendJoin(Bytes(argument));
+    }
+}
+
 
 struct EffectRunner {
     ClientContext& context;
@@ -97,6 +122,23 @@ struct EffectRunner {
     void operator()(const SendPart& effect) const {
         context.Connection().SendPart(Bytes(ConvertToWire(context, effect.channel)));
     }
+    void operator()(const AnswerPing& effect) const {
+        Tabs().ShowWaitingLines();
+        context.Connection().SendPong(Bytes(effect.token));
+    }
+    void operator()(const RejoinChannels& effect) const {
+        context.Session().Facts().channelsRejoined = true;
+        for (const QString& channel : effect.channels)
+            context.Connection().SendJoin(Bytes(ConvertToWire(context, channel)));
+        JoinOnConnect(context, effect.channels);
+        if (const QStringList commands = context.Settings().CommandsOnConnect(); !commands.isEmpty())
+            context.RunConnectCommands(commands);
+    }
+    void operator()(const TakeServerOptions& effect) const {
+        ApplyServerOptions(context.Session().Facts().server, effect.tokens);
+        FollowCaseMapping(context);
+    }
+    void operator()(const Registered&) const { handle::RegistrationDone(context); }
     void operator()(const AnswerCtcp& effect) const {
         constexpr char kCtcpDelimiter = '\x01';
         if (context.Session().CtcpAnswers().Allow(effect.sender))

@@ -6,6 +6,7 @@
 #include "events/ChannelEvents.h"
 #include "events/ChannelReplies.h"
 #include "events/ClientSession.h"
+#include "events/ConnectionEvents.h"
 #include "events/MessageEvents.h"
 #include "events/NumericReplies.h"
 #include "irc/MemberList.h"
@@ -71,6 +72,16 @@ protected:
                 return handle::Notice(typed, facts);
             else if constexpr (std::is_same_v<Type, inbound::Invite>)
                 return handle::Invite(typed, facts);
+            else if constexpr (std::is_same_v<Type, inbound::Ping>)
+                return handle::Ping(typed, facts);
+            else if constexpr (std::is_same_v<Type, inbound::Welcome>)
+                return handle::Welcome(typed, facts);
+            else if constexpr (std::is_same_v<Type, inbound::ServerSupport>)
+                return handle::ServerOptions(typed, facts);
+            else if constexpr (std::is_same_v<Type, inbound::HostChange>)
+                return handle::HostChange(typed, facts);
+            else if constexpr (std::is_same_v<Type, inbound::Other>)
+                return handle::StatusText(typed, facts);
             else if constexpr (std::is_same_v<Type, inbound::Numeric>)
                 if (numeric != nullptr)
                     return numeric(typed, facts);
