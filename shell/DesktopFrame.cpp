@@ -18,6 +18,9 @@
 #include "shell/NickListView.h"
 #include "shell/KeepingInput.h"
 
+#include <QShortcut>
+#include <QKeySequence>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QAction>
@@ -135,6 +138,10 @@ bool DesktopFrame::Create() {
                      [this] { window_.Choose(CommandId::NickQuery); });
     QObject::connect(nickList_, &NickListView::menuRequested, &window_,
                      [this](const QString&, QPoint globalPos) { OpenNickMenu(globalPos); });
+    auto* nextPart = new QShortcut(QKeySequence(Qt::Key_F6), &window_);
+    QObject::connect(nextPart, &QShortcut::activated, &window_, [this] { MoveFocus(true); });
+    auto* previousPart = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), &window_);
+    QObject::connect(previousPart, &QShortcut::activated, &window_, [this] { MoveFocus(false); });
     return true;
 }
 
@@ -336,8 +343,38 @@ void DesktopFrame::RunDesktopCommand(CommandId command) {
 }
 
 bool DesktopFrame::PartHasKeys() const {
-    return (search_ != nullptr && search_->hasFocus()) ||
-           (nickList_ != nullptr && nickList_->hasFocus());
+    const QWidget* focused = QApplication::focusWidget();
+    // The strip and the chat keep the window's keys unless F6 brought the
+    // focus there: a click into the chat leaves Enter to the input line.
+    return focused != nullptr && (focused == search_ || focused == nickList_ ||
+                                  (focused == keyboardStop_ && focused != window_.InputLine()));
+}
+
+QList<QWidget*> DesktopFrame::FocusStops() const {
+    QList<QWidget*> stops;
+    TabSet& tabs = window_.Tabs();
+    if (tabs.strip != nullptr)
+        stops << tabs.strip;
+    if (tabs.List().Count() > 0) {
+        if (HtmlView* chat = tabs.PaneAt(tabs.List().CurrentIndex()).view.window)
+            stops << chat;
+    }
+    if (nickList_ != nullptr && nickList_->isVisible())
+        stops << nickList_;
+    if (window_.InputLine() != nullptr)
+        stops << window_.InputLine();
+    return stops;
+}
+
+void DesktopFrame::MoveFocus(bool forward) {
+    const QList<QWidget*> stops = FocusStops();
+    if (stops.isEmpty())
+        return;
+    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    const qsizetype count = stops.size();
+    const qsizetype next = at < 0 ? 0 : (at + (forward ? 1 : count - 1)) % count;
+    keyboardStop_ = stops[next];
+    stops[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void DesktopFrame::RestorePlacement(QRect workArea) {

@@ -4,6 +4,7 @@
 #include "resources/CommandId.h"
 #include "shell/HistoryRecall.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -50,9 +51,13 @@ public:
     void RunOnChosenNick(CommandId command);
     // The desktop's own keys: the typed lines' history and the search.
     void RunDesktopCommand(CommandId command);
-    // True while the search or the nick list has the focus: the keys are
-    // theirs then (Enter searches, the arrows move through the nicks).
+    // True while the search, the nick list, the tab strip or the chat has
+    // the focus: the keys are theirs then (Enter searches, the arrows move
+    // through the nicks or the tabs, Tab through the chat's links).
     bool PartHasKeys() const;
+    // F6 and Shift+F6: the focus goes round the tab strip, the shown chat,
+    // the nick list (while shown) and the input line.
+    void MoveFocus(bool forward);
 
     // The last run's size and place, else a first size in the middle of
     // `workArea`.
@@ -66,6 +71,7 @@ public:
     ChatSearch* Search() const { return search_; }
 
 private:
+    QList<QWidget*> FocusStops() const;
     QString ShownChannel() const;
     bool WeAreOperatorIn(const QString& channel) const;
     void OpenNickMenu(QPoint globalPos);
@@ -93,6 +99,7 @@ private:
     QWidget* chatPane_ = nullptr;
     NickListView* nickList_ = nullptr; // all owned by the window
     ChatSearch* search_ = nullptr;
+    QPointer<QWidget> keyboardStop_; // where F6 last put the focus
     HistoryRecall history_;
     QString searchedTab_;
     bool searchWasOpen_ = false;

@@ -111,12 +111,16 @@ QString NickListView::ChosenNick() const {
     return item != nullptr && item->isSelected() ? NickOf(item) : QString();
 }
 
+// The Menu key opens the menu of the chosen row, below its nick.
 void NickListView::contextMenuEvent(QContextMenuEvent* event) {
-    QListWidgetItem* item = itemAt(event->pos());
+    const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
+    QListWidgetItem* item = byKey ? currentItem() : itemAt(event->pos());
     if (item == nullptr)
         return;
     setCurrentItem(item);
-    emit menuRequested(NickOf(item), event->globalPos());
+    const QPoint at = byKey ? viewport()->mapToGlobal(visualItemRect(item).bottomLeft())
+                            : event->globalPos();
+    emit menuRequested(NickOf(item), at);
 }
 
 } // namespace orvex

@@ -8,8 +8,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace orvex {
 namespace {
@@ -167,6 +170,52 @@ TabBar::~TabBar() {
 void TabBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintTabBar(tabs_, painter, width());
+    if (!hasFocus())
+        return;
+    // The focus shows around the shown tab, in the style's own way.
+    for (std::uint32_t i = 0; i < tabs_.List().Count(); ++i) {
+        if (!tabs_.List().At(i).isCurrent)
+            continue;
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = TabBarCellRect(tabs_, static_cast<int>(i)).adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void TabBar::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key != Qt::Key_Left && key != Qt::Key_Right) || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool forward = (key == Qt::Key_Right) != (layoutDirection() == Qt::RightToLeft);
+    if (forward)
+        tabs_.List().SwitchToNext();
+    else
+        tabs_.List().SwitchToPrevious();
+}
+
+void TabBar::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        event->ignore(); // the right button has its own way in, mousePressEvent
+        return;
+    }
+    for (std::uint32_t i = 0; i < tabs_.List().Count(); ++i) {
+        if (tabs_.List().At(i).isCurrent)
+            emit menuRequested(static_cast<int>(i),
+                               mapToGlobal(TabBarCellRect(tabs_, static_cast<int>(i)).bottomLeft()));
+    }
+}
+
+void TabBar::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TabBar::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TabBar::mousePressEvent(QMouseEvent* event) {
