@@ -108,7 +108,38 @@ QString NoticeDestination(const HandlerFacts& facts, const QString& target, cons
         return ours(channel) ? channel : StatusTabName.toString();
     if (!sender.isEmpty() && facts.IsOwnNick(target) && ours(sender))
         return sender;
+    // Our own notice from another client of the account, to a talk open here.
+    if (!sender.isEmpty() && facts.IsOwnNick(sender) && ours(target))
+        return target;
     return StatusTabName.toString();
+}
+
+// A line we wrote from another client of the same account, which a bouncer
+// passes on (znc.in/self-message): shown in the tab it went to, as our own
+// typed lines read there, with no highlight, notice or sound. A private
+// one opens the partner's tab, behind the one shown, since the user is
+// typing elsewhere.
+Effects ShowOwnLine(const HandlerFacts& facts, const QString& target, bool toChannel,
+                    const QString& nick, const QString& text) {
+    Effects effects;
+    QString tab = target;
+    if (!facts.HasTab(target)) {
+        if (toChannel || facts.session.Tabs().IsFull())
+            tab = StatusTabName.toString();
+        else
+            effects.push_back(OpenTabBehind{target});
+    } else if (!toChannel) {
+        effects.push_back(TakeOverTab{target});
+    }
+    if (text.startsWith(kActionPrefix)) {
+        QString action = text.mid(kActionPrefix.size());
+        if (action.endsWith(kCtcpDelimiter))
+            action.chop(1);
+        effects.push_back(ShowLine{tab, FormatActionLine(nick, u"* "_s + action)});
+    } else {
+        effects.push_back(ShowLine{tab, FormatMessageLine(nick, text)});
+    }
+    return effects;
 }
 
 } // namespace
@@ -116,8 +147,13 @@ QString NoticeDestination(const HandlerFacts& facts, const QString& target, cons
 namespace handle {
 
 Effects Privmsg(const inbound::Privmsg& message, const HandlerFacts& facts) {
-    if (message.ctcp && message.ctcp->command != "ACTION")
+    const bool fromUs = facts.IsOwnNick(facts.decode(message.sender));
+    if (message.ctcp && message.ctcp->command != "ACTION") {
+        // Our other client's request to someone else is not ours to answer.
+        if (fromUs && !facts.IsOwnNick(facts.decode(message.target)))
+            return {};
         return CtcpRequest(message, facts);
+    }
     const QString target = facts.decode(message.target);
     const QString sender = facts.decode(message.sender);
     const QString text = facts.decode(message.text);
@@ -127,7 +163,14 @@ Effects Privmsg(const inbound::Privmsg& message, const HandlerFacts& facts) {
     // be closed or typed to by.
     if (sender.isEmpty()) {
         effects.push_back(ShowLine{StatusTabName.toString(), FormatMessageLine(sender, text)});
-    } else if (facts.IsChannel(message.target)) {
+        effects.push_back(PlayNewMessageSound{});
+        return effects;
+    }
+    // To ourselves from ourselves is a note to self, shown as any private
+    // message is.
+    if (fromUs && !facts.IsOwnNick(target))
+        return ShowOwnLine(facts, target, facts.IsChannel(message.target), sender, text);
+    if (facts.IsChannel(message.target)) {
         ShowTalk(effects, facts, target, sender, text, Talk::Channel);
     } else if (facts.IsOwnNick(target)) {
         ShowPrivateMessage(effects, facts, sender, text);

@@ -15,7 +15,7 @@ namespace orvex {
 // "sasl" is asked for apart, only when the slot has a login.
 inline const QByteArrayList kWantedCapabilities = {
     "multi-prefix", "server-time", "message-tags",  "away-notify",      "account-notify",
-    "extended-join", "chghost",    "cap-notify",    "userhost-in-names",
+    "extended-join", "chghost",    "cap-notify",    "userhost-in-names", "znc.in/self-message",
 };
 
 // A server lists its capabilities in a few lines of a few dozen names; a

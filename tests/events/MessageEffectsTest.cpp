@@ -64,6 +64,31 @@ TEST_F(MessageEffectsTest, CtcpRequestsAreSaidAndAnsweredToNicksOnly) {
     });
 }
 
+// Our own lines from another client of the account (a bouncer's
+// self-message) go where they were sent, as typed lines read there, with
+// no highlight, notice or sound; a private one opens the partner's tab
+// behind the one shown, never a tab of our own nick.
+TEST_F(MessageEffectsTest, OurLinesFromAnotherClientGoToTheTabTheyWentTo) {
+    ASSERT_TRUE(session.Tabs().Open("bob"));
+    Check({
+        {":me!m@h PRIVMSG #chan :hi me", {ShowLine{"#chan", Said("me", "hi me")}}},
+        {":ME!m@h PRIVMSG #chan :\x01" "ACTION waves\x01",
+         {ShowLine{"#chan", FormatActionLine("ME", "* waves")}}},
+        {":me!m@h PRIVMSG #closed :x", {ShowLine{"System", Said("me", "x")}}},
+        {":me!m@h PRIVMSG carol :from the phone",
+         {OpenTabBehind{"carol"}, ShowLine{"carol", Said("me", "from the phone")}}},
+        {":me!m@h PRIVMSG bob :again", {TakeOverTab{"bob"}, ShowLine{"bob", Said("me", "again")}}},
+        {":me!m@h PRIVMSG bob :\x01VERSION\x01", {}},
+        {":me!m@h NOTICE bob :noted", {ShowLine{"bob", FormatNoticeLine("me", "noted", false)}}},
+        {":me!m@h NOTICE carol :noted", {ShowLine{"System", FormatNoticeLine("me", "noted", false)}}},
+    });
+    // A note to self stays a private message.
+    Check({{":me!m@h PRIVMSG me :memo",
+            {OpenAndShowTab{"me"}, Info("me", "* Now talking with me"),
+             ShowLine{"me", Said("me", "memo")}, NoteSpeaker{"me", "me"}, NotifyUser{"me", "me: memo", NotifyKind::FirstOfTalk},
+             PlayNewMessageSound{}}}});
+}
+
 TEST_F(MessageEffectsTest, NoticesGoToTheirTalkAndOpenNone) {
     ASSERT_TRUE(session.Tabs().Open("bob"));
     const auto notice = [](const char* tab, const char* nick, const char* text) {

@@ -155,6 +155,7 @@ TEST_F(RegistrationTest, InspircdGrantsTheCapabilitiesAndNamesFollowItsCaseMappi
     QByteArrayList granted = context.session.Facts().registration.enabled;
     std::sort(granted.begin(), granted.end());
     QByteArrayList wanted = kWantedCapabilities;
+    wanted.removeAll("znc.in/self-message"); // a bouncer's, which InspIRCd is not
     std::sort(wanted.begin(), wanted.end());
     EXPECT_EQ(granted, wanted);
     EXPECT_EQ(context.session.Facts().server.network, InspircdServer::kNetwork);
