@@ -190,7 +190,11 @@ QRect DesktopFrame::ViewArea() const {
     return QRect(chatPane_->mapTo(&window_, QPoint(0, 0)), chatPane_->size());
 }
 
+// The hidden splitter still hears of sizes (a picture of the window sends
+// what waits); while the Mobile layout is shown the views are its own.
 void DesktopFrame::PlaceViews() {
+    if (splitter_->isHidden())
+        return;
     const QRect area = ViewArea();
     for (std::uint32_t i = 0; i < window_.Tabs().List().Count(); ++i) {
         if (HtmlView* view = window_.Tabs().TabViewAt(i))

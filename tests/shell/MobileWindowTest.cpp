@@ -176,6 +176,9 @@ TEST_F(MobileWindowTest, TheListShowsEachTabWithItsLastLineAndMarksAndLeadsToIts
     EXPECT_EQ(Mobile().Title()->text(), "#orvex");
     EXPECT_EQ(Mobile().Topic()->text(), "phones and desktops");
     EXPECT_TRUE(window->Tabs().CurrentTabView()->isVisible());
+    // The desktop's hidden parts, sized only when a picture is taken, move no view.
+    window->grab();
+    EXPECT_EQ(window->Tabs().CurrentTabView()->geometry(), Mobile().ViewArea());
     EXPECT_TRUE(window->InputLine()->isVisible());
     EXPECT_FALSE(rows->isVisible());
 
@@ -227,10 +230,13 @@ TEST_F(MobileWindowTest, ADesktopWindowSwitchesLayoutAcrossTheWidthAndKeepsWhatI
         EXPECT_EQ(window->Session().Tabs().Count(), 2u);
         EXPECT_EQ(window->Tabs().CurrentTabView(), view);
         EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+        // What waits of the hidden layout's sizes (a picture sends it) moves nothing.
+        window->grab();
         if (step.mobile) {
             // The chat it showed is the page it shows.
             EXPECT_EQ(Mobile().ShownPage(), MobileFrame::Page::Chat);
             EXPECT_TRUE(view->isVisible());
+            EXPECT_EQ(view->geometry(), Mobile().ViewArea()) << step.width;
         }
     }
 }

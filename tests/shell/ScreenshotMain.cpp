@@ -5,6 +5,7 @@
 #include "platform/html/HtmlView.h"
 #include "platform/store/RegistryKey.h"
 #include "shell/ClientWindow.h"
+#include "shell/MobileFrame.h"
 #include "tests/platform/store/TemporaryStore.h"
 #include "tests/support/DarkPalette.h"
 #include "tests/support/NgircdServer.h"
@@ -64,7 +65,11 @@ void Chat(test::ScriptedPeer& alice, bool formatted) {
                "can you look?\x02");
 }
 
-bool Shoot(DeviceKind kind, const QString& file, bool formatted = false) {
+// What a picture of the Mobile layout shows: its list page or the chat.
+enum class MobilePage { List, Chat };
+
+bool Shoot(DeviceKind kind, const QString& file, bool formatted = false,
+           MobilePage page = MobilePage::Chat) {
     TemporaryStore store;
     test::NgircdServer server;
     if (!server.IsRunning())
@@ -84,6 +89,8 @@ bool Shoot(DeviceKind kind, const QString& file, bool formatted = false) {
         return false;
     if (kind == DeviceKind::Desktop)
         window.resize(1000, 700);
+    if (kind == DeviceKind::Mobile)
+        window.resize(360, 720);
     window.show();
     window.RunCommand(CommandId::Connect);
     Serve(500);
@@ -114,6 +121,14 @@ bool Shoot(DeviceKind kind, const QString& file, bool formatted = false) {
     alice.Send("PRIVMSG me :thanks!");
     Serve(400);
     window.Session().Tabs().Activate(QStringLiteral("#orvex"));
+    if (MobileFrame* mobile = window.Mobile(); mobile != nullptr && kind == DeviceKind::Mobile) {
+        if (page == MobilePage::Chat)
+            mobile->OpenChat(
+                static_cast<std::uint32_t>(window.Session().Tabs().Find(QStringLiteral("#orvex"))));
+        else
+            while (mobile->GoBack()) {
+            }
+    }
     window.InputLine()->setText(QStringLiteral("enjoy"));
     Serve(1200);
     const bool saved = window.grab().save(file);
@@ -139,8 +154,17 @@ int main(int argc, char** argv) {
               true) &&
         Shoot(DeviceKind::PocketPC, folder + QStringLiteral("/chat-formatted-pocketpc.png"), true);
     const bool desktop = Shoot(DeviceKind::Desktop, folder + QStringLiteral("/main-desktop.png"));
-    QApplication::setPalette(WholeWindowDarkPalette());
+    bool mobile = true;
+    for (const bool dark : {false, true}) {
+        if (dark)
+            QApplication::setPalette(WholeWindowDarkPalette());
+        const QString look = dark ? QStringLiteral("-dark.png") : QStringLiteral(".png");
+        mobile = Shoot(DeviceKind::Mobile, folder + QStringLiteral("/mobile-list") + look, false,
+                       MobilePage::List) &&
+                 Shoot(DeviceKind::Mobile, folder + QStringLiteral("/mobile-chat") + look) &&
+                 mobile;
+    }
     const bool desktopDark =
         Shoot(DeviceKind::Desktop, folder + QStringLiteral("/main-desktop-dark.png"));
-    return smartphone && pocketPc && formatted && desktop && desktopDark ? 0 : 1;
+    return smartphone && pocketPc && formatted && desktop && desktopDark && mobile ? 0 : 1;
 }
