@@ -20,15 +20,15 @@ RUN_PACKAGES="
   fonts-dejavu-core
 "
 
-# The test and benchmark libraries, clang's libFuzzer, the IRC servers, the
-# openssl command that makes the TLS tests' certificates, the private D-Bus
+# The test and benchmark libraries, clang's libFuzzer, the IRC servers, a
+# SOCKS5 proxy (Dante) for the connections through one, the openssl command that makes the TLS tests' certificates, the private D-Bus
 # of the tests with a real keyring on it, the checkers of the desktop files,
 # the locales (the German window's test runs in de_DE.UTF-8), and what
 # builds and checks the Debian package.
 TEST_PACKAGES="
   googletest libgtest-dev libgmock-dev libbenchmark-dev locales
   clang libclang-rt-14-dev
-  ngircd inspircd openssl dbus-daemon gnome-keyring sqlite3
+  ngircd inspircd dante-server openssl dbus-daemon gnome-keyring sqlite3
   desktop-file-utils appstream groff-base
   debhelper dpkg-dev lintian
 "
@@ -74,11 +74,12 @@ if [ "${1:-}" = "--test" ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?
   fi
 fi
 
-# The server packages start system daemons on port 6667; the tests start
-# their own servers on free ports and do not need them.
+# The server packages start system daemons (on port 6667, Dante on 1080);
+# the tests start their own servers on free ports and do not need them.
 if [ "${1:-}" = "--test" ] && command -v systemctl >/dev/null 2>&1; then
   systemctl disable --now ngircd >/dev/null 2>&1 || true
   systemctl disable --now inspircd >/dev/null 2>&1 || true
+  systemctl disable --now danted >/dev/null 2>&1 || true
 fi
 
 # One test reaches a server on the IPv6 loopback by a name that has no IPv4

@@ -3,6 +3,7 @@
 // server's name, and a login it asks for.
 #include "irc/IrcConnection.h"
 #include "tests/support/ConnectProxy.h"
+#include "tests/support/DanteProxy.h"
 #include "tests/support/LoopbackConnection.h"
 #include "tests/support/NgircdServer.h"
 
@@ -57,6 +58,21 @@ TEST(ProxyConnection, AnHttpProxyTunnelsToTheServerByItsName) {
     EXPECT_TRUE(proxy.Requests().first().startsWith(
         "CONNECT localhost:" + QByteArray::number(ngircd.port()) + " "))
         << proxy.Requests().first().toStdString();
+}
+
+// A real SOCKS5 proxy, given the server's name to resolve.
+TEST(ProxyConnection, ASocks5ProxyTakesTheConnectionToTheServer) {
+    NgircdServer ngircd;
+    ASSERT_TRUE(ngircd.IsRunning()) << ngircd.Log();
+    DanteProxy dante;
+    ASSERT_TRUE(dante.IsRunning()) << dante.Log();
+    ConnectionParameters parameters = ThroughProxy(ngircd.port(), dante.port());
+    parameters.proxy.kind = ConnectionProxy::Kind::Socks5;
+    const Outcome outcome = Attempt(parameters);
+    EXPECT_TRUE(outcome.welcomed) << (outcome.failure ? outcome.failure->errorText.toStdString()
+                                                      : std::string())
+                                  << dante.Log();
+    EXPECT_NE(dante.Log().find(std::to_string(ngircd.port())), std::string::npos) << dante.Log();
 }
 
 TEST(ProxyConnection, AProxyLoginIsGivenAndAWrongOneEndsTheAttempt) {
