@@ -36,6 +36,10 @@
         <source>The desktop keyring could not be used (%1): passwords saved from now on are kept encrypted in Orvex&apos;s own store.</source>
         <translation>Der Schlüsselbund des Desktops konnte nicht verwendet werden (%1): Passwörter, die ab jetzt gespeichert werden, liegen verschlüsselt in Orvex&apos; eigenem Speicher.</translation>
     </message>
+    <message>
+        <source>it did not answer within %1 s</source>
+        <translation>er hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -475,6 +479,61 @@
     <message>
         <source>Choose the sound file</source>
         <translation>Tondatei auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>the settings store is not open</source>
+        <translation>der Speicher der Einstellungen ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The key file of the stored passwords, %1, could be read by other users (mode %2); it is now yours alone (0600). Passwords kept with it may have been read: consider changing them.</source>
+        <translation>Die Schlüsseldatei der gespeicherten Passwörter, %1, war für andere Benutzer lesbar (Modus %2); jetzt gehört sie nur noch Ihnen (0600). Die damit gespeicherten Passwörter könnten gelesen worden sein: Ändern Sie sie am besten.</translation>
+    </message>
+    <message>
+        <source>The key file of the stored passwords, %1, can be read by other users (mode %2) and could not be made yours alone: %3.</source>
+        <translation>Die Schlüsseldatei der gespeicherten Passwörter, %1, ist für andere Benutzer lesbar (Modus %2) und konnte nicht auf Sie allein beschränkt werden: %3.</translation>
+    </message>
+    <message>
+        <source>the cryptography library could not start</source>
+        <translation>die Kryptografie-Bibliothek konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>cannot create the folder of %1</source>
+        <translation>der Ordner von %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot read the key file %1: %2</source>
+        <translation>die Schlüsseldatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read or create the key file %1</source>
+        <translation>die Schlüsseldatei %1 kann weder gelesen noch angelegt werden</translation>
+    </message>
+    <message>
+        <source>the settings file was damaged and was kept as %1</source>
+        <translation>die Datei der Einstellungen war beschädigt und wurde als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged and could not be read: it was kept as %1, and a new one was started.</source>
+        <translation>Die Datei der Einstellungen war beschädigt und konnte nicht gelesen werden: Sie wurde als %1 aufbewahrt, und eine neue wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot start writing</source>
+        <translation>das Schreiben kann nicht beginnen</translation>
+    </message>
+    <message>
+        <source>cannot write the settings</source>
+        <translation>die Einstellungen können nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

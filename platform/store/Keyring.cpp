@@ -172,7 +172,7 @@ std::shared_ptr<Answer> Ask(State& state, Request request, const QString& entry,
     std::unique_lock lock(answer->mutex);
     const std::chrono::milliseconds limit = Keyring::AnswerLimit();
     if (!answer->finished.wait_for(lock, limit, [&] { return answer->done; })) {
-        Fail(state, QStringLiteral("it did not answer within %1 s").arg(limit.count() / 1000.0));
+        Fail(state, QCoreApplication::translate("Keyring", "it did not answer within %1 s").arg(limit.count() / 1000.0));
         return nullptr;
     }
     return answer;

@@ -5,6 +5,7 @@
 #include "platform/store/SecretBox.h"
 #include "platform/store/SettingsDatabase.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -191,7 +192,7 @@ bool RegistryKey::RemoveSecret(const QString& name) {
 
 bool RegistryKey::Stage(const QString& name, std::optional<StoredValue> value) {
     if (!IsOpen())
-        return Refuse(error_.isEmpty() ? QStringLiteral("the settings store is not open") : error_);
+        return Refuse(error_.isEmpty() ? QCoreApplication::translate("SettingsStore", "the settings store is not open") : error_);
     pending_.insert(name.toLower(), {name, std::move(value)});
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/store/StoreNotices.h"
 #include "platform/store/StorePaths.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -125,7 +126,7 @@ void TellOfOpenKeyFile(const QString& path, const KeyFileRead& read) {
         return;
     const QString mode = u'0' + QString::number(read.openToOthers, 8);
     if (read.chmodError == 0) {
-        AddStoreNotice(QStringLiteral("The key file of the stored passwords, %1, could be read by "
+        AddStoreNotice(QCoreApplication::translate("SettingsStore", "The key file of the stored passwords, %1, could be read by "
                                       "other users (mode %2); it is now yours alone (0600). "
                                       "Passwords kept with it may have been read: consider "
                                       "changing them.")
@@ -138,7 +139,7 @@ void TellOfOpenKeyFile(const QString& path, const KeyFileRead& read) {
     if (!told.contains(path)) {
         told.insert(path);
         AddStoreNotice(
-            QStringLiteral("The key file of the stored passwords, %1, can be read by "
+            QCoreApplication::translate("SettingsStore", "The key file of the stored passwords, %1, can be read by "
                            "other users (mode %2) and could not be made yours alone: "
                            "%3.")
                 .arg(path, mode, QString::fromLocal8Bit(std::strerror(read.chmodError))));
@@ -150,11 +151,11 @@ void TellOfOpenKeyFile(const QString& path, const KeyFileRead& read) {
 std::unique_ptr<SecretBox> SecretBox::ForCurrentUser(QString* problem) {
     const QString path = SecretKeyFilePath();
     if (!SodiumReady()) {
-        *problem = QStringLiteral("the cryptography library could not start");
+        *problem = QCoreApplication::translate("SettingsStore", "the cryptography library could not start");
         return nullptr;
     }
     if (!EnsurePrivateFolder(QFileInfo(path).path())) {
-        *problem = QStringLiteral("cannot create the folder of %1").arg(path);
+        *problem = QCoreApplication::translate("SettingsStore", "cannot create the folder of %1").arg(path);
         return nullptr;
     }
     std::unique_ptr<SecretBox> box(new SecretBox);
@@ -165,7 +166,7 @@ std::unique_ptr<SecretBox> SecretBox::ForCurrentUser(QString* problem) {
         if (read.result == KeyFile::Read)
             return box;
         if (read.result == KeyFile::Unreadable) {
-            *problem = QStringLiteral("cannot read the key file %1: %2")
+            *problem = QCoreApplication::translate("SettingsStore", "cannot read the key file %1: %2")
                            .arg(path, QString::fromLocal8Bit(std::strerror(read.error)));
             return nullptr;
         }
@@ -178,7 +179,7 @@ std::unique_ptr<SecretBox> SecretBox::ForCurrentUser(QString* problem) {
             return box;
         // Another thread or process may have created it meanwhile: read again.
     }
-    *problem = QStringLiteral("cannot read or create the key file %1").arg(path);
+    *problem = QCoreApplication::translate("SettingsStore", "cannot read or create the key file %1").arg(path);
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/store/StoreNotices.h"
 #include "platform/store/StorePaths.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -172,7 +173,7 @@ bool SetAside(const QString& path, QString* keptAs) {
 SettingsDatabase::SettingsDatabase() {
     const QString path = SettingsFilePath();
     if (!EnsurePrivateFolder(QFileInfo(path).path())) {
-        problem_ = QStringLiteral("cannot create the folder of %1").arg(path);
+        problem_ = QCoreApplication::translate("SettingsStore", "cannot create the folder of %1").arg(path);
         qCWarning(lcStore).noquote() << problem_;
         return;
     }
@@ -183,9 +184,9 @@ SettingsDatabase::SettingsDatabase() {
             result = OpenFile(path, false);
             if (result == OpenResult::Usable) {
                 problem_ =
-                    QStringLiteral("the settings file was damaged and was kept as %1").arg(keptAs);
+                    QCoreApplication::translate("SettingsStore", "the settings file was damaged and was kept as %1").arg(keptAs);
                 qCWarning(lcStore).noquote() << problem_;
-                AddStoreNotice(QStringLiteral("The settings file was damaged and could not be "
+                AddStoreNotice(QCoreApplication::translate("SettingsStore", "The settings file was damaged and could not be "
                                               "read: it was kept as %1, and a new one was started.")
                                    .arg(keptAs));
             }
@@ -217,7 +218,7 @@ SettingsDatabase::OpenResult SettingsDatabase::OpenFile(const QString& path, boo
         qCInfo(lcStore).noquote() << "settings file" << path << (readOnly ? "(read only)" : "");
         return OpenResult::Usable;
     }
-    Fail(QStringLiteral("cannot open %1").arg(path));
+    Fail(QCoreApplication::translate("SettingsStore", "cannot open %1").arg(path));
     Close();
     return IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
 }
@@ -263,7 +264,7 @@ std::optional<StoredValue> SettingsDatabase::Read(const QString& keyPath, const 
         return std::nullopt;
     Statement select(db_, kSelect);
     if (!select) {
-        Fail(QStringLiteral("cannot read %1").arg(name));
+        Fail(QCoreApplication::translate("SettingsStore", "cannot read %1").arg(name));
         return std::nullopt;
     }
     select.BindText(1, keyPath.toUtf8());
@@ -277,7 +278,7 @@ bool SettingsDatabase::WriteAll(const QString& keyPath, const std::vector<Change
     if (!db_)
         return false;
     if (!Execute("BEGIN IMMEDIATE")) {
-        Fail(QStringLiteral("cannot start writing"));
+        Fail(QCoreApplication::translate("SettingsStore", "cannot start writing"));
         return false;
     }
     Statement upsert(db_, kUpsert);
@@ -297,7 +298,7 @@ bool SettingsDatabase::WriteAll(const QString& keyPath, const std::vector<Change
     }
     if (ok && Execute("COMMIT"))
         return true;
-    Fail(QStringLiteral("cannot write the settings"));
+    Fail(QCoreApplication::translate("SettingsStore", "cannot write the settings"));
     Execute("ROLLBACK");
     return false;
 }
