@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzz/ServerInput.h"
 
+#include "irc/InboundMessage.h"
 #include "irc/MemberList.h"
 #include "irc/MessageReader.h"
 #include "irc/ProtocolLog.h"
@@ -60,6 +61,25 @@ bool MembersFitTheirLength(const MemberList& members, const IrcMessage& message)
     return true;
 }
 
+// What the typed value promises its handlers: every status change names a
+// nick, and every member of a names reply has one.
+bool TypedKeepsItsPromises(const inbound::Message& typed, const ServerOptions& server) {
+    if (const auto* mode = std::get_if<inbound::Mode>(&typed)) {
+        for (const inbound::ModeChange& change : mode->changes) {
+            if (mode->channel && StatusSymbolOf(server, change.letter) != '\0' &&
+                change.parameter.isEmpty())
+                return false;
+        }
+    }
+    if (const auto* names = std::get_if<inbound::Names>(&typed)) {
+        for (const inbound::NamesMember& member : names->members) {
+            if (member.nick.isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool FeedServerInput(const std::uint8_t* data, std::size_t size) {
@@ -68,6 +88,7 @@ bool FeedServerInput(const std::uint8_t* data, std::size_t size) {
     const std::size_t receiveSize = std::min<std::size_t>(1 + data[0] * 4u, kLargestReceive);
     MessageReader reader;
     MemberList members;
+    ServerOptions server;
     // Each receive is a buffer of exactly its size, so the sanitizers see any
     // access past what was received.
     for (std::size_t at = 1; at < size; at += receiveSize) {
@@ -77,7 +98,10 @@ bool FeedServerInput(const std::uint8_t* data, std::size_t size) {
         for (const IrcMessage& message : reader.Read(receive)) {
             MaskedForLog(message.command + ' ' + message.params.join(' '));
             KeepMembers(members, message);
-            if (!KeepsItsPromises(message) || !MembersFitTheirLength(members, message))
+            if (message.command == "005")
+                ApplyServerOptions(server, ServerOptionTokens(message.params, message.trailing));
+            if (!KeepsItsPromises(message) || !MembersFitTheirLength(members, message) ||
+                !TypedKeepsItsPromises(inbound::Typed(message, server), server))
                 return false;
         }
     }
