@@ -7,6 +7,8 @@
 #include "platform/shell/CommandActions.h"
 #include "platform/shell/MenuBuilder.h"
 #include "shell/DesktopFrame.h"
+#include "shell/MobileFrame.h"
+#include "shell/TouchSizes.h"
 #include "shell/input/InputLineMenu.h"
 
 #include <QAction>
@@ -55,9 +57,20 @@ void ClientWindow::OpenChatViewMenu(QPoint globalPos) {
     if (menu == nullptr)
         return;
     HtmlView* view = tabs_.CurrentTabView();
+    // A finger cannot drag a selection as a mouse does: the press chooses.
+    const bool selected = MobileShown() && view != nullptr && !view->textCursor().hasSelection() &&
+                          MobileFrame::SelectUnderPress(*view, globalPos);
+    if (MobileShown())
+        MakeTouchMenu(*menu);
     menuLink_ = view ? view->LinkAt(globalPos) : QUrl();
+    RefreshCommandStates();
     menu->exec(globalPos);
     menuLink_ = QUrl();
+    if (selected && view != nullptr) {
+        QTextCursor cursor = view->textCursor();
+        cursor.clearSelection();
+        view->setTextCursor(cursor);
+    }
     RefreshCommandStates();
 }
 

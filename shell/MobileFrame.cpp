@@ -26,6 +26,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QSplitter>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -39,10 +41,6 @@ constexpr int kHeaderHeight = 56;
 constexpr int kInputHeight = kTouchRow;
 constexpr int kSuggestionHeight = kTouchTarget + 4;
 constexpr PopupRef kTabPopup{MenuId::TabContext, 0};
-
-// A menu a finger can use: every item at least a touch target high.
-const QString kTouchMenuStyle =
-    QStringLiteral("QMenu::item { min-height: %1px; padding: 4px 24px; }").arg(kTouchTarget - 8);
 
 struct NickAction {
     const char* caption;
@@ -456,16 +454,48 @@ void MobileFrame::OpenMenu(QToolButton* button, bool withTab) {
         popup->setParent(menu.get(), popup->windowFlags());
         menu->addMenu(popup.release());
     }
-    menu->setStyleSheet(kTouchMenuStyle);
+    MakeTouchMenu(*menu);
     window_.RefreshCommandStates();
     menu->exec(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+bool MobileFrame::SelectUnderPress(HtmlView& view, QPoint globalPos) {
+    const QPoint at = view.viewport()->mapFromGlobal(globalPos);
+    QTextCursor cursor = view.cursorForPosition(at);
+    const QTextBlock block = cursor.block();
+    if (!block.isValid() || block.text().isEmpty() ||
+        !view.document()->documentLayout()->blockBoundingRect(block).contains(
+            at + QPoint(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value())))
+        return false;
+    const QString link = view.anchorAt(at);
+    if (link.isEmpty()) {
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    } else {
+        // The characters around the press that carry the same link.
+        const auto linkAt = [&](int position) {
+            QTextCursor probe(view.document());
+            probe.setPosition(position);
+            return probe.charFormat().anchorHref() == link;
+        };
+        int start = cursor.position();
+        int end = start;
+        while (start > block.position() && linkAt(start))
+            --start;
+        while (end < block.position() + block.length() - 1 && linkAt(end + 1))
+            ++end;
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+    }
+    view.setTextCursor(cursor);
+    return true;
 }
 
 void MobileFrame::OpenNickMenu(const QString& nick, QPoint globalPos) {
     if (nick.isEmpty())
         return;
     QMenu menu(&window_);
-    menu.setStyleSheet(kTouchMenuStyle);
+    MakeTouchMenu(menu);
     for (const NickAction& action : kNickActions) {
         const QString command = QString::fromLatin1(action.textCommand);
         menu.addAction(QCoreApplication::translate("Mobile", action.caption), &window_,

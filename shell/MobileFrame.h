@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -18,6 +19,7 @@ class QWidget;
 namespace orvex {
 
 class ClientWindow;
+class HtmlView;
 class NickListView;
 class SuggestionStrip;
 
@@ -49,6 +51,10 @@ public:
     // the list. False where there is no way back (the list).
     bool HandleKey(const QKeyEvent& event);
     bool GoBack();
+    // A long press on the chat with nothing selected selects what it was
+    // on, the link or else the whole line, for the menu's Copy; false when
+    // it was on no text.
+    static bool SelectUnderPress(HtmlView& view, QPoint globalPos);
     // The chat page of the tab at `index`.
     void OpenChat(std::uint32_t index);
     Page ShownPage() const { return page_; }

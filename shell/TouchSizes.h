@@ -2,6 +2,7 @@
 #pragma once
 
 class QAbstractScrollArea;
+class QMenu;
 class QWidget;
 
 namespace orvex {
@@ -14,6 +15,8 @@ inline constexpr int kTouchRow = 48;
 // A list scrolled by dragging it, without a scroll bar too thin to touch,
 // its rows at least kTouchRow high.
 void MakeTouchList(QAbstractScrollArea& list);
+// A menu whose items are each at least a touch target high.
+void MakeTouchMenu(QMenu& menu);
 // A scroll area as the layout wants it: dragged without a bar (touch), or
 // with the bar shown as needed.
 void UseTouchScrolling(QAbstractScrollArea& area, bool touch);

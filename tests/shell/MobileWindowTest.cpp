@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace orvex::test {
@@ -291,6 +292,32 @@ TEST_F(MobileWindowTest, HintsFollowTheLineAndATappedSuggestionCompletesTheNick)
     (*bobby)->click();
     EXPECT_EQ(input->text(), "bobby: ");
     EXPECT_FALSE(Mobile().Suggestions()->isVisible());
+}
+
+// A long press chooses what Copy takes: the link it was on, or the line.
+TEST_F(MobileWindowTest, ALongPressSelectsTheLinkOrTheLineItWasOn) {
+    BuildPhone(QSize(360, 720));
+    Mobile().OpenChat(1);
+    TabList& tabs = window->Session().Tabs();
+    tabs.AppendLine("#orvex", FormatMessageLine("alice", "notes at https://www.example.org/n ok"));
+    tabs.AppendLine("#orvex", FormatMessageLine("bob", "a plain line"));
+    HtmlView* view = window->Tabs().CurrentTabView();
+    QCoreApplication::processEvents();
+    const auto pointAt = [&](const QString& text) {
+        const QTextCursor found = view->document()->find(text);
+        EXPECT_FALSE(found.isNull()) << text.toStdString();
+        QTextCursor inside(view->document());
+        inside.setPosition(found.selectionStart() + 2);
+        return view->viewport()->mapToGlobal(view->cursorRect(inside).center());
+    };
+    ASSERT_TRUE(MobileFrame::SelectUnderPress(*view, pointAt("example")));
+    EXPECT_EQ(view->textCursor().selectedText(), "https://www.example.org/n");
+    ASSERT_TRUE(MobileFrame::SelectUnderPress(*view, pointAt("plain")));
+    EXPECT_TRUE(view->textCursor().selectedText().endsWith("<bob> a plain line"))
+        << view->textCursor().selectedText().toStdString();
+    // Below the last line there is nothing to choose.
+    EXPECT_FALSE(MobileFrame::SelectUnderPress(
+        *view, view->viewport()->mapToGlobal(view->viewport()->rect().bottomLeft() - QPoint(-5, 5))));
 }
 
 TEST_F(MobileWindowTest, SendSendsTheLineAsEnterDoes) {
