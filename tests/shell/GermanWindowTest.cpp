@@ -115,6 +115,21 @@ std::vector<Shown> ShownTexts(const QWidget& root) {
     return texts;
 }
 
+// Only when asked for: pictures of the German widgets, to see that every
+// text fits.
+void SaveScreenshot(QWidget& widget, const char* what) {
+    const QByteArray folder = qgetenv("ORVEX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    static int number = 0;
+    widget.show();
+    QCoreApplication::processEvents();
+    widget.grab().save(QFile::decodeName(folder) +
+                       QStringLiteral("/de-%1-%2.png")
+                           .arg(QString::fromLatin1(what).replace(u' ', u'-'))
+                           .arg(++number));
+}
+
 class GermanWindowTest : public StandInServerFixture {
 protected:
     void SetUp() override {
@@ -138,6 +153,7 @@ protected:
         const LanguageInUse german = German();
         ASSERT_EQ(german.code, "de");
         const std::unique_ptr<QWidget> widget = make();
+        SaveScreenshot(*widget, what);
         const std::vector<Shown> shown = ShownTexts(*widget);
         ASSERT_EQ(shown.size(), english.size()) << "the same widgets in both languages";
         int words = 0;
