@@ -13,6 +13,8 @@ void ClientSession::SetLink(LinkState link) {
 void ClientSession::BeginAttempt(const QString& nick) {
     facts_ = ConnectionFacts();
     facts_.ownNick = nick;
+    if (!listing_.Complete())
+        listing_.End();
     SetLink(LinkState::Connecting);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "conversation/TabList.h"
+#include "events/ChannelListing.h"
 #include "events/CtcpRateLimit.h"
 #include "events/NotificationLimit.h"
 #include "events/ReconnectPolicy.h"
@@ -65,6 +66,9 @@ struct ConnectionFacts {
     QByteArrayList namesUnderway;
     // The commands whose unreadable lines "System" has told of.
     QSet<QByteArray> unreadableCommands;
+    // The lines of each WHOIS under way (by folded nick), shown as one block
+    // at its end.
+    QMap<QByteArray, QStringList> whoisUnderway;
 
     bool operator==(const ConnectionFacts&) const = default;
 };
@@ -106,6 +110,18 @@ public:
     TabList& Tabs() { return tabs_; }
     const TabList& Tabs() const { return tabs_; }
 
+    // The channels of the last LIST, kept across attempts for the window
+    // that shows them.
+    ChannelListing& Listing() { return listing_; }
+    const ChannelListing& Listing() const { return listing_; }
+
+    // How the server's replies read: the handhelds' lines in "System", each
+    // reply as it came, or the desktop's readable form (a WHOIS as one block
+    // in the shown tab, a reply's words once, LIST into the channel list).
+    // The handhelds' lines at start; the window sets it for its layout.
+    bool ReadableReplies() const { return readableReplies_; }
+    void SetReadableReplies(bool readable) { readableReplies_ = readable; }
+
     // The typed lines for Last Messages: always kRecentLineCount entries,
     // oldest first, empty where fewer were typed.
     const QStringList& RecentLines() const { return recentLines_; }
@@ -131,6 +147,8 @@ private:
     NotificationLimit notices_;
     ReconnectPolicy reconnect_;
     TabList tabs_;
+    ChannelListing listing_;
+    bool readableReplies_ = false;
     QStringList recentLines_ = QStringList(kRecentLineCount, QString());
     bool opensTalksBehind_ = false;
     bool answersTextInStatus_ = false;

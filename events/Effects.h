@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "events/ChannelListing.h"
 #include "events/NotificationLimit.h"
 #include "irc/InboundMessage.h"
 
@@ -167,12 +168,36 @@ struct AnswerCtcp {
     bool operator==(const AnswerCtcp&) const = default;
 };
 
+// A WHOIS reply is shown as one block when it ends: each part adds its
+// line to the nick's block under way (a part without a user line before it
+// starts one), and the end shows the block in the shown tab and forgets it.
+struct AddWhoisLine {
+    QByteArray nick;
+    QString fragment;
+    bool operator==(const AddWhoisLine&) const = default;
+};
+struct EndWhois {
+    QByteArray nick;
+    bool operator==(const EndWhois&) const = default;
+};
+
+// The channel list: an entry the server listed (a first one after the end
+// of the last listing starts the list afresh), and the listing's end.
+struct ListChannel {
+    ListedChannel channel;
+    bool operator==(const ListChannel&) const = default;
+};
+struct EndChannelList {
+    bool operator==(const EndChannelList&) const = default;
+};
+
 using Effect =
     std::variant<ShowLine, OpenAndShowTab, OpenTabBehind, TakeOverTab, CloseChannelTab, MarkKicked,
                  MarkHighlighted, OwnNickChanged, OwnUserHost, NoteSpeaker, NotifyUser,
                  PlayNewMessageSound, ShowInvitation, SetTopic, AddMember, RemoveMember, RenameMember, SetMemberStatus, ForgetChannel,
                  NamesBegun, AddNamedMembers, NamesEnded, SendPart, AnswerCtcp, AnswerPing,
-                 RejoinChannels, TakeServerOptions, Registered>;
+                 RejoinChannels, TakeServerOptions, Registered, AddWhoisLine,
+                 EndWhois, ListChannel, EndChannelList>;
 using Effects = std::vector<Effect>;
 
 } // namespace orvex

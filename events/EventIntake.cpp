@@ -12,6 +12,7 @@
 #include "events/IgnoreList.h"
 #include "events/MessageEvents.h"
 #include "events/NumericReplies.h"
+#include "events/ReadableReplies.h"
 #include "events/ReceivedMessage.h"
 #include "events/Registration.h"
 #include "events/RunEffects.h"
@@ -66,14 +67,34 @@ constexpr NumericEntry kNumericTable[] = {
     {"319", Effecting<handle::WhoisChannels>}, {"378", Effecting<handle::WhoisHost>},
 };
 
-NumericHandler HandlerFor(const QByteArray& code) {
-    static const QHash<QByteArray, NumericHandler> byCode = [] {
-        QHash<QByteArray, NumericHandler> table;
-        for (const NumericEntry& entry : kNumericTable)
-            table.insert(entry.code, entry.handler);
-        return table;
-    }();
-    return byCode.value(code, Effecting<handle::StatusText>);
+// Where the replies read in the desktop's form, these take the place of the
+// lines above, and any reply the tables leave shows its words once.
+constexpr NumericEntry kReadableNumericTable[] = {
+    {"311", Effecting<handle::readable::WhoisUser>}, {"312", Effecting<handle::readable::WhoisPart>},
+    {"317", Effecting<handle::readable::WhoisPart>}, {"319", Effecting<handle::readable::WhoisPart>},
+    {"330", Effecting<handle::readable::WhoisPart>}, {"313", Effecting<handle::readable::WhoisPart>},
+    {"378", Effecting<handle::readable::WhoisPart>}, {"671", Effecting<handle::readable::WhoisPart>},
+    {"276", Effecting<handle::readable::WhoisPart>}, {"307", Effecting<handle::readable::WhoisPart>},
+    {"320", Effecting<handle::readable::WhoisPart>}, {"335", Effecting<handle::readable::WhoisPart>},
+    {"338", Effecting<handle::readable::WhoisPart>}, {"318", Effecting<handle::readable::WhoisEnd>},
+    {"301", Effecting<handle::readable::Away>},
+};
+
+template <const auto& entries> QHash<QByteArray, NumericHandler> ByCode() {
+    QHash<QByteArray, NumericHandler> table;
+    for (const NumericEntry& entry : entries)
+        table.insert(entry.code, entry.handler);
+    return table;
+}
+
+NumericHandler HandlerFor(const QByteArray& code, bool readable) {
+    static const QHash<QByteArray, NumericHandler> byCode = ByCode<kNumericTable>();
+    static const QHash<QByteArray, NumericHandler> readableByCode = ByCode<kReadableNumericTable>();
+    if (!readable)
+        return byCode.value(code, Effecting<handle::StatusText>);
+    if (const NumericHandler handler = readableByCode.value(code, nullptr))
+        return handler;
+    return byCode.value(code, Effecting<handle::readable::StatusText>);
 }
 
 // A message that does not fit its command reaches no handler. Where a
@@ -106,7 +127,7 @@ struct Dispatch {
     void operator()(const inbound::Malformed& message) const { Unreadable(context, message); }
     void operator()(const inbound::Other& message) const { Run(handle::StatusText(message, facts)); }
     void operator()(const inbound::Numeric& message) const {
-        HandlerFor(message.code)(context, message, decode);
+        HandlerFor(message.code, context.Session().ReadableReplies())(context, message, decode);
     }
     // Presence and accounts of others (away-notify, account-notify): the
     // member list keeps nicks only, so nothing changes.

@@ -40,6 +40,10 @@ void JoinOnConnect(ClientContext& context, const QStringList& rejoined) {
     }
 }
 
+// A WHOIS block keeps at most this many lines, and this many blocks are
+// under way at once: a server that never ends its WHOIS grows nothing.
+constexpr qsizetype kWhoisLinesKept = 32;
+constexpr qsizetype kWhoisBlocksUnderway = 16;
 
 struct EffectRunner {
     ClientContext& context;
@@ -139,6 +143,20 @@ struct EffectRunner {
         FollowCaseMapping(context);
     }
     void operator()(const Registered&) const { handle::RegistrationDone(context); }
+    void operator()(const AddWhoisLine& effect) const {
+        QMap<QByteArray, QStringList>& underway = context.Session().Facts().whoisUnderway;
+        const QByteArray key = NamesKey(effect.nick);
+        if (!underway.contains(key) && underway.size() >= kWhoisBlocksUnderway)
+            return;
+        QStringList& lines = underway[key];
+        if (lines.size() < kWhoisLinesKept)
+            lines.append(effect.fragment);
+    }
+    void operator()(const EndWhois& effect) const {
+        context.Session().Facts().whoisUnderway.remove(NamesKey(effect.nick));
+    }
+    void operator()(const ListChannel& effect) const { context.Session().Listing().Add(effect.channel); }
+    void operator()(const EndChannelList&) const { context.Session().Listing().End(); }
     void operator()(const AnswerCtcp& effect) const {
         constexpr char kCtcpDelimiter = '\x01';
         if (context.Session().CtcpAnswers().Allow(effect.sender))

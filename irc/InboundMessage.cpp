@@ -236,6 +236,17 @@ constexpr struct {
     {"333", 3, Trailing::Any, About::Channel},     // topic set: #chan setter seconds
     {"366", 1, Trailing::Any, About::Anything},    // end of NAMES: channel
     {"378", 1, Trailing::Any, About::Anything},    // WHOIS host: nick
+    {"301", 2, Trailing::Needed, About::Anything}, // away: nick :text
+    {"330", 2, Trailing::Any, About::Anything},    // WHOIS account: nick account
+    // The other parts of a WHOIS, and its end: about a nick.
+    {"276", 1, Trailing::Any, About::Anything},
+    {"307", 1, Trailing::Any, About::Anything},
+    {"313", 1, Trailing::Any, About::Anything},
+    {"318", 1, Trailing::Any, About::Anything},
+    {"320", 1, Trailing::Any, About::Anything},
+    {"335", 1, Trailing::Any, About::Anything},
+    {"338", 1, Trailing::Any, About::Anything},
+    {"671", 1, Trailing::Any, About::Anything},
 };
 
 bool IsNumericCommand(const QByteArray& command) {

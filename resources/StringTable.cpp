@@ -160,6 +160,21 @@ constexpr std::array kTexts{
     TextEntry{TextId::NotAChannel,
               QT_TRANSLATE_NOOP("Texts",
                                 "* Not a channel: use /msg nick text or /quote for a raw line")},
+    TextEntry{TextId::WhoisBlockUser, QT_TRANSLATE_NOOP("Texts", "* %s is %s")},
+    TextEntry{TextId::WhoisBlockUserNamed, QT_TRANSLATE_NOOP("Texts", "* %s is %s (%s)")},
+    TextEntry{TextId::WhoisBlockChannels, QT_TRANSLATE_NOOP("Texts", "- channels: %s")},
+    TextEntry{TextId::WhoisBlockServer, QT_TRANSLATE_NOOP("Texts", "- server: %s")},
+    TextEntry{TextId::WhoisBlockServerAbout, QT_TRANSLATE_NOOP("Texts", "- server: %s (%s)")},
+    TextEntry{TextId::WhoisBlockAccount, QT_TRANSLATE_NOOP("Texts", "- account: %s")},
+    TextEntry{TextId::WhoisBlockIdle, QT_TRANSLATE_NOOP("Texts", "- idle %s")},
+    TextEntry{TextId::WhoisBlockIdleSignOn, QT_TRANSLATE_NOOP("Texts", "- idle %s, signed on %s")},
+    TextEntry{TextId::WhoisBlockAway, QT_TRANSLATE_NOOP("Texts", "- away: %s")},
+    TextEntry{TextId::IsAway, QT_TRANSLATE_NOOP("Texts", "* %s is away: %s")},
+    // Lengths of time: seconds; minutes and seconds; hours and minutes; days and hours.
+    TextEntry{TextId::DurationSeconds, QT_TRANSLATE_NOOP("Texts", "%s s")},
+    TextEntry{TextId::DurationMinutes, QT_TRANSLATE_NOOP("Texts", "%s min %s s")},
+    TextEntry{TextId::DurationHours, QT_TRANSLATE_NOOP("Texts", "%s h %s min")},
+    TextEntry{TextId::DurationDays, QT_TRANSLATE_NOOP("Texts", "%s d %s h")},
 };
 
 constexpr bool AscendingAndUnique() {

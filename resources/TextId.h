@@ -116,6 +116,21 @@ enum class TextId : int {
     // The desktop's scrollback.
     NewLinesBelow = 40600,
     NotAChannel = 40601,
+    // The desktop's readable replies: a WHOIS as one block, lengths of time.
+    WhoisBlockUser = 40700,
+    WhoisBlockUserNamed = 40701,
+    WhoisBlockChannels = 40702,
+    WhoisBlockServer = 40703,
+    WhoisBlockServerAbout = 40704,
+    WhoisBlockAccount = 40705,
+    WhoisBlockIdle = 40706,
+    WhoisBlockIdleSignOn = 40707,
+    WhoisBlockAway = 40708,
+    IsAway = 40710,
+    DurationSeconds = 40711,
+    DurationMinutes = 40712,
+    DurationHours = 40713,
+    DurationDays = 40714,
 };
 
 // Text `id` in the user's language, a printf-style format ("%s", "%i").

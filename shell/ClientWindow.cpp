@@ -71,6 +71,7 @@ ClientWindow::ClientWindow(DeviceKind kind, ClientServices services)
     UseOneLineForm(!IsHandheld(kind));
     Session().SetOpensTalksBehind(!IsHandheld(kind));
     Session().SetAnswersTextInStatus(!IsHandheld(kind));
+    controller_->Session().SetReadableReplies(!IsHandheld(kind));
     setWindowIcon(QIcon(AppIconPath()));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);

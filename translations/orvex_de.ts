@@ -956,6 +956,62 @@
         <source>* %s asks for secure connections only, so its certificate must pass the checks; it cannot be trusted by hand</source>
         <translation>* %s verlangt ausschließlich sichere Verbindungen, daher muss sein Zertifikat die Prüfung bestehen; von Hand vertrauen ist nicht möglich</translation>
     </message>
+    <message>
+        <source>* %s is %s</source>
+        <translation>* %s ist %s</translation>
+    </message>
+    <message>
+        <source>* %s is %s (%s)</source>
+        <translation>* %s ist %s (%s)</translation>
+    </message>
+    <message>
+        <source>- channels: %s</source>
+        <translation>- Kanäle: %s</translation>
+    </message>
+    <message>
+        <source>- server: %s</source>
+        <translation>- Server: %s</translation>
+    </message>
+    <message>
+        <source>- server: %s (%s)</source>
+        <translation>- Server: %s (%s)</translation>
+    </message>
+    <message>
+        <source>- account: %s</source>
+        <translation>- Konto: %s</translation>
+    </message>
+    <message>
+        <source>- idle %s</source>
+        <translation>- untätig seit %s</translation>
+    </message>
+    <message>
+        <source>- idle %s, signed on %s</source>
+        <translation>- untätig seit %s, angemeldet am %s</translation>
+    </message>
+    <message>
+        <source>- away: %s</source>
+        <translation>- abwesend: %s</translation>
+    </message>
+    <message>
+        <source>* %s is away: %s</source>
+        <translation>* %s ist abwesend: %s</translation>
+    </message>
+    <message>
+        <source>%s s</source>
+        <translation>%s Sek.</translation>
+    </message>
+    <message>
+        <source>%s min %s s</source>
+        <translation>%s Min. %s Sek.</translation>
+    </message>
+    <message>
+        <source>%s h %s min</source>
+        <translation>%s Std. %s Min.</translation>
+    </message>
+    <message>
+        <source>%s d %s h</source>
+        <translation>%s T. %s Std.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
