@@ -70,6 +70,7 @@ void MobileFrame::Create() {
     listHeader_ = CreateListHeader();
     tabRows_ = new QListWidget(&window_);
     tabRows_->setObjectName(QStringLiteral("mobileTabs"));
+    tabRows_->setAccessibleName(QCoreApplication::translate("Mobile", "Conversations"));
     tabRows_->setWordWrap(false);
     tabRows_->setTextElideMode(Qt::ElideRight);
     MakeTouchList(*tabRows_);
