@@ -28,7 +28,7 @@ RUN_PACKAGES="
 TEST_PACKAGES="
   googletest libgtest-dev libgmock-dev libbenchmark-dev locales
   clang libclang-rt-14-dev
-  ngircd inspircd dante-server openssl dbus-daemon gnome-keyring sqlite3
+  ngircd inspircd znc dante-server openssl dbus-daemon gnome-keyring sqlite3
   desktop-file-utils appstream groff-base
   debhelper dpkg-dev lintian
 "
