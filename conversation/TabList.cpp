@@ -162,8 +162,10 @@ void TabList::MarkUnread(std::uint32_t index) {
 
 void TabList::MarkHighlighted(const QString& name) {
     const int found = Find(name);
-    if (found >= 0 && !tabs_[static_cast<std::uint32_t>(found)].isCurrent)
+    if (found >= 0 && !tabs_[static_cast<std::uint32_t>(found)].isCurrent) {
         SetMark(static_cast<std::uint32_t>(found), &ConversationTab::hasHighlight, true);
+        Count(static_cast<std::uint32_t>(found), &ConversationTab::unreadHighlights);
+    }
 }
 
 void TabList::MarkKicked(const QString& name, bool kicked) {
@@ -191,9 +193,12 @@ QString TabList::TopicOf(const QString& name) const {
 }
 
 void TabList::NoteSpeaker(const QString& name, const QString& nick) {
-    ConversationTab* tab = Named(name);
-    if (!tab)
+    const int found = Find(name);
+    if (found < 0)
         return;
+    ConversationTab* tab = &tabs_[static_cast<std::uint32_t>(found)];
+    if (!tab->isCurrent)
+        Count(static_cast<std::uint32_t>(found), &ConversationTab::unreadMessages);
     tab->speakers.removeAll(nick);
     tab->speakers.prepend(nick);
     if (tab->speakers.size() > kSpeakersKept)
@@ -242,6 +247,17 @@ const ConversationTab* TabList::Named(const QString& name) const {
 void TabList::Show(std::uint32_t index) {
     SetMark(index, &ConversationTab::hasUnread, false);
     SetMark(index, &ConversationTab::hasHighlight, false);
+    ConversationTab& tab = tabs_[index];
+    if (tab.unreadMessages != 0 || tab.unreadHighlights != 0) {
+        tab.unreadMessages = 0;
+        tab.unreadHighlights = 0;
+        emit countsChanged(index);
+    }
+}
+
+void TabList::Count(std::uint32_t index, std::uint32_t ConversationTab::* count) {
+    tabs_[index].*count += 1;
+    emit countsChanged(index);
 }
 
 void TabList::SetMark(std::uint32_t index, bool ConversationTab::* mark, bool on) {

@@ -24,6 +24,10 @@ struct ConversationTab {
     bool hasUnread = false;
     // A line named the user while the tab was hidden; cleared when shown.
     bool hasHighlight = false;
+    // Messages (and of them, those that named the user) that came while the
+    // tab was hidden; events are not counted. Cleared when shown.
+    std::uint32_t unreadMessages = 0;
+    std::uint32_t unreadHighlights = 0;
     // Who spoke here lately, the last one first.
     QStringList speakers;
     bool wasKicked = false;
@@ -107,6 +111,7 @@ public:
     void SetTopic(const QString& name, const QString& topic);
     QString TopicOf(const QString& name) const;
     // `nick` spoke in the tab; the last few speakers are kept, last first.
+    // A hidden tab counts it as an unread message.
     void NoteSpeaker(const QString& name, const QString& nick);
     QStringList RecentSpeakers(const QString& name) const;
 
@@ -143,12 +148,15 @@ signals:
     // Unread, highlight, kicked or left behind.
     void marksChanged(std::uint32_t index);
     void topicChanged(std::uint32_t index);
+    // The unread counts of the tab moved.
+    void countsChanged(std::uint32_t index);
 
 private:
     ConversationTab* Named(const QString& name);
     const ConversationTab* Named(const QString& name) const;
     void Show(std::uint32_t index);
     void SetMark(std::uint32_t index, bool ConversationTab::* mark, bool on);
+    void Count(std::uint32_t index, std::uint32_t ConversationTab::* count);
 
     std::array<ConversationTab, MaxTabs> tabs_;
     std::uint32_t count_ = 0;

@@ -160,6 +160,8 @@ constexpr std::array kTexts{
     TextEntry{TextId::NotAChannel,
               QT_TRANSLATE_NOOP("Texts",
                                 "* Not a channel: use /msg nick text or /quote for a raw line")},
+    TextEntry{TextId::UnreadCounts,
+              QT_TRANSLATE_NOOP("Texts", "%s: %s unread messages, %s of them highlights")},
     TextEntry{TextId::WhoisBlockUser, QT_TRANSLATE_NOOP("Texts", "* %s is %s")},
     TextEntry{TextId::WhoisBlockUserNamed, QT_TRANSLATE_NOOP("Texts", "* %s is %s (%s)")},
     TextEntry{TextId::WhoisBlockChannels, QT_TRANSLATE_NOOP("Texts", "- channels: %s")},

@@ -116,6 +116,7 @@ enum class TextId : int {
     // The desktop's scrollback.
     NewLinesBelow = 40600,
     NotAChannel = 40601,
+    UnreadCounts = 40602,
     // The desktop's readable replies: a WHOIS as one block, lengths of time.
     WhoisBlockUser = 40700,
     WhoisBlockUserNamed = 40701,

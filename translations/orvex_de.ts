@@ -753,6 +753,10 @@
         <translation>* Kein Kanal: /msg Nick Text sendet eine Nachricht, /quote eine rohe Zeile</translation>
     </message>
     <message>
+        <source>%s: %s unread messages, %s of them highlights</source>
+        <translation>%s: %s ungelesene Nachrichten, davon %s Hervorhebungen</translation>
+    </message>
+    <message>
         <source>* Listing channels :</source>
         <translation>* Liste der Channels:</translation>
     </message>

@@ -4,9 +4,12 @@
 #include "conversation/views/TabBarAccessible.h"
 #include "conversation/views/TabSet.h"
 #include "conversation/views/ThemeColours.h"
+#include "resources/TextId.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -216,6 +219,26 @@ void TabBar::focusInEvent(QFocusEvent* event) {
 void TabBar::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
+}
+
+bool TabBar::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const TabBarHit hit = TabBarHitAt(tabs_, help->pos().x());
+    if (hit.index >= 0)
+        QToolTip::showText(help->globalPos(), TabBarToolTip(tabs_, hit.index), this);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+QString TabBarToolTip(const TabSet& tabs, int index) {
+    const ConversationTab& tab = tabs.List().At(static_cast<std::uint32_t>(index));
+    if (tab.unreadMessages == 0)
+        return tab.name;
+    return TextWith(TextId::UnreadCounts, {tab.name, QString::number(tab.unreadMessages),
+                                           QString::number(tab.unreadHighlights)});
 }
 
 void TabBar::mousePressEvent(QMouseEvent* event) {

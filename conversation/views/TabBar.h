@@ -42,6 +42,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     TabSet& tabs_;
@@ -61,6 +62,9 @@ struct TabBarHit {
     bool onClose = false;
 };
 TabBarHit TabBarHitAt(const TabSet& tabs, int x);
+// What the tooltip of cell `index` says: the tab's name, and its unread
+// messages and highlights when it has some.
+QString TabBarToolTip(const TabSet& tabs, int index);
 // Where cell `index` is drawn, in strip coordinates.
 QRect TabBarCellRect(const TabSet& tabs, int index);
 void DestroyTabBar(TabSet& tabs);

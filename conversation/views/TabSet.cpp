@@ -56,6 +56,7 @@ void TabSet::FollowList() {
     QObject::connect(&list_, &TabList::currentChanged, &follower_,
                      [this](bool unreadShown) { ShowCurrentPane(unreadShown); });
     QObject::connect(&list_, &TabList::marksChanged, &follower_, [this] { InvalidateStrip(); });
+    QObject::connect(&list_, &TabList::countsChanged, &follower_, [this] { InvalidateStrip(); });
     QObject::connect(
         &list_, &TabList::lineAppended, &follower_,
         [this](std::uint32_t index, const QString& fragment) { ShowLine(index, fragment); });

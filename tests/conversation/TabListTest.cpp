@@ -198,6 +198,37 @@ TEST_F(TabListTest, MarksChangeOnlyOnHiddenTabsAndShowingClearsAllButKicked) {
     EXPECT_FALSE(list.IsKicked("#gone"));
 }
 
+// Messages and highlights are counted apart on hidden tabs; the events of a
+// tab (which say no speaker) are not; showing a tab starts its counts again.
+TEST_F(TabListTest, UnreadCountsAcrossTabSwitches) {
+    Open({"#a", "bob"});
+    ASSERT_TRUE(list.SwitchTo(0));
+    const auto counts = [this](std::uint32_t index) {
+        return std::pair{list.At(index).unreadMessages, list.At(index).unreadHighlights};
+    };
+    list.NoteSpeaker("#a", "alice");
+    list.NoteSpeaker("#A", "carol");
+    list.MarkHighlighted("#a");
+    list.MarkUnread(1); // an event line: marked, not counted
+    list.NoteSpeaker("System", "server");
+    list.NoteSpeaker("nobody", "x");
+    EXPECT_EQ(counts(1), std::pair(2u, 1u));
+    EXPECT_EQ(counts(0), std::pair(0u, 0u)) << "the shown tab counts nothing";
+    EXPECT_EQ(counts(2), std::pair(0u, 0u));
+
+    ASSERT_TRUE(list.SwitchTo(1));
+    EXPECT_EQ(counts(1), std::pair(0u, 0u));
+    list.NoteSpeaker("#a", "alice");
+    EXPECT_EQ(counts(1), std::pair(0u, 0u)) << "read as it comes";
+    list.NoteSpeaker("bob", "bob");
+    list.Activate("System");
+    list.NoteSpeaker("#a", "alice");
+    EXPECT_EQ(counts(1), std::pair(1u, 0u));
+    EXPECT_EQ(counts(2), std::pair(1u, 0u)) << "kept across other switches";
+    list.Activate("bob");
+    EXPECT_EQ(counts(2), std::pair(0u, 0u));
+}
+
 TEST_F(TabListTest, LinesGoToATabByNameInOrderAndAreRefusedWithoutOne) {
     Open({"#a"});
     log.Take();

@@ -184,5 +184,16 @@ TEST_F(TabBarTest, DestroyingTheStripDetachesIt) {
     TabBarTap(tabs, 5, 5);
 }
 
+TEST_F(TabBarTest, TheTooltipOfACellSaysItsUnreadMessagesAndHighlights) {
+    CreateShownLater({"#a"});
+    EXPECT_EQ(TabBarToolTip(tabs, 1), "#a");
+    list.NoteSpeaker("#a", "alice");
+    list.NoteSpeaker("#a", "bob");
+    list.MarkHighlighted("#a");
+    EXPECT_EQ(TabBarToolTip(tabs, 1), "#a: 2 unread messages, 1 of them highlights");
+    list.Activate("#a");
+    EXPECT_EQ(TabBarToolTip(tabs, 1), "#a");
+}
+
 } // namespace
 } // namespace orvex
