@@ -9,8 +9,6 @@
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestCertificates.h"
 
-#include <QFile>
-#include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
 
@@ -400,12 +398,7 @@ class CertificateLoginServer {
 public:
     CertificateLoginServer(const CertificateFiles& own, const QSslCertificate& expected)
         : expected_(expected) {
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setLocalCertificate(
-            QSslCertificate::fromPath(QString::fromStdString(own.certificate)).first());
-        QFile key(QString::fromStdString(own.key));
-        key.open(QIODevice::ReadOnly);
-        configuration.setPrivateKey(QSslKey(key.readAll(), QSsl::Ec));
+        QSslConfiguration configuration = ServingConfiguration(own);
         configuration.setPeerVerifyMode(QSslSocket::QueryPeer);
         server_.setSslConfiguration(configuration);
         QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/TestCertificates.h"
 
+#include <QFile>
+#include <QSslKey>
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -178,6 +181,18 @@ std::string TestCertificates::Log() const {
     std::stringstream text;
     text << log.rdbuf();
     return text.str();
+}
+
+QSslConfiguration ServingConfiguration(const CertificateFiles& files) {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    const QList<QSslCertificate> chain =
+        QSslCertificate::fromPath(QString::fromStdString(files.certificate));
+    if (!chain.isEmpty())
+        configuration.setLocalCertificate(chain.first());
+    QFile key(QString::fromStdString(files.key));
+    if (key.open(QIODevice::ReadOnly))
+        configuration.setPrivateKey(QSslKey(key.readAll(), QSsl::Ec));
+    return configuration;
 }
 
 } // namespace orvex::test

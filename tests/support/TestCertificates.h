@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QString>
 
 #include <optional>
@@ -65,5 +66,9 @@ inline QByteArray Fingerprint(const CertificateFiles& files) {
     return chain.isEmpty() ? QByteArray()
                            : chain.first().digest(QCryptographicHash::Sha256).toHex();
 }
+
+// The configuration of a TLS server of Qt's own (QSslServer) that shows the
+// files' certificate with its key.
+QSslConfiguration ServingConfiguration(const CertificateFiles& files);
 
 } // namespace orvex::test

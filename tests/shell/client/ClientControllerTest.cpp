@@ -14,8 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
 
@@ -186,13 +184,7 @@ TEST_F(ClientControllerTest, NoticesGoThroughTheHostWhileTheWindowIsInTheBackgro
 class PolicyServer {
 public:
     explicit PolicyServer(const CertificateFiles& own) {
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setLocalCertificate(
-            QSslCertificate::fromPath(QString::fromStdString(own.certificate)).first());
-        QFile key(QString::fromStdString(own.key));
-        key.open(QIODevice::ReadOnly);
-        configuration.setPrivateKey(QSslKey(key.readAll(), QSsl::Ec));
-        server_.setSslConfiguration(configuration);
+        server_.setSslConfiguration(ServingConfiguration(own));
         QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] {
             auto* client = qobject_cast<QSslSocket*>(server_.nextPendingConnection());
             ++registered;
