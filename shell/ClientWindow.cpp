@@ -108,7 +108,7 @@ bool ClientWindow::Create() {
     if (mobile_)
         mobile_->Create();
     CreateStatusTab();
-    controller_->Start(metrics_.IsSmartphone());
+    controller_->Start(metrics_.kind == DeviceKind::PocketPC);
     ApplyChatSettings();
     FollowInputLine();
     RefreshCommandStates();

@@ -44,10 +44,10 @@ MemberList& ClientController::Members() {
     return network_->members;
 }
 
-void ClientController::Start(bool smartphone) {
+void ClientController::Start(bool pocketPc) {
     LoadTrafficTotals();
     ClientSettings& settings = Settings();
-    settings.UseDeviceDefaults(smartphone);
+    settings.UseDeviceDefaults(pocketPc);
     if (!settings.LoadSettings())
         ShowStatusError(TextId::SettingsNotRead, settings.LastStoreError());
     ShowStoreNotices();

@@ -69,7 +69,7 @@ public:
     // The traffic totals and the settings (with the device's defaults) are
     // read, and the connection's events reach the handlers; a failed read is
     // said in "System", which must be open.
-    void Start(bool smartphone);
+    void Start(bool pocketPc);
     // The tabs go, the connection closes and the totals are kept; once.
     void Shutdown();
     bool IsShutDown() const { return shutDown_; }

@@ -119,6 +119,19 @@ TEST_F(TimerTest, SleepIsHeldOffWhileConnectedWithTheOptionOnAndGivenBackWhenThe
     EXPECT_EQ(keepAwake.changes, 0);
 }
 
+// With nothing stored, only the Pocket PC layout keeps the system awake.
+TEST_F(TimerTest, KeepingAwakeIsOnByDefaultInThePocketPcLayoutOnly) {
+    const std::pair<DeviceKind, std::uint32_t> cases[] = {
+        {DeviceKind::PocketPC, 1}, {DeviceKind::Smartphone, 0}, {DeviceKind::Desktop, 0}};
+    for (const auto& [kind, expected] : cases) {
+        window.reset();
+        StoredSettings nothingStored;
+        nothingStored.preventSuspend = std::nullopt;
+        ASSERT_NO_FATAL_FAILURE(Build(kind, nothingStored));
+        EXPECT_EQ(window->Settings().PreventSuspend, expected) << int(kind);
+    }
+}
+
 // The Smartphone layout hides the option and has no keep-awake, so a stored
 // "on" must not hold the system awake with no way to turn it off.
 TEST_F(TimerTest, TheSmartphoneLayoutNeverHoldsSleepOff) {

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,7 @@ struct StoredSettings {
     std::uint32_t codePage = 65001;
     QString nick = QStringLiteral("me");
     std::uint32_t newMsgSound = 0;
-    std::uint32_t preventSuspend = 1;
+    std::optional<std::uint32_t> preventSuspend = 1; // nothing: not stored
     std::uint32_t tls = 0;
 };
 
@@ -151,8 +152,12 @@ inline void WriteStore(const StoredSettings& stored) {
     first.codePage = stored.codePage;
     settings.Nick = stored.nick;
     settings.NewMsgSound = stored.newMsgSound;
-    settings.PreventSuspend = stored.preventSuspend;
+    settings.PreventSuspend = stored.preventSuspend.value_or(0);
     ASSERT_TRUE(settings.SaveSettings()) << settings.LastStoreError().toStdString();
+    if (!stored.preventSuspend) {
+        RegistryKey key;
+        ASSERT_TRUE(key.Remove(QStringLiteral("PreventSuspend")) && key.Commit());
+    }
 }
 
 // A real main window on a store of its own, with the sound and the
