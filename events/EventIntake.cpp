@@ -77,7 +77,8 @@ constexpr NumericEntry kReadableNumericTable[] = {
     {"276", Effecting<handle::readable::WhoisPart>}, {"307", Effecting<handle::readable::WhoisPart>},
     {"320", Effecting<handle::readable::WhoisPart>}, {"335", Effecting<handle::readable::WhoisPart>},
     {"338", Effecting<handle::readable::WhoisPart>}, {"318", Effecting<handle::readable::WhoisEnd>},
-    {"301", Effecting<handle::readable::Away>},
+    {"301", Effecting<handle::readable::Away>},      {"321", Taken},
+    {"322", Effecting<handle::readable::ListItem>},  {"323", Effecting<handle::readable::ListEnd>},
 };
 
 template <const auto& entries> QHash<QByteArray, NumericHandler> ByCode() {

@@ -112,6 +112,8 @@ enum class CommandId : int {
     FindInChat = 40216,
     // The desktop tab strip's menu: leave the shown channel.
     PartTab = 40217,
+    // The desktop's window of the server's channels (LIST).
+    ChannelList = 40218,
     Copy = 57634,
     Cut = 57635,
     Paste = 57637,

@@ -90,6 +90,8 @@ constexpr std::array kDesktopServer{
     Item(CommandId::Connect, QT_TRANSLATE_NOOP("Menus", "&Connect")),
     Item(CommandId::Disconnect, QT_TRANSLATE_NOOP("Menus", "&Disconnect")),
     Separator(),
+    Item(CommandId::ChannelList, QT_TRANSLATE_NOOP("Menus", "Channel &List...")),
+    Separator(),
     Item(CommandId::Preferences, QT_TRANSLATE_NOOP("Menus", "&Preferences..."), "Ctrl+,"),
     Item(CommandId::TrafficCounter, QT_TRANSLATE_NOOP("Menus", "&Traffic Counter...")),
     Separator(),

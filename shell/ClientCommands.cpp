@@ -84,6 +84,7 @@ struct CommandTable {
              TrafficCounterDialog(w.Connection().Traffic(), w.metrics_.kind, &w).exec();
          }},
         {CommandId::QuickHelp, [](ClientWindow& w) { w.QuickHelpCommand(); }},
+        {CommandId::ChannelList, [](ClientWindow& w) { w.ChannelListCommand(); }},
         {CommandId::CopyFromView, [](ClientWindow& w) { CopySelection(w.tabs_.CurrentTabView()); }},
         {CommandId::PasteViewToInput,
          [](ClientWindow& w) { CopySelectionToInput(w.tabs_.CurrentTabView(), w.inputLine_); }},

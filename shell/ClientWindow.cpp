@@ -263,6 +263,7 @@ void ClientWindow::FollowEachStep() {
     FollowKeepAwake();
     RefreshCommandStates();
     RefreshDesktop();
+    FollowChannelListing();
 }
 
 // The inhibitor asks the bus only on a change. The Smartphone layout has no

@@ -23,6 +23,7 @@ class QLineEdit;
 namespace orvex {
 
 class CommandActions;
+class ChannelListWindow;
 class DesktopFrame;
 class MobileFrame;
 
@@ -146,6 +147,10 @@ private:
     void AddToMacrosCommand();
     void SelectMacrosCommand();
     void QuickHelpCommand();
+    // Shows the channel list, asking the server for it when none was listed.
+    void ChannelListCommand();
+    // A listing begun (by /list too) shows the channel list window.
+    void FollowChannelListing();
     void ToggleAutoScroll();
 
     DisplayMetrics metrics_;
@@ -166,6 +171,8 @@ private:
     QFont inputFont_;
     MacroListDialog macroDialog_;
     bool autoScroll_ = true;
+    ChannelListWindow* channelList_ = nullptr; // owned by the window, made when first shown
+    std::uint64_t listingSeen_ = 0;            // the listing's generation it followed
     bool destroyed_ = false;
     bool translatingKey_ = false;
     std::uint64_t soundBatch_ = 0; // the batch that last rang

@@ -10,7 +10,9 @@
 #include "settings/dialogs/TrustCertificateDialog.h"
 #include "settings/dialogs/UsersListDialog.h"
 #include "settings/preferences/PreferencesDialog.h"
+#include "shell/ChannelListWindow.h"
 #include "shell/HelpFile.h"
+#include "shell/KeepingInput.h"
 #include "shell/input/ConnectCommands.h"
 #include "shell/input/InputLine.h"
 
@@ -52,6 +54,37 @@ void ClientWindow::QuickHelpCommand() {
     const QString path = HelpFilePath();
     if (!path.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void ClientWindow::ChannelListCommand() {
+    if (channelList_ == nullptr) {
+        channelList_ = new ChannelListWindow(
+            Session().Listing(),
+            {[this] {
+                 Session().Listing().Begin();
+                 RunTextCommandKeepingInput(*this, QStringLiteral("/list"));
+             },
+             [this] { return Session().IsConnected(); },
+             [this](const QString& channel) {
+                 RunTextCommandKeepingInput(*this, QStringLiteral("/join ") + channel);
+             }},
+            this);
+    }
+    const ChannelListing& listing = Session().Listing();
+    if (Session().IsConnected() && listing.Complete() && listing.Generation() == 0) {
+        Session().Listing().Begin();
+        RunTextCommandKeepingInput(*this, QStringLiteral("/list"));
+    }
+    listingSeen_ = listing.Generation();
+    channelList_->Open();
+}
+
+void ClientWindow::FollowChannelListing() {
+    if (destroyed_ || Session().Listing().Generation() == listingSeen_)
+        return;
+    listingSeen_ = Session().Listing().Generation();
+    if (channelList_ == nullptr || !channelList_->isVisible())
+        ChannelListCommand();
 }
 
 void ClientWindow::ToggleAutoScroll() {

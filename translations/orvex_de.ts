@@ -315,6 +315,10 @@
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
+    <message>
+        <source>Channel &amp;List...</source>
+        <translation>&amp;Kanalliste...</translation>
+    </message>
 </context>
 <context>
     <name>Mobile</name>
@@ -1055,6 +1059,62 @@
 IRC client on %2</source>
         <translation>Orvex %1
 IRC-Client auf %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvex::ChannelListModel</name>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+</context>
+<context>
+    <name>orvex::ChannelListWindow</name>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>Kanalliste</translation>
+    </message>
+    <message>
+        <source>Find in names and topics</source>
+        <translation>In Namen und Themen suchen</translation>
+    </message>
+    <message>
+        <source>at least </source>
+        <translation>mindestens </translation>
+    </message>
+    <message>
+        <source> users</source>
+        <translation> Benutzer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n Kanal</numerusform>
+            <numerusform>%n Kanäle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n channels</source>
+        <translation>
+            <numerusform>%1 von %n Kanal</numerusform>
+            <numerusform>%1 von %n Kanälen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, more arriving</source>
+        <translation>, weitere kommen</translation>
     </message>
 </context>
 <context>

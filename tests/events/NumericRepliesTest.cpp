@@ -166,5 +166,27 @@ TEST_F(ReadableRepliesTest, AnAwayReplyGoesWhereTheTalkIs) {
               (QStringList{FormatInfoLine("* carol is away: in a meeting")}));
 }
 
+// LIST goes into the session's channel list, formatting stripped, and the
+// first entry after an end begins a new listing.
+TEST_F(ReadableRepliesTest, ListRepliesFillTheChannelList) {
+    const std::uint32_t systemLines = LinesOf("System");
+    Feed({":irc.orvex.test 321 me Channel :Users  Name", ":irc.orvex.test 322 me #tea 5 :\x02" "all\x02 about tea",
+          ":irc.orvex.test 322 me #quiet 1 :", ":irc.orvex.test 322 me #bare"});
+    const ChannelListing& listing = context.session.Listing();
+    EXPECT_FALSE(listing.Complete());
+    Feed({":irc.orvex.test 323 me :End of LIST"});
+    EXPECT_TRUE(listing.Complete());
+    EXPECT_EQ(listing.Entries(), (QList<ListedChannel>{{"#tea", 5, "all about tea"},
+                                                       {"#quiet", 1, ""},
+                                                       {"#bare", 0, ""}}));
+    EXPECT_EQ(LinesOf("System"), systemLines);
+    const std::uint64_t generation = listing.Generation();
+    Feed({":irc.orvex.test 322 me #new 2 :x", ":irc.orvex.test 323 me :End of LIST"});
+    EXPECT_EQ(listing.Entries(), (QList<ListedChannel>{{"#new", 2, "x"}}));
+    EXPECT_GT(listing.Generation(), generation);
+    Feed({":irc.orvex.test 323 me :End of LIST"});
+    EXPECT_TRUE(listing.Entries().isEmpty());
+}
+
 } // namespace
 } // namespace orvex::test

@@ -130,6 +130,7 @@ const std::vector<Expected> kExpected = {
     {CommandId::PreviousTab, kAfterFirstTab},
     {CommandId::FindInChat, kAlways},
     {CommandId::PartTab, kOnChannelTab},
+    {CommandId::ChannelList, kAlways},
     {CommandId::NickQuery, kNever},
     {CommandId::NickWhois, kNever},
     {CommandId::NickOp, kNever},
