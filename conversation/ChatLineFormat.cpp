@@ -23,6 +23,7 @@ namespace {
 // Lines are formatted on the UI thread only.
 bool showFormattingCodes = true;
 bool oneLineForm = false;
+QString chosenTimeFormat; // empty: the locale's
 
 // Far enough apart to tell nicks apart, each dark enough to read on white.
 constexpr const char* kNickColours[] = {
@@ -34,6 +35,11 @@ constexpr const char* kNickColours[] = {
 QString TimeStamp() {
     const QString time = TimeOfDayText();
     return time.isEmpty() ? QString() : u"<span class=\"time\">["_s + time + u"]</span> "_s;
+}
+
+// The one-line form stamps every line; the handhelds' two lines only talk.
+QString EventStamp() {
+    return oneLineForm ? TimeStamp() : QString();
 }
 
 QString ColouredNick(const QString& nick) {
@@ -55,6 +61,10 @@ void ShowFormattingCodes(bool show) {
 
 void UseOneLineForm(bool oneLine) {
     oneLineForm = oneLine;
+}
+
+void UseTimeStampFormat(const QString& format) {
+    chosenTimeFormat = format;
 }
 
 QString NickColourRules() {
@@ -95,11 +105,13 @@ QString FormatActionLine(QString nick, QString text, LineLook look) {
 }
 
 QString FormatSysLine(QString text, LineLook look) {
-    return FillPlaceholders(u"<span class=\"sys\">%s</span><br>", {TextHtml(text, look)});
+    return EventStamp() +
+           FillPlaceholders(u"<span class=\"sys\">%s</span><br>", {TextHtml(text, look)});
 }
 
 QString FormatInfoLine(QString text, LineLook look) {
-    return FillPlaceholders(u"<span class=\"info\">%s</span><br>", {TextHtml(text, look)});
+    return EventStamp() +
+           FillPlaceholders(u"<span class=\"info\">%s</span><br>", {TextHtml(text, look)});
 }
 
 // The format's own words are escaped before the values go in, so that
@@ -109,7 +121,8 @@ QString FormatInfoLine(QStringView format, std::initializer_list<SentenceValue> 
     for (const SentenceValue& value : values)
         pieces.append(value.link.isEmpty() ? TextHtml(value.text, {})
                                            : LinkHtml(value.text, value.link));
-    return u"<span class=\"info\">"_s + FillPlaceholders(EscapeHtml(format.toString()), pieces) +
+    return EventStamp() + u"<span class=\"info\">"_s +
+           FillPlaceholders(EscapeHtml(format.toString()), pieces) +
            u"</span><br>"_s;
 }
 
@@ -188,6 +201,7 @@ QString TimeOfDayText() {
     // only when the second does (a flood brings thousands of lines in one).
     struct DerivedFormat {
         QLocale locale;
+        QString chosen;
         QString format;
         bool showsMilliseconds = false;
         int second = -1;
@@ -195,9 +209,12 @@ QString TimeOfDayText() {
     };
     thread_local std::optional<DerivedFormat> derived;
     const QLocale locale;
-    if (!derived || derived->locale != locale) {
-        const QString format = TwentyFourHourFormat(locale.timeFormat(QLocale::ShortFormat));
-        derived = DerivedFormat{locale, format, format.contains(u'z'), -1, QString()};
+    if (!derived || derived->locale != locale || derived->chosen != chosenTimeFormat) {
+        const QString format = chosenTimeFormat.isEmpty()
+                                   ? TwentyFourHourFormat(locale.timeFormat(QLocale::ShortFormat))
+                                   : chosenTimeFormat;
+        derived =
+            DerivedFormat{locale, chosenTimeFormat, format, format.contains(u'z'), -1, QString()};
     }
     const QTime now = LineTimeOfDay();
     const int second = now.msecsSinceStartOfDay() / 1000;

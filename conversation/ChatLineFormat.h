@@ -28,7 +28,9 @@ void ShowFormattingCodes(bool show);
 
 // The form of the message, action and notice lines formatted from now on:
 // the handhelds' two lines ("nick (12:34):" above the text), or the
-// desktop's one, "[12:34] <nick> text", with the nick in its own colour.
+// desktop's one, "[12:34] <nick> text", with the nick in its own colour,
+// where every other line (an event, a sentence of the program) has its time
+// stamp in front too.
 // Two lines at start; the window sets it for its layout.
 void UseOneLineForm(bool oneLine);
 
@@ -61,8 +63,14 @@ QString FormatNoticeLine(QString nick, QString text, bool outgoing, LineLook loo
 // shows as a blank.
 QString EscapeHtml(const QString& text);
 
-// Local hour and minute in the user's locale, always on a 24-hour clock and
-// without seconds; empty when the locale's form does not fit 19 characters.
+// The time of the lines formatted from now on in `format` (QTime::toString
+// letters, e.g. "HH:mm:ss"); empty: the locale's hour and minute on a
+// 24-hour clock, as at start.
+void UseTimeStampFormat(const QString& format);
+
+// The line's local time in the chosen form (by default the user's locale's
+// hour and minute, always on a 24-hour clock and without seconds); empty
+// when it does not fit 19 characters.
 QString TimeOfDayText();
 
 } // namespace orvex

@@ -64,6 +64,7 @@ bool ClientSettings::LoadSettings() {
     NewMsgSound = key.ReadNumber(u"NewMsgSound"_s, NewMsgSound);
     ShowColours = key.ReadNumber(u"ShowColours"_s, ShowColours);
     HighlightWords = key.ReadString(u"HighlightWords"_s, HighlightWords);
+    TimeStampFormat = key.ReadString(u"TimeStampFormat"_s, TimeStampFormat);
     Ignore = key.ReadString(u"Ignore"_s, Ignore);
     Notify = key.ReadNumber(u"Notify"_s, Notify);
     ChatLogs = key.ReadNumber(u"ChatLogs"_s, ChatLogs);
@@ -192,6 +193,7 @@ bool ClientSettings::SaveSettings() {
     key.WriteNumber(u"PreventSuspend"_s, PreventSuspend);
     key.WriteNumber(u"ShowColours"_s, ShowColours);
     key.WriteString(u"HighlightWords"_s, HighlightWords);
+    key.WriteString(u"TimeStampFormat"_s, TimeStampFormat);
     key.WriteString(u"Ignore"_s, Ignore);
     key.WriteNumber(u"Notify"_s, Notify);
     key.WriteNumber(u"ChatLogs"_s, ChatLogs);

@@ -35,6 +35,8 @@ struct SettingsRecord {
     QString SndFile;                  // empty in the store means the built-in sound
     std::uint32_t ShowColours = 1;    // 0: formatting codes are stripped
     QString HighlightWords;           // besides the own nick; blanks or commas between
+    // The desktop's time stamps, QTime::toString letters; empty: the locale's.
+    QString TimeStampFormat = QStringLiteral("HH:mm");
     QString Ignore;                   // masks of senders not shown, blanks between
     std::uint32_t Notify = 1;         // desktop notifications while the window is inactive
     std::uint32_t ChatLogs = 0;       // 1: every tab's lines go to a log file

@@ -215,6 +215,7 @@ void ClientWindow::ApplyChatSettings() {
     tabs_.SetLinesKept(settings.LinesKept);
     // A desktop keeps a rolling scrollback; a handheld's small memory the cycle.
     tabs_.SetScrollback(IsHandheld(metrics_.kind) ? 0 : settings.ScrollbackLines);
+    UseTimeStampFormat(IsHandheld(metrics_.kind) ? QString() : settings.TimeStampFormat);
 }
 
 void ClientWindow::DestroyWindow() {

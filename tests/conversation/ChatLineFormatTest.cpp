@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversation/ChatLineFormat.h"
+#include "conversation/LineTime.h"
 #include "conversation/TimeFormat.h"
 
 #include <QLocale>
@@ -94,6 +95,34 @@ TEST(ChatLineFormat, TemplatesFilledWithEscapedValues) {
         const QString stamped = fragment.contains("(" + before + ")") ? before : after;
         EXPECT_EQ(WithTimeAs(fragment, stamped).toStdString(), row.expected) << row.description;
     }
+}
+
+// The desktop's one line stamps events and the program's sentences as it
+// stamps talk, in the chosen form; the handhelds' two lines stamp only talk.
+TEST(ChatLineFormat, TheOneLineFormStampsEveryLineInTheChosenTimeFormat) {
+    const QDateTime sent = QDateTime(QDate(2027, 1, 2), QTime(19, 24, 7)).toUTC();
+    const LineTimeScope at(sent);
+    struct Case {
+        bool oneLine;
+        QString format;
+        QString stamp; // before an event line
+    };
+    for (const Case& row : {Case{true, "HH:mm", "<span class=\"time\">[19:24]</span> "},
+                            Case{true, "HH:mm:ss", "<span class=\"time\">[19:24:07]</span> "},
+                            Case{false, "HH:mm:ss", ""}}) {
+        SCOPED_TRACE(row.format.toStdString());
+        UseOneLineForm(row.oneLine);
+        UseTimeStampFormat(row.format);
+        EXPECT_EQ(FormatInfoLine("* bob has joined #c"),
+                  row.stamp + "<span class=\"info\">* bob has joined #c</span><br>");
+        EXPECT_EQ(FormatSysLine("oops"), row.stamp + "<span class=\"sys\">oops</span><br>");
+        EXPECT_TRUE(FormatInfoLine(u"* %s joined", {{"bob", {}}}).startsWith(row.stamp));
+        if (row.oneLine) {
+            EXPECT_TRUE(FormatMessageLine("bob", "hi").startsWith(row.stamp));
+        }
+    }
+    UseTimeStampFormat({});
+    UseOneLineForm(false);
 }
 
 TEST(ChatLineFormat, EscapeLeavesOtherUnitsAlone) {
