@@ -88,7 +88,7 @@ TEST(ClientSettings, FirstRunLoadsTheDefaultsAndCreatesWhatLoadingReads) {
     EXPECT_EQ(key.ReadNumber(u"ChatLogs"_s, 1), 0u);
     EXPECT_EQ(key.ReadNumber(u"LinesKept"_s, 0), 200u);
     EXPECT_EQ(key.ReadNumber(u"ScrollbackLines"_s, 0), 5000u);
-    EXPECT_EQ(key.ReadString(u"TimeStampFormat"_s, {}), u"HH:mm"_s);
+    EXPECT_EQ(key.ReadString(u"TimeStampFormat"_s, u"x"_s), u"HH:mm"_s);
 }
 
 TEST(ClientSettings, AStoredLinesKeptOutsideItsLimitsIsTakenAsTheNearestOne) {
