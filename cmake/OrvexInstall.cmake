@@ -11,7 +11,7 @@ install(TARGETS orvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The sound module, where the program looks when it is not beside it.
 install(TARGETS orvex_sound_module LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orvex)
 # Quick Help looks for it here when it is not beside the program.
-install(FILES ${media}/orvex-help.htm DESTINATION ${CMAKE_INSTALL_DATADIR}/orvex)
+install(FILES ${media}/orvex-help.htm ${media}/orvex-desktop-help.htm DESTINATION ${CMAKE_INSTALL_DATADIR}/orvex)
 
 install(FILES ${media}/${ORVEX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size ${ORVEX_ICON_SIZES})

@@ -51,7 +51,8 @@ void ClientWindow::AddToMacrosCommand() {
 }
 
 void ClientWindow::QuickHelpCommand() {
-    const QString path = HelpFilePath();
+    const QString path = HelpFilePath(QString::fromLatin1(
+        metrics_.kind == DeviceKind::Desktop ? DesktopHelpFileName : HelpFileName));
     if (!path.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

@@ -7,13 +7,14 @@
 
 namespace orvex {
 
-QString HelpFilePath(const QString& programFolder, const QStringList& dataFolders) {
-    const QString path = DataPath(QString::fromLatin1(HelpFileName), programFolder, dataFolders);
+QString HelpFilePath(const QString& programFolder, const QStringList& dataFolders,
+                     const QString& name) {
+    const QString path = DataPath(name, programFolder, dataFolders);
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-QString HelpFilePath() {
-    const QString path = DataPath(QString::fromLatin1(HelpFileName));
+QString HelpFilePath(const QString& name) {
+    const QString path = DataPath(name);
     return QFileInfo(path).isFile() ? path : QString();
 }
 

@@ -631,6 +631,36 @@ TEST_F(WindowTest, QuickHelpOpensTheInstalledPageWhenNoneIsBesideTheProgram) {
     EXPECT_EQ(recorder.opened[0].toLocalFile(), page.fileName());
 }
 
+// The desktop has a page of its own, on the menu bar and its keys, whose
+// text commands are the handhelds' page's.
+TEST_F(WindowTest, QuickHelpOnTheDesktopOpensTheDesktopPage) {
+    const QString dataDir = store.Path() + QStringLiteral("/share");
+    QDir().mkpath(dataDir + QStringLiteral("/orvex"));
+    for (const char* name : {"orvex-help.htm", "orvex-desktop-help.htm"}) {
+        QFile page(dataDir + QStringLiteral("/orvex/") + QString::fromLatin1(name));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    }
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDir));
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+    Build(DeviceKind::Desktop);
+    window->RunCommand(CommandId::QuickHelp);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened[0].toLocalFile(), dataDir + QStringLiteral("/orvex/orvex-desktop-help.htm"));
+
+    const QString media = qEnvironmentVariable("ORVEX_SOURCE_DIR") + QStringLiteral("/resources/media/");
+    QFile desktopPage(media + QStringLiteral("orvex-desktop-help.htm"));
+    QFile handheldPage(media + QStringLiteral("orvex-help.htm"));
+    ASSERT_TRUE(desktopPage.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(handheldPage.open(QIODevice::ReadOnly));
+    const QByteArray desktopText = desktopPage.readAll();
+    EXPECT_TRUE(desktopText.contains("Channel List...") && desktopText.contains("Ctrl+F"));
+    EXPECT_FALSE(desktopText.contains("soft key"));
+    EXPECT_TRUE(desktopText.contains(R"(href="orvex-help.htm#commands")"));
+    EXPECT_TRUE(handheldPage.readAll().contains(R"(id="commands")"));
+}
+
 TEST(HelpFile, BesideTheProgramComesFirstAndNothingWhenMissing) {
     QTemporaryDir root;
     const QString program = root.filePath(QStringLiteral("bin"));
