@@ -122,8 +122,7 @@ QString FormatInfoLine(QStringView format, std::initializer_list<SentenceValue> 
         pieces.append(value.link.isEmpty() ? TextHtml(value.text, {})
                                            : LinkHtml(value.text, value.link));
     return EventStamp() + u"<span class=\"info\">"_s +
-           FillPlaceholders(EscapeHtml(format.toString()), pieces) +
-           u"</span><br>"_s;
+           FillPlaceholders(EscapeHtml(format.toString()), pieces) + u"</span><br>"_s;
 }
 
 QString FormatTopicLine(QString text, LineLook look) {

@@ -255,12 +255,12 @@ void TabList::Show(std::uint32_t index) {
     }
 }
 
-void TabList::Count(std::uint32_t index, std::uint32_t ConversationTab::* count) {
+void TabList::Count(std::uint32_t index, std::uint32_t ConversationTab::*count) {
     tabs_[index].*count += 1;
     emit countsChanged(index);
 }
 
-void TabList::SetMark(std::uint32_t index, bool ConversationTab::* mark, bool on) {
+void TabList::SetMark(std::uint32_t index, bool ConversationTab::*mark, bool on) {
     if (std::exchange(tabs_[index].*mark, on) != on)
         emit marksChanged(index);
 }

@@ -155,8 +155,8 @@ private:
     ConversationTab* Named(const QString& name);
     const ConversationTab* Named(const QString& name) const;
     void Show(std::uint32_t index);
-    void SetMark(std::uint32_t index, bool ConversationTab::* mark, bool on);
-    void Count(std::uint32_t index, std::uint32_t ConversationTab::* count);
+    void SetMark(std::uint32_t index, bool ConversationTab::*mark, bool on);
+    void Count(std::uint32_t index, std::uint32_t ConversationTab::*count);
 
     std::array<ConversationTab, MaxTabs> tabs_;
     std::uint32_t count_ = 0;

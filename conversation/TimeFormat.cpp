@@ -86,8 +86,8 @@ bool IsWeekday(const FormatToken& token) {
 }
 
 bool IsSeparator(const FormatToken& token) {
-    return !token.isField && std::none_of(token.text.begin(), token.text.end(),
-                                          [](QChar c) { return c.isLetter(); });
+    return !token.isField &&
+           std::none_of(token.text.begin(), token.text.end(), [](QChar c) { return c.isLetter(); });
 }
 
 // The weekday goes with the blanks and punctuation that set it apart; a

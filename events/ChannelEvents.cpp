@@ -37,8 +37,7 @@ void ShowOwnJoin(Effects& effects, const HandlerFacts& facts, const QString& cha
         return;
     }
     effects.push_back(OpenAndShowTab{channel});
-    effects.push_back(
-        ShowLine{channel, FormatInfoLine(TextWith(TextId::NowTalkingIn, {channel}))});
+    effects.push_back(ShowLine{channel, FormatInfoLine(TextWith(TextId::NowTalkingIn, {channel}))});
 }
 
 // Once we have left a channel nobody's presence there is known any more; a
@@ -135,9 +134,9 @@ Effects NickChange(const inbound::NickChange& nick, const HandlerFacts& facts) {
 // userhost-in-names its user and host, which the typed value has dropped.
 Effects Names(const inbound::Names& names, const HandlerFacts& facts) {
     const QString channel = facts.decode(names.channel);
-    Effects effects{ShowLine{
-        facts.HasTab(channel) ? channel : StatusTabName.toString(),
-        FormatInfoLine(TextWith(TextId::UsersOn, {channel, facts.decode(names.text)}))}};
+    Effects effects{
+        ShowLine{facts.HasTab(channel) ? channel : StatusTabName.toString(),
+                 FormatInfoLine(TextWith(TextId::UsersOn, {channel, facts.decode(names.text)}))}};
     if (!FollowsChannel(facts, names.channel))
         return effects;
     const QByteArray key = FoldCase(names.channel, facts.Server().caseMapping);
@@ -184,8 +183,9 @@ Effects Topic(const inbound::Topic& topic, const HandlerFacts& facts) {
     const QString text = facts.decode(topic.topic);
     Effects effects{SetTopic{channel, text}};
     if (!text.isEmpty())
-        effects.push_back(ShowLine{channel, FormatTopicLine(TextWith(
-                                                TextId::SetsTopic, {facts.decode(topic.sender), text}))});
+        effects.push_back(ShowLine{
+            channel,
+            FormatTopicLine(TextWith(TextId::SetsTopic, {facts.decode(topic.sender), text}))});
     return effects;
 }
 

@@ -34,9 +34,10 @@ Effects ChannelModes(const inbound::Numeric& reply, const HandlerFacts& facts) {
 // "me #chan 1798918590".
 Effects ChannelCreated(const inbound::Numeric& reply, const HandlerFacts& facts) {
     const QString channel = facts.decode(reply.fields[0]);
-    return {AboutChannel(facts, channel,
-                         FormatInfoLine(TextWith(TextId::ChannelCreated,
-                                                 {channel, MomentText(facts.decode(reply.fields[1]))})))};
+    return {AboutChannel(
+        facts, channel,
+        FormatInfoLine(TextWith(TextId::ChannelCreated,
+                                {channel, MomentText(facts.decode(reply.fields[1]))})))};
 }
 
 // "me #chan opbot!o@host 1798919051": servers give the setter's nick or its
@@ -45,9 +46,10 @@ Effects TopicSetter(const inbound::Numeric& reply, const HandlerFacts& facts) {
     const QString setter = facts.decode(reply.fields[1]).section(u'!', 0, 0);
     if (setter.isEmpty())
         return {};
-    return {ShowLine{facts.decode(reply.fields[0]),
-                     FormatInfoLine(TextWith(TextId::TopicSetBy,
-                                             {setter, MomentText(facts.decode(reply.fields[2]))}))}};
+    return {
+        ShowLine{facts.decode(reply.fields[0]),
+                 FormatInfoLine(TextWith(TextId::TopicSetBy,
+                                         {setter, MomentText(facts.decode(reply.fields[2]))}))}};
 }
 
 // A name that is no channel is shown without a link.

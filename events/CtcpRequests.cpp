@@ -42,18 +42,19 @@ Effects CtcpRequest(const inbound::Privmsg& message, const HandlerFacts& facts) 
     if (request.command.isEmpty())
         return {};
     const QString sender = facts.decode(message.sender);
-    Effects effects{ShowLine{StatusTabName.toString(),
-                             FormatInfoLine(TextWith(TextId::AskedFor,
-                                                     {sender, QString::fromLatin1(request.command)}))}};
+    Effects effects{
+        ShowLine{StatusTabName.toString(),
+                 FormatInfoLine(
+                     TextWith(TextId::AskedFor, {sender, QString::fromLatin1(request.command)}))}};
     // A source that is no nick ("#a,#b", a server's name) would turn the
     // answer into a notice to channels or to nobody.
     const std::optional<QByteArray> answer = AnswerTo(facts, request);
     if (!answer || !facts.IsNickOnServer(message.sender))
         return effects;
     // To the sender's name as the server sent it, byte for byte.
-    effects.push_back(AnswerCtcp{
-        sender, message.sender,
-        answer->isEmpty() ? request.command : request.command + ' ' + *answer});
+    effects.push_back(
+        AnswerCtcp{sender, message.sender,
+                   answer->isEmpty() ? request.command : request.command + ' ' + *answer});
     return effects;
 }
 

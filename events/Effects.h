@@ -194,10 +194,10 @@ struct EndChannelList {
 using Effect =
     std::variant<ShowLine, OpenAndShowTab, OpenTabBehind, TakeOverTab, CloseChannelTab, MarkKicked,
                  MarkHighlighted, OwnNickChanged, OwnUserHost, NoteSpeaker, NotifyUser,
-                 PlayNewMessageSound, ShowInvitation, SetTopic, AddMember, RemoveMember, RenameMember, SetMemberStatus, ForgetChannel,
-                 NamesBegun, AddNamedMembers, NamesEnded, SendPart, AnswerCtcp, AnswerPing,
-                 RejoinChannels, TakeServerOptions, Registered, AddWhoisLine,
-                 EndWhois, ListChannel, EndChannelList>;
+                 PlayNewMessageSound, ShowInvitation, SetTopic, AddMember, RemoveMember,
+                 RenameMember, SetMemberStatus, ForgetChannel, NamesBegun, AddNamedMembers,
+                 NamesEnded, SendPart, AnswerCtcp, AnswerPing, RejoinChannels, TakeServerOptions,
+                 Registered, AddWhoisLine, EndWhois, ListChannel, EndChannelList>;
 using Effects = std::vector<Effect>;
 
 } // namespace orvex

@@ -50,35 +50,57 @@ struct NumericEntry {
 // The numerics the client acts on beyond showing them; any other shows its
 // fields as a status line.
 constexpr NumericEntry kNumericTable[] = {
-    {"902", handle::LoginFailed},   {"903", handle::LoginEnded},
-    {"904", handle::LoginFailed},   {"905", handle::LoginFailed},
-    {"906", handle::LoginEnded},    {"907", handle::LoginEnded},
-    {"432", handle::NickRefused},   {"433", handle::NickRefused},
-    {"437", handle::NickRefused},   {"366", Effecting<handle::NamesEnded>},
-    {"375", Effecting<handle::MotdSeparator>}, {"372", Effecting<handle::MotdLine>},
-    {"376", Effecting<handle::MotdEnded>}, {"422", Effecting<handle::MotdEnded>},
-    {"324", Effecting<handle::ChannelModes>},  {"329", Effecting<handle::ChannelCreated>},
+    {"902", handle::LoginFailed},
+    {"903", handle::LoginEnded},
+    {"904", handle::LoginFailed},
+    {"905", handle::LoginFailed},
+    {"906", handle::LoginEnded},
+    {"907", handle::LoginEnded},
+    {"432", handle::NickRefused},
+    {"433", handle::NickRefused},
+    {"437", handle::NickRefused},
+    {"366", Effecting<handle::NamesEnded>},
+    {"375", Effecting<handle::MotdSeparator>},
+    {"372", Effecting<handle::MotdLine>},
+    {"376", Effecting<handle::MotdEnded>},
+    {"422", Effecting<handle::MotdEnded>},
+    {"324", Effecting<handle::ChannelModes>},
+    {"329", Effecting<handle::ChannelCreated>},
     {"333", Effecting<handle::TopicSetter>},
     {"394", Taken},
-    {"321", Effecting<handle::ListStart>},     {"322", Effecting<handle::ListItem>},
-    {"323", Effecting<handle::ListEnd>},       {"311", Effecting<handle::WhoisUser>},
-    {"312", Effecting<handle::WhoisServer>},   {"313", Effecting<handle::WhoisOperator>},
-    {"317", Effecting<handle::WhoisIdle>},     {"318", Taken},
-    {"319", Effecting<handle::WhoisChannels>}, {"378", Effecting<handle::WhoisHost>},
+    {"321", Effecting<handle::ListStart>},
+    {"322", Effecting<handle::ListItem>},
+    {"323", Effecting<handle::ListEnd>},
+    {"311", Effecting<handle::WhoisUser>},
+    {"312", Effecting<handle::WhoisServer>},
+    {"313", Effecting<handle::WhoisOperator>},
+    {"317", Effecting<handle::WhoisIdle>},
+    {"318", Taken},
+    {"319", Effecting<handle::WhoisChannels>},
+    {"378", Effecting<handle::WhoisHost>},
 };
 
 // Where the replies read in the desktop's form, these take the place of the
 // lines above, and any reply the tables leave shows its words once.
 constexpr NumericEntry kReadableNumericTable[] = {
-    {"311", Effecting<handle::readable::WhoisUser>}, {"312", Effecting<handle::readable::WhoisPart>},
-    {"317", Effecting<handle::readable::WhoisPart>}, {"319", Effecting<handle::readable::WhoisPart>},
-    {"330", Effecting<handle::readable::WhoisPart>}, {"313", Effecting<handle::readable::WhoisPart>},
-    {"378", Effecting<handle::readable::WhoisPart>}, {"671", Effecting<handle::readable::WhoisPart>},
-    {"276", Effecting<handle::readable::WhoisPart>}, {"307", Effecting<handle::readable::WhoisPart>},
-    {"320", Effecting<handle::readable::WhoisPart>}, {"335", Effecting<handle::readable::WhoisPart>},
-    {"338", Effecting<handle::readable::WhoisPart>}, {"318", Effecting<handle::readable::WhoisEnd>},
-    {"301", Effecting<handle::readable::Away>},      {"321", Taken},
-    {"322", Effecting<handle::readable::ListItem>},  {"323", Effecting<handle::readable::ListEnd>},
+    {"311", Effecting<handle::readable::WhoisUser>},
+    {"312", Effecting<handle::readable::WhoisPart>},
+    {"317", Effecting<handle::readable::WhoisPart>},
+    {"319", Effecting<handle::readable::WhoisPart>},
+    {"330", Effecting<handle::readable::WhoisPart>},
+    {"313", Effecting<handle::readable::WhoisPart>},
+    {"378", Effecting<handle::readable::WhoisPart>},
+    {"671", Effecting<handle::readable::WhoisPart>},
+    {"276", Effecting<handle::readable::WhoisPart>},
+    {"307", Effecting<handle::readable::WhoisPart>},
+    {"320", Effecting<handle::readable::WhoisPart>},
+    {"335", Effecting<handle::readable::WhoisPart>},
+    {"338", Effecting<handle::readable::WhoisPart>},
+    {"318", Effecting<handle::readable::WhoisEnd>},
+    {"301", Effecting<handle::readable::Away>},
+    {"321", Taken},
+    {"322", Effecting<handle::readable::ListItem>},
+    {"323", Effecting<handle::readable::ListEnd>},
 };
 
 template <const auto& entries> QHash<QByteArray, NumericHandler> ByCode() {
@@ -126,7 +148,9 @@ struct Dispatch {
     void Run(const Effects& effects) const { RunEffects(context, effects); }
 
     void operator()(const inbound::Malformed& message) const { Unreadable(context, message); }
-    void operator()(const inbound::Other& message) const { Run(handle::StatusText(message, facts)); }
+    void operator()(const inbound::Other& message) const {
+        Run(handle::StatusText(message, facts));
+    }
     void operator()(const inbound::Numeric& message) const {
         HandlerFor(message.code, context.Session().ReadableReplies())(context, message, decode);
     }
@@ -136,10 +160,14 @@ struct Dispatch {
     void operator()(const inbound::Privmsg& message) const { Run(handle::Privmsg(message, facts)); }
     void operator()(const inbound::Notice& message) const { Run(handle::Notice(message, facts)); }
     void operator()(const inbound::Join& message) const { Run(handle::Join(message, facts)); }
-    void operator()(const inbound::Part& message) const { Run(handle::PartChannel(message, facts)); }
+    void operator()(const inbound::Part& message) const {
+        Run(handle::PartChannel(message, facts));
+    }
     void operator()(const inbound::Kick& message) const { Run(handle::Kick(message, facts)); }
     void operator()(const inbound::Quit& message) const { Run(handle::Quit(message, facts)); }
-    void operator()(const inbound::NickChange& message) const { Run(handle::NickChange(message, facts)); }
+    void operator()(const inbound::NickChange& message) const {
+        Run(handle::NickChange(message, facts));
+    }
     void operator()(const inbound::Mode& message) const { Run(handle::Mode(message, facts)); }
     void operator()(const inbound::Topic& message) const { Run(handle::Topic(message, facts)); }
     void operator()(const inbound::Ping& message) const { Run(handle::Ping(message, facts)); }
@@ -149,10 +177,16 @@ struct Dispatch {
     void operator()(const inbound::Authenticate& message) const {
         handle::Authenticate(context, message, decode);
     }
-    void operator()(const inbound::HostChange& message) const { Run(handle::HostChange(message, facts)); }
+    void operator()(const inbound::HostChange& message) const {
+        Run(handle::HostChange(message, facts));
+    }
     void operator()(const inbound::Welcome& message) const { Run(handle::Welcome(message, facts)); }
-    void operator()(const inbound::ServerSupport& message) const { Run(handle::ServerOptions(message, facts)); }
-    void operator()(const inbound::TopicReply& message) const { Run(handle::TopicReply(message, facts)); }
+    void operator()(const inbound::ServerSupport& message) const {
+        Run(handle::ServerOptions(message, facts));
+    }
+    void operator()(const inbound::TopicReply& message) const {
+        Run(handle::TopicReply(message, facts));
+    }
     void operator()(const inbound::Names& message) const { Run(handle::Names(message, facts)); }
     void operator()(const inbound::Invite& message) const { Run(handle::Invite(message, facts)); }
     void operator()(const inbound::ClosingLink& message) const {

@@ -49,7 +49,8 @@ Effects BlockLine(const inbound::Numeric& reply, const QString& text) {
 QString IdleText(const inbound::Numeric& reply, const HandlerFacts& facts) {
     bool isNumber = false;
     const qint64 idle = facts.decode(reply.fields[1]).toLongLong(&isNumber);
-    const QString idleText = isNumber && idle >= 0 ? DurationText(idle) : facts.decode(reply.fields[1]);
+    const QString idleText =
+        isNumber && idle >= 0 ? DurationText(idle) : facts.decode(reply.fields[1]);
     const qsizetype signOnFields = reply.trailing ? 4 : 3;
     if (reply.fields.size() < signOnFields)
         return TextWith(TextId::WhoisBlockIdle, {idleText});
@@ -78,7 +79,8 @@ QString PartText(const inbound::Numeric& reply, const HandlerFacts& facts) {
 
 QString DurationText(qint64 seconds) {
     if (seconds >= kDay)
-        return TextWith(TextId::DurationDays, {Number(seconds / kDay), Number(seconds % kDay / kHour)});
+        return TextWith(TextId::DurationDays,
+                        {Number(seconds / kDay), Number(seconds % kDay / kHour)});
     if (seconds >= kHour)
         return TextWith(TextId::DurationHours,
                         {Number(seconds / kHour), Number(seconds % kHour / kMinute)});
@@ -94,15 +96,16 @@ namespace handle::readable {
 Effects WhoisUser(const inbound::Numeric& reply, const HandlerFacts& facts) {
     const QString nick = facts.decode(reply.fields[0]);
     const QString address = facts.decode(reply.fields[1]) + u'@' + facts.decode(reply.fields[2]);
-    const QString name = reply.trailing && reply.fields.size() > 3 ? Trailing(reply, facts) : QString();
+    const QString name =
+        reply.trailing && reply.fields.size() > 3 ? Trailing(reply, facts) : QString();
     Effects effects{EndWhois{reply.fields[0]}};
     if (facts.IsOwnNick(nick))
         effects.push_back(OwnUserHost{address});
     effects.push_back(AddWhoisLine{
         reply.fields[0],
-        FormatInfoLine(name.isEmpty() ? TextWith(TextId::WhoisBlockUser, {nick, address})
-                                      : TextWith(TextId::WhoisBlockUserNamed,
-                                                 {nick, address, name}))});
+        FormatInfoLine(name.isEmpty()
+                           ? TextWith(TextId::WhoisBlockUser, {nick, address})
+                           : TextWith(TextId::WhoisBlockUserNamed, {nick, address, name}))});
     return effects;
 }
 
@@ -114,7 +117,8 @@ Effects WhoisPart(const inbound::Numeric& reply, const HandlerFacts& facts) {
 Effects WhoisEnd(const inbound::Numeric& reply, const HandlerFacts& facts) {
     const QString shown = facts.session.Tabs().CurrentName();
     Effects effects;
-    for (const QString& fragment : facts.session.Facts().whoisUnderway.value(WhoisKey(reply, facts)))
+    for (const QString& fragment :
+         facts.session.Facts().whoisUnderway.value(WhoisKey(reply, facts)))
         effects.push_back(ShowLine{shown, fragment});
     effects.push_back(EndWhois{reply.fields[0]});
     return effects;
@@ -134,8 +138,10 @@ Effects ListItem(const inbound::Numeric& reply, const HandlerFacts& facts) {
     const int users = reply.fields.size() > 1 && !(reply.trailing && reply.fields.size() == 2)
                           ? facts.decode(reply.fields[1]).toInt()
                           : 0;
-    const QString topic = reply.trailing && reply.fields.size() > 1 ? Trailing(reply, facts) : QString();
-    return {ListChannel{{facts.decode(reply.fields[0]), users, StripIrcFormatting(topic).trimmed()}}};
+    const QString topic =
+        reply.trailing && reply.fields.size() > 1 ? Trailing(reply, facts) : QString();
+    return {
+        ListChannel{{facts.decode(reply.fields[0]), users, StripIrcFormatting(topic).trimmed()}}};
 }
 
 Effects ListEnd(const inbound::Numeric&, const HandlerFacts&) {

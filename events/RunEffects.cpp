@@ -30,8 +30,7 @@ void JoinOnConnect(ClientContext& context, const QStringList& rejoined) {
         const bool open = std::any_of(rejoined.begin(), rejoined.end(), [&](const QString& name) {
             return IsSameName(context, name, channel.name);
         });
-        if (open || !IsChannel(context, channel.name) || !fits(channel.name) ||
-            !fits(channel.key))
+        if (open || !IsChannel(context, channel.name) || !fits(channel.name) || !fits(channel.key))
             continue;
         QByteArray argument = ConvertToWire(context, channel.name);
         if (!channel.key.isEmpty())
@@ -53,7 +52,9 @@ struct EffectRunner {
         return FoldCase(channel, context.Session().Facts().server.caseMapping);
     }
 
-    void operator()(const ShowLine& effect) const { Tabs().AppendLine(effect.tab, effect.fragment); }
+    void operator()(const ShowLine& effect) const {
+        Tabs().AppendLine(effect.tab, effect.fragment);
+    }
     void operator()(const OpenAndShowTab& effect) const {
         if (Tabs().Find(effect.name) < 0)
             Tabs().Open(effect.name);
@@ -70,7 +71,9 @@ struct EffectRunner {
     }
     void operator()(const TakeOverTab& effect) const { Tabs().TakeOver(effect.name); }
     void operator()(const MarkHighlighted& effect) const { Tabs().MarkHighlighted(effect.name); }
-    void operator()(const NoteSpeaker& effect) const { Tabs().NoteSpeaker(effect.tab, effect.nick); }
+    void operator()(const NoteSpeaker& effect) const {
+        Tabs().NoteSpeaker(effect.tab, effect.nick);
+    }
     void operator()(const NotifyUser& effect) const {
         context.NotifyUser(effect.tab, effect.text, effect.kind);
     }
@@ -135,7 +138,8 @@ struct EffectRunner {
         for (const QString& channel : effect.channels)
             context.Connection().SendJoin(Bytes(ConvertToWire(context, channel)));
         JoinOnConnect(context, effect.channels);
-        if (const QStringList commands = context.Settings().CommandsOnConnect(); !commands.isEmpty())
+        if (const QStringList commands = context.Settings().CommandsOnConnect();
+            !commands.isEmpty())
             context.RunConnectCommands(commands);
     }
     void operator()(const TakeServerOptions& effect) const {
@@ -155,7 +159,9 @@ struct EffectRunner {
     void operator()(const EndWhois& effect) const {
         context.Session().Facts().whoisUnderway.remove(NamesKey(effect.nick));
     }
-    void operator()(const ListChannel& effect) const { context.Session().Listing().Add(effect.channel); }
+    void operator()(const ListChannel& effect) const {
+        context.Session().Listing().Add(effect.channel);
+    }
     void operator()(const EndChannelList&) const { context.Session().Listing().End(); }
     void operator()(const AnswerCtcp& effect) const {
         constexpr char kCtcpDelimiter = '\x01';

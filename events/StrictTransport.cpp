@@ -44,9 +44,9 @@ bool StrictTransportOffered(ClientContext& context, const QMap<QByteArray, QByte
     if (!offer.port)
         return false;
     settings.UpgradeThisRun(parameters.server, *offer.port);
-    ShowInStatusTab(context, FormatSysLine(TextWith(TextId::StrictTransportUpgrade,
-                                                    {parameters.server,
-                                                     QString::number(*offer.port)})));
+    ShowInStatusTab(context,
+                    FormatSysLine(TextWith(TextId::StrictTransportUpgrade,
+                                           {parameters.server, QString::number(*offer.port)})));
     ReconnectOverTls(context);
     return true;
 }
@@ -55,8 +55,8 @@ bool RefusedUnderPolicy(ClientContext& context, const ConnectionFailure& failure
     const ConnectionParameters parameters = context.Settings().CurrentConnectionParameters();
     if (!parameters.strictTransport || failure.stage != ConnectionFailure::Stage::Untrusted)
         return false;
-    ShowInStatusTab(context, FormatSysLine(TextWith(TextId::StrictTransportUntrusted,
-                                                    {parameters.server})));
+    ShowInStatusTab(context,
+                    FormatSysLine(TextWith(TextId::StrictTransportUntrusted, {parameters.server})));
     return true;
 }
 

@@ -90,7 +90,10 @@ void TakeUserChanges(Mode& mode) {
 Message ModeOf(const IrcMessage& message, const ServerOptions& server) {
     if (message.params.size() < 2 || message.param(0).isEmpty())
         return MalformedOf(message);
-    Mode mode{message.source.nick, message.param(0), IsChannel(message.param(0), server), {},
+    Mode mode{message.source.nick,
+              message.param(0),
+              IsChannel(message.param(0), server),
+              {},
               message.params.mid(1)};
     if (!mode.channel)
         TakeUserChanges(mode);
@@ -164,8 +167,7 @@ Message WelcomeOf(const IrcMessage& message, const ServerOptions&) {
 }
 
 Message ServerSupportOf(const IrcMessage& message, const ServerOptions&) {
-    return ServerSupport{ServerOptionTokens(message.params, message.trailing),
-                         NumericOf(message)};
+    return ServerSupport{ServerOptionTokens(message.params, message.trailing), NumericOf(message)};
 }
 
 Message TopicReplyOf(const IrcMessage& message, const ServerOptions& server) {

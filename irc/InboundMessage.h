@@ -203,10 +203,10 @@ struct Malformed {
     bool operator==(const Malformed&) const = default;
 };
 
-using Message = std::variant<Malformed, Other, Privmsg, Notice, Join, Part, Kick, Quit, NickChange,
-                             Mode, Topic, Ping, Capability, Authenticate, HostChange, Presence,
-                             Invite, Numeric, Welcome, ServerSupport, TopicReply, Names,
-                             ClosingLink>;
+using Message =
+    std::variant<Malformed, Other, Privmsg, Notice, Join, Part, Kick, Quit, NickChange, Mode, Topic,
+                 Ping, Capability, Authenticate, HostChange, Presence, Invite, Numeric, Welcome,
+                 ServerSupport, TopicReply, Names, ClosingLink>;
 
 // The typed value of a received message, by what the server said of itself.
 Message Typed(const IrcMessage& message, const ServerOptions& server);

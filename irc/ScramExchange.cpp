@@ -72,14 +72,14 @@ std::optional<QByteArray> ScramExchange::ClientFinal(QByteArrayView serverFirst)
     const QByteArray salt = QByteArray::fromBase64(Attribute(serverFirst, 's'));
     bool numeric = false;
     const int iterations = Attribute(serverFirst, 'i').toInt(&numeric);
-    if (!nonce.startsWith(clientNonce_) || nonce.size() == clientNonce_.size() ||
-        salt.isEmpty() || !numeric || iterations < 1 || iterations > kMostIterations)
+    if (!nonce.startsWith(clientNonce_) || nonce.size() == clientNonce_.size() || salt.isEmpty() ||
+        !numeric || iterations < 1 || iterations > kMostIterations)
         return std::nullopt;
     const QByteArray withoutProof = "c=" + kHeader.toByteArray().toBase64() + ",r=" + nonce;
-    const QByteArray authMessage = ClientFirst().sliced(kHeader.size()) + ',' +
-                                   serverFirst.toByteArray() + ',' + withoutProof;
-    const QByteArray salted = QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, password_, salt, iterations, 32);
+    const QByteArray authMessage =
+        ClientFirst().sliced(kHeader.size()) + ',' + serverFirst.toByteArray() + ',' + withoutProof;
+    const QByteArray salted = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                                                 password_, salt, iterations, 32);
     const QByteArray clientKey = Hmac(salted, "Client Key");
     const QByteArray signature = Hmac(Sha256(clientKey), authMessage);
     QByteArray proof = clientKey;
@@ -92,8 +92,7 @@ std::optional<QByteArray> ScramExchange::ClientFinal(QByteArrayView serverFirst)
 bool ScramExchange::ServerVerified(QByteArrayView serverFinal) const {
     if (expectedServerSignature_.isEmpty() || !serverFinal.startsWith("v="))
         return false;
-    return SameBytes(QByteArray::fromBase64(Attribute(serverFinal, 'v')),
-                     expectedServerSignature_);
+    return SameBytes(QByteArray::fromBase64(Attribute(serverFinal, 'v')), expectedServerSignature_);
 }
 
 } // namespace orvex

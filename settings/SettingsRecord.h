@@ -37,15 +37,15 @@ struct SettingsRecord {
     QString HighlightWords;           // besides the own nick; blanks or commas between
     // The desktop's time stamps, QTime::toString letters; empty: the locale's.
     QString TimeStampFormat = QStringLiteral("HH:mm");
-    QString Ignore;                   // masks of senders not shown, blanks between
-    std::uint32_t Notify = 1;         // desktop notifications while the window is inactive
-    std::uint32_t ChatLogs = 0;       // 1: every tab's lines go to a log file
+    QString Ignore;             // masks of senders not shown, blanks between
+    std::uint32_t Notify = 1;   // desktop notifications while the window is inactive
+    std::uint32_t ChatLogs = 0; // 1: every tab's lines go to a log file
     std::uint32_t LinesKept = kDefaultLinesKept; // kMinLinesKept..kMaxLinesKept
     QString Language; // a translation's code ("de"); empty: the system's languages
     // The desktop's rolling scrollback; the handhelds keep LinesKept.
     std::uint32_t ScrollbackLines = kDefaultScrollbackLines; // kMin..kMaxScrollbackLines
-    std::vector<Network> Networks;               // never empty once loaded
-    std::uint32_t ActiveNetwork = 0;             // the one connections go to, an index of Networks
+    std::vector<Network> Networks;                           // never empty once loaded
+    std::uint32_t ActiveNetwork = 0; // the one connections go to, an index of Networks
 
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };

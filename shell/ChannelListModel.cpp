@@ -42,7 +42,8 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
         case Name:
             return channel.name;
         case Users:
-            return role == kSortRole ? QVariant(channel.users) : QVariant(QString::number(channel.users));
+            return role == kSortRole ? QVariant(channel.users)
+                                     : QVariant(QString::number(channel.users));
         case Topic:
             return channel.topic;
         default:

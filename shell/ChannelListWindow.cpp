@@ -85,7 +85,8 @@ ChannelListWindow::ChannelListWindow(const ChannelListing& listing, Actions acti
         if (actions_.canRefresh())
             actions_.refresh();
     });
-    connect(table_, &QTableView::activated, this, [this](const QModelIndex& index) { JoinRow(index); });
+    connect(table_, &QTableView::activated, this,
+            [this](const QModelIndex& index) { JoinRow(index); });
     follow_->setInterval(kFollowMs);
     connect(follow_, &QTimer::timeout, this, [this] { TakeChunk(); });
     ShowCount();

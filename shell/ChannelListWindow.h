@@ -27,9 +27,9 @@ class ChannelListWindow : public QWidget {
     Q_OBJECT
 public:
     struct Actions {
-        std::function<void()> refresh;             // asks the server for the list
-        std::function<bool()> canRefresh;          // the link is up
-        std::function<void(const QString&)> join;  // a channel's name
+        std::function<void()> refresh;            // asks the server for the list
+        std::function<bool()> canRefresh;         // the link is up
+        std::function<void(const QString&)> join; // a channel's name
     };
     // Rows taken from the listing per turn of the event loop.
     static constexpr qsizetype kChunk = 2000;

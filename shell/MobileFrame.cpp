@@ -18,6 +18,7 @@
 #include "shell/TouchSizes.h"
 #include "shell/input/NickCompletion.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,9 +27,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
@@ -79,7 +79,9 @@ void MobileFrame::Create() {
     });
     chatHeader_ = CreateChatHeader();
     nickPage_ = new NickListView(
-        [this](const QByteArray& bytes) { return ReceivedText(bytes, window_.Settings().CodePage()); },
+        [this](const QByteArray& bytes) {
+            return ReceivedText(bytes, window_.Settings().CodePage());
+        },
         &window_);
     nickPage_->setObjectName(QStringLiteral("mobileMembers"));
     MakeTouchList(*nickPage_);
@@ -164,10 +166,10 @@ QWidget* MobileFrame::CreateChatHeader() {
     texts->addWidget(title_);
     texts->addWidget(topic_);
     row->addLayout(texts, 1);
-    members_ = CreateButton(header, QCoreApplication::translate("Mobile", "Members"), "membersButton");
-    QObject::connect(members_, &QToolButton::clicked, &window_, [this] {
-        ShowPage(page_ == Page::Members ? Page::Chat : Page::Members);
-    });
+    members_ =
+        CreateButton(header, QCoreApplication::translate("Mobile", "Members"), "membersButton");
+    QObject::connect(members_, &QToolButton::clicked, &window_,
+                     [this] { ShowPage(page_ == Page::Members ? Page::Chat : Page::Members); });
     row->addWidget(members_);
     tabMenu_ = CreateButton(header, QStringLiteral("\u22ee"), "tabMenuButton");
     tabMenu_->setAccessibleName(QCoreApplication::translate("Mobile", "Menu"));
@@ -212,8 +214,7 @@ void MobileFrame::FollowInputLine() {
         if (!shown_)
             return;
         const Qt::InputMethodHints hints =
-            text.startsWith(u'/') ? Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText
-                                  : Qt::ImhNone;
+            text.startsWith(u'/') ? Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText : Qt::ImhNone;
         if (input->inputMethodHints() != hints) {
             input->setInputMethodHints(hints);
             QGuiApplication::inputMethod()->update(Qt::ImHints);
@@ -499,17 +500,16 @@ void MobileFrame::OpenNickMenu(const QString& nick, QPoint globalPos) {
     MakeTouchMenu(menu);
     for (const NickAction& action : kNickActions) {
         const QString command = QString::fromLatin1(action.textCommand);
-        menu.addAction(QCoreApplication::translate("Mobile", action.caption), &window_,
-                       [this, nick, command] {
-                           if (!command.isEmpty()) {
-                               RunTextCommandKeepingInput(window_, command + nick);
-                               return;
-                           }
-                           QLineEdit* input = window_.InputLine();
-                           input->insert(input->text().isEmpty() ? nick + QStringLiteral(": ")
-                                                                 : nick + u' ');
-                           ShowPage(Page::Chat);
-                       });
+        menu.addAction(
+            QCoreApplication::translate("Mobile", action.caption), &window_, [this, nick, command] {
+                if (!command.isEmpty()) {
+                    RunTextCommandKeepingInput(window_, command + nick);
+                    return;
+                }
+                QLineEdit* input = window_.InputLine();
+                input->insert(input->text().isEmpty() ? nick + QStringLiteral(": ") : nick + u' ');
+                ShowPage(Page::Chat);
+            });
     }
     menu.exec(globalPos);
 }

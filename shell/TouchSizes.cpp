@@ -9,14 +9,14 @@
 namespace orvex {
 
 void MakeTouchList(QAbstractScrollArea& list) {
-    list.setStyleSheet(QStringLiteral("QListView::item { min-height: %1px; padding: 0 8px; }")
-                           .arg(kTouchRow));
+    list.setStyleSheet(
+        QStringLiteral("QListView::item { min-height: %1px; padding: 0 8px; }").arg(kTouchRow));
     UseTouchScrolling(list, true);
 }
 
 void MakeTouchMenu(QMenu& menu) {
-    menu.setStyleSheet(
-        QStringLiteral("QMenu::item { min-height: %1px; padding: 4px 24px; }").arg(kTouchTarget - 8));
+    menu.setStyleSheet(QStringLiteral("QMenu::item { min-height: %1px; padding: 4px 24px; }")
+                           .arg(kTouchTarget - 8));
 }
 
 // A touch screen's drag scrolls; the mouse keeps selecting text.

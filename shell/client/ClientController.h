@@ -37,7 +37,8 @@ public:
     virtual bool ConfirmSendLines(qsizetype lines, const QString& target) = 0;
     // True when the user trusts the certificate the server of `asked`
     // showed in the failure of an attempt.
-    virtual bool AskToTrust(const ConnectionParameters& asked, const ConnectionFailure& failure) = 0;
+    virtual bool AskToTrust(const ConnectionParameters& asked,
+                            const ConnectionFailure& failure) = 0;
     // Runs a network's commands on connect (RunConnectCommands of the input
     // line) on the controller.
     virtual void RunConnectCommands(const QStringList& commands) = 0;

@@ -27,10 +27,10 @@ TEST_F(BouncerTest, ALineFromAnotherClientOfTheUserShowsInThePartnersTab) {
     context.settings.CurrentNetwork().login.serverPassword =
         QString::fromStdString(ZncServer::LoginPassword());
     handle::StartAttempt(context);
-    ASSERT_TRUE(ServeUntil([&] {
-        return context.session.Tabs().Find(ZncServer::kChannel) >= 0;
-    })) << "the bouncer is on the network\n"
-         << RecentOf("System").join(u'\n').toStdString() << "\n" << znc.Log();
+    ASSERT_TRUE(ServeUntil([&] { return context.session.Tabs().Find(ZncServer::kChannel) >= 0; }))
+        << "the bouncer is on the network\n"
+        << RecentOf("System").join(u'\n').toStdString() << "\n"
+        << znc.Log();
     EXPECT_TRUE(context.session.Facts().registration.enabled.contains("znc.in/self-message"));
 
     const QString shown = context.session.Tabs().CurrentName();
@@ -38,9 +38,8 @@ TEST_F(BouncerTest, ALineFromAnotherClientOfTheUserShowsInThePartnersTab) {
     ASSERT_TRUE(phone.Register(znc.port(), ZncServer::kNick, ZncServer::LoginPassword()));
     ASSERT_TRUE(phone.Send("PRIVMSG carol :from the phone"));
     EXPECT_TRUE(carol.WaitFor("from the phone"));
-    EXPECT_TRUE(ServeUntil([&] {
-        return RecentOf("carol").join(u'\n').contains("from the phone");
-    }));
+    EXPECT_TRUE(
+        ServeUntil([&] { return RecentOf("carol").join(u'\n').contains("from the phone"); }));
     EXPECT_TRUE(RecentOf("carol").join(u'\n').contains(u"\"nick\">me&nbsp;"))
         << "said by us: " << RecentOf("carol").join(u'\n').toStdString();
     EXPECT_LT(context.session.Tabs().Find("me"), 0) << "no tab of our own nick";

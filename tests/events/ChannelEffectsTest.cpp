@@ -18,7 +18,8 @@ TEST_F(ChannelEffectsTest, JoinsPartsKicksAndQuits) {
         {":bob!b@h PART #chan :off to bed",
          {RemoveMember{"bob", "#chan"}, Info("#chan", "* bob has left #chan (off to bed)")}},
         {":op!o@h KICK #chan bob",
-         {RemoveMember{"bob", "#chan"}, ShowLine{"#chan", FormatSysLine("* op has kicked bob ()")}}},
+         {RemoveMember{"bob", "#chan"},
+          ShowLine{"#chan", FormatSysLine("* op has kicked bob ()")}}},
         {":op!o@h KICK #chan ME :out",
          {ForgetChannel{"#chan"}, ShowLine{"#chan", FormatSysLine("* op has kicked ME (out)")},
           MarkKicked{"#chan"}}},
@@ -73,14 +74,15 @@ TEST_F(ChannelEffectsTest, NamesModesAndTopics) {
     });
     // The reply's next line adds to the list it began.
     session.Facts().namesUnderway = {"#chan"};
-    Check({{":s 353 me = #chan :carol",
-            {Info("#chan", "* Users on #chan: carol"), AddNamedMembers{"#chan", {{"", "carol"}}}}}});
+    Check(
+        {{":s 353 me = #chan :carol",
+          {Info("#chan", "* Users on #chan: carol"), AddNamedMembers{"#chan", {{"", "carol"}}}}}});
     // A server's own mode letter with a parameter, and a status of its own.
-    ApplyServerOptions(session.Facts().server,
-                       {"CHANMODES=beI,k,jl,imnpst", "PREFIX=(Yov)!@+"});
-    Check({{":op MODE #chan +jYo 3:5 alice bob",
-            {SetMemberStatus{"alice", "#chan", '!', true}, SetMemberStatus{"bob", "#chan", '@', true},
-             Info("#chan", "* op sets mode +jYo 3:5 alice bob")}}});
+    ApplyServerOptions(session.Facts().server, {"CHANMODES=beI,k,jl,imnpst", "PREFIX=(Yov)!@+"});
+    Check(
+        {{":op MODE #chan +jYo 3:5 alice bob",
+          {SetMemberStatus{"alice", "#chan", '!', true}, SetMemberStatus{"bob", "#chan", '@', true},
+           Info("#chan", "* op sets mode +jYo 3:5 alice bob")}}});
 }
 
 } // namespace

@@ -29,7 +29,8 @@ TEST_F(ChannelRepliesTest, ChannelFactsReadAsSentencesWithDates) {
         const char* tab;
         QString fragment; // empty: nothing shown
     } rows[] = {
-        {"modes", "324 me #chan +ntl 10", "#chan", FormatInfoLine("* Channel #chan modes: +ntl 10")},
+        {"modes", "324 me #chan +ntl 10", "#chan",
+         FormatInfoLine("* Channel #chan modes: +ntl 10")},
         {"no modes", "324 me #chan +", "#chan", FormatInfoLine("* Channel #chan has no modes set")},
         {"modes of a channel without a tab", "324 me #other :+s", "System",
          FormatInfoLine("* Channel #other modes: +s")},
@@ -45,8 +46,7 @@ TEST_F(ChannelRepliesTest, ChannelFactsReadAsSentencesWithDates) {
         {"topic setter as a mask", "333 me #chan opbot!bot@host.example :1798919051", "#chan",
          FormatInfoLine("* Topic set by opbot on " + Moment(1798919051))},
         {"topic setter without a time", "333 me #chan opbot", "#chan", {}},
-        {"topic setter of a channel without a tab", "333 me #other opbot 1798919051", "System",
-         {}},
+        {"topic setter of a channel without a tab", "333 me #other opbot 1798919051", "System", {}},
         {"creation of no channel", "329 me bob 1798918590", "System", {}},
     };
     for (const auto& row : rows) {
@@ -94,8 +94,8 @@ TEST_F(ChannelRepliesTest, AnInvitationOffersToJoinFromTheShownTab) {
     FirstServer(context.settings.CurrentNetwork()).tls = true;
     context.session.Tabs().SwitchTo(0);
     EXPECT_EQ(ShownBy("System", {":opbot!o@h INVITE me #invite"}),
-              QStringList{QString(invitation).replace("irc://irc.orvex.test:6667",
-                                                      "ircs://irc.orvex.test:6697")});
+              QStringList{QString(invitation)
+                              .replace("irc://irc.orvex.test:6667", "ircs://irc.orvex.test:6697")});
 }
 
 } // namespace

@@ -20,7 +20,8 @@ TEST_F(MessageEffectsTest, MessagesGoToTheirTalkWithTheirMarksAndNotices) {
          {ShowLine{"#chan", Said("alice", "hey ME, look", true)}, NoteSpeaker{"#chan", "alice"},
           MarkHighlighted{"#chan"}, NotifyUser{"#chan", "alice: hey ME, look", NotifyKind::Line},
           PlayNewMessageSound{}}},
-        {":alice!a@h PRIVMSG #chan :\x01" "ACTION waves\x01",
+        {":alice!a@h PRIVMSG #chan :\x01"
+         "ACTION waves\x01",
          {ShowLine{"#chan", FormatActionLine("alice", "* waves")}, NoteSpeaker{"#chan", "alice"},
           PlayNewMessageSound{}}},
         // A new talk opens its tab, whose first line always gets its notice.
@@ -55,11 +56,14 @@ TEST_F(MessageEffectsTest, CtcpRequestsAreSaidAndAnsweredToNicksOnly) {
     Check({
         {":bob!b@h PRIVMSG me :\x01PING 123 456\x01",
          {Info("System", "* bob asked for your PING"), AnswerCtcp{"bob", "bob", "PING 123 456"}}},
-        {":bob!b@h PRIVMSG #chan :\x01" "clientinfo\x01",
+        {":bob!b@h PRIVMSG #chan :\x01"
+         "clientinfo\x01",
          {Info("System", "* bob asked for your CLIENTINFO"),
           AnswerCtcp{"bob", "bob", "CLIENTINFO ACTION CLIENTINFO PING TIME VERSION"}}},
         {":#a,#b!u@h PRIVMSG me :\x01PING 1\x01", {Info("System", "* #a,#b asked for your PING")}},
-        {":bob!b@h PRIVMSG me :\x01" "FINGER\x01", {Info("System", "* bob asked for your FINGER")}},
+        {":bob!b@h PRIVMSG me :\x01"
+         "FINGER\x01",
+         {Info("System", "* bob asked for your FINGER")}},
         {":bob!b@h PRIVMSG me :\x01\x01", {}},
     });
 }
@@ -72,7 +76,8 @@ TEST_F(MessageEffectsTest, OurLinesFromAnotherClientGoToTheTabTheyWentTo) {
     ASSERT_TRUE(session.Tabs().Open("bob"));
     Check({
         {":me!m@h PRIVMSG #chan :hi me", {ShowLine{"#chan", Said("me", "hi me")}}},
-        {":ME!m@h PRIVMSG #chan :\x01" "ACTION waves\x01",
+        {":ME!m@h PRIVMSG #chan :\x01"
+         "ACTION waves\x01",
          {ShowLine{"#chan", FormatActionLine("ME", "* waves")}}},
         {":me!m@h PRIVMSG #closed :x", {ShowLine{"System", Said("me", "x")}}},
         {":me!m@h PRIVMSG carol :from the phone",
@@ -80,13 +85,14 @@ TEST_F(MessageEffectsTest, OurLinesFromAnotherClientGoToTheTabTheyWentTo) {
         {":me!m@h PRIVMSG bob :again", {TakeOverTab{"bob"}, ShowLine{"bob", Said("me", "again")}}},
         {":me!m@h PRIVMSG bob :\x01VERSION\x01", {}},
         {":me!m@h NOTICE bob :noted", {ShowLine{"bob", FormatNoticeLine("me", "noted", false)}}},
-        {":me!m@h NOTICE carol :noted", {ShowLine{"System", FormatNoticeLine("me", "noted", false)}}},
+        {":me!m@h NOTICE carol :noted",
+         {ShowLine{"System", FormatNoticeLine("me", "noted", false)}}},
     });
     // A note to self stays a private message.
     Check({{":me!m@h PRIVMSG me :memo",
             {OpenAndShowTab{"me"}, Info("me", "* Now talking with me"),
-             ShowLine{"me", Said("me", "memo")}, NoteSpeaker{"me", "me"}, NotifyUser{"me", "me: memo", NotifyKind::FirstOfTalk},
-             PlayNewMessageSound{}}}});
+             ShowLine{"me", Said("me", "memo")}, NoteSpeaker{"me", "me"},
+             NotifyUser{"me", "me: memo", NotifyKind::FirstOfTalk}, PlayNewMessageSound{}}}});
 }
 
 TEST_F(MessageEffectsTest, NoticesGoToTheirTalkAndOpenNone) {
@@ -100,7 +106,8 @@ TEST_F(MessageEffectsTest, NoticesGoToTheirTalkAndOpenNone) {
         {":bob!b@h NOTICE #closed :x", notice("System", "bob", "x")},
         {":bob!b@h NOTICE me :private", notice("bob", "bob", "private")},
         {":serv!s@h NOTICE me :identify", notice("System", "serv", "identify")},
-        {":bob!b@h NOTICE me :\x01VERSION Orvex 1.0\x01", {Info("System", "* bob is using: Orvex 1.0")}},
+        {":bob!b@h NOTICE me :\x01VERSION Orvex 1.0\x01",
+         {Info("System", "* bob is using: Orvex 1.0")}},
         {":bob!b@h NOTICE me :\x01VERSION \x01", {}},
     });
 }

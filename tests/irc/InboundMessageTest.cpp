@@ -42,12 +42,18 @@ TEST(InboundMessage, MessagesNoticesAndTheirCtcp) {
         {":bob!b@h PRIVMSG #chan :hi there", Privmsg{"bob", "#chan", "hi there", {}}},
         {":bob!b@h PRIVMSG me :\x01VERSION\x01",
          Privmsg{"bob", "me", "\x01VERSION\x01", Ctcp{"VERSION", {}}}},
-        {":bob!b@h PRIVMSG #c :\x01" "action waves slowly\x01",
-         Privmsg{"bob", "#c", "\x01" "action waves slowly\x01", Ctcp{"ACTION", "waves slowly"}}},
-        {":bob!b@h PRIVMSG me :\x01PING 123", Privmsg{"bob", "me", "\x01PING 123", Ctcp{"PING", "123"}}},
+        {":bob!b@h PRIVMSG #c :\x01"
+         "action waves slowly\x01",
+         Privmsg{"bob", "#c",
+                 "\x01"
+                 "action waves slowly\x01",
+                 Ctcp{"ACTION", "waves slowly"}}},
+        {":bob!b@h PRIVMSG me :\x01PING 123",
+         Privmsg{"bob", "me", "\x01PING 123", Ctcp{"PING", "123"}}},
         {":bob!b@h PRIVMSG me :\x01\x01", Privmsg{"bob", "me", "\x01\x01", Ctcp{}}},
         {":bob!b@h PRIVMSG me :", Privmsg{"bob", "me", "", {}}},
-        {":srv NOTICE * :*** Looking up your hostname", Notice{"srv", "*", "*** Looking up your hostname", {}}},
+        {":srv NOTICE * :*** Looking up your hostname",
+         Notice{"srv", "*", "*** Looking up your hostname", {}}},
         {":bob!b@h NOTICE me :\x01VERSION Orvex 1\x01",
          Notice{"bob", "me", "\x01VERSION Orvex 1\x01", Ctcp{"VERSION", "Orvex 1"}}},
         {":bob!b@h PRIVMSG #chan", Malformed{"PRIVMSG"}},
@@ -90,7 +96,8 @@ TEST(InboundMessage, MembershipAndTopics) {
 }
 
 TEST(InboundMessage, NamesGiveEachMembersPrefixesAndNick) {
-    const Names names{"#chan", "@+alice bob!b@host  %carol", {{"@+", "alice"}, {"", "bob"}, {"%", "carol"}}};
+    const Names names{
+        "#chan", "@+alice bob!b@host  %carol", {{"@+", "alice"}, {"", "bob"}, {"%", "carol"}}};
     Check({
         {":s 353 me = #chan :@+alice bob!b@host  %carol", names},
         {":s 353 me #chan :@+alice bob!b@host  %carol", names},
@@ -127,13 +134,15 @@ TEST(InboundMessage, ChannelModesTakeTheirParametersByTheServersKinds) {
         {":op MODE", Malformed{"MODE"}},
     });
     // A server that names +j (a join limit "3:5") and a prefix of its own.
-    Check({
-        {":op MODE #c +jo 3:5 frank",
-         mode("#c", {{'+', 'j', "3:5"}, {'+', 'o', "frank"}}, {"+jo", "3:5", "frank"})},
-        {":op MODE #c -jY+k frank x",
-         mode("#c", {{'-', 'j', {}}, {'-', 'Y', "frank"}, {'+', 'k', "x"}}, {"-jY+k", "frank", "x"})},
-    },
-          Announced({"CHANMODES=beI,k,jl,imnpst", "PREFIX=(Yov)!@+"}));
+    Check(
+        {
+            {":op MODE #c +jo 3:5 frank",
+             mode("#c", {{'+', 'j', "3:5"}, {'+', 'o', "frank"}}, {"+jo", "3:5", "frank"})},
+            {":op MODE #c -jY+k frank x",
+             mode("#c", {{'-', 'j', {}}, {'-', 'Y', "frank"}, {'+', 'k', "x"}},
+                  {"-jY+k", "frank", "x"})},
+        },
+        Announced({"CHANMODES=beI,k,jl,imnpst", "PREFIX=(Yov)!@+"}));
 }
 
 TEST(InboundMessage, RegistrationAndNumerics) {
@@ -150,14 +159,16 @@ TEST(InboundMessage, RegistrationAndNumerics) {
         {":me!u@old CHGHOST user", Malformed{"CHGHOST"}},
         {":bob!b@h AWAY :gone", Presence{"bob"}},
         {":s 001 me_ :Welcome to the net me_!u@10.0.0.1",
-         Welcome{"me_", "u@10.0.0.1", Numeric{"001", "me_", {"Welcome to the net me_!u@10.0.0.1"}, true}}},
+         Welcome{"me_", "u@10.0.0.1",
+                 Numeric{"001", "me_", {"Welcome to the net me_!u@10.0.0.1"}, true}}},
         {":s 001 #bad :Welcome", Welcome{{}, {}, Numeric{"001", "#bad", {"Welcome"}, true}}},
         {":s 001", Welcome{{}, {}, Numeric{"001", {}, {}, false}}},
         {":s 005 me NICKLEN=9 CHANTYPES=# :are supported",
          ServerSupport{{"NICKLEN=9", "CHANTYPES=#"},
                        Numeric{"005", "me", {"NICKLEN=9", "CHANTYPES=#", "are supported"}, true}}},
         {":s 372 me :- hello", Numeric{"372", "me", {"- hello"}, true}},
-        {":s 311 me bob b host * :Bob", Numeric{"311", "me", {"bob", "b", "host", "*", "Bob"}, true}},
+        {":s 311 me bob b host * :Bob",
+         Numeric{"311", "me", {"bob", "b", "host", "*", "Bob"}, true}},
         {":s 311 me bob b", Malformed{"311"}},
         {":s 319 me bob #a", Malformed{"319"}},
         {":s 319 me bob :#a", Numeric{"319", "me", {"bob", "#a"}, true}},

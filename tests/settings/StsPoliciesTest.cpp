@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "irc/Capabilities.h"
 #include "settings/StsPolicies.h"
+#include "irc/Capabilities.h"
 
 #include <gtest/gtest.h>
 

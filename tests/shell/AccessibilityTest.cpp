@@ -79,8 +79,8 @@ protected:
 };
 
 TEST_F(AccessibilityTest, EveryControlOfEachLayoutHasAName) {
-    for (DeviceKind kind : {DeviceKind::Desktop, DeviceKind::PocketPC, DeviceKind::Smartphone,
-                            DeviceKind::Mobile}) {
+    for (DeviceKind kind :
+         {DeviceKind::Desktop, DeviceKind::PocketPC, DeviceKind::Smartphone, DeviceKind::Mobile}) {
         SCOPED_TRACE(static_cast<int>(kind));
         window.reset();
         Build(kind);

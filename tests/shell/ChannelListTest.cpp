@@ -47,7 +47,8 @@ TEST_F(ChannelListTest, ListAndWhoisOnARealServer) {
     ASSERT_TRUE(bob.Register(server.port(), "bob"));
     alice.Send("JOIN #tea");
     bob.Send("JOIN #tea");
-    alice.Send("TOPIC #tea :\x02" "all\x02 about tea");
+    alice.Send("TOPIC #tea :\x02"
+               "all\x02 about tea");
     bob.Send("JOIN #quiet");
     // The server has done all of it once bob hears the topic and his join.
     ASSERT_TRUE(bob.WaitFor("about tea"));
@@ -74,14 +75,16 @@ TEST_F(ChannelListTest, ListAndWhoisOnARealServer) {
     list.Table()->setCurrentIndex(list.Table()->model()->index(0, 0));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(&list, &enter);
-    EXPECT_TRUE(ProcessEventsUntil([&] { return window->Session().Tabs().CurrentName() == "#quiet"; }));
+    EXPECT_TRUE(
+        ProcessEventsUntil([&] { return window->Session().Tabs().CurrentName() == "#quiet"; }));
 
     Type("/whois alice");
     ASSERT_TRUE(WaitForLine("#quiet", "- server: "));
     const QString shown = TextOf("#quiet");
     EXPECT_TRUE(shown.contains("* alice is ")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("- channels: ")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QRegularExpression(R"(- idle \d+ s, signed on \d+ \S+ \d{4} \d\d:\d\d)")))
+    EXPECT_TRUE(
+        shown.contains(QRegularExpression(R"(- idle \d+ s, signed on \d+ \S+ \d{4} \d\d:\d\d)")))
         << shown.toStdString();
     EXPECT_FALSE(TabShows("System", "alice is")) << "nothing of the WHOIS in System";
 }
@@ -95,10 +98,10 @@ TEST(ChannelListWindowTest, FiftyThousandChannelsFillWithoutHoldingTheEventLoop)
         listing.Add({QStringLiteral("#chan%1").arg(i), i % 100, QStringLiteral("topic %1").arg(i)});
     listing.End();
     QStringList joined;
-    ChannelListWindow list(listing,
-                           {[] {}, [] { return true; },
-                            [&joined](const QString& channel) { joined << channel; }},
-                           nullptr);
+    ChannelListWindow list(
+        listing,
+        {[] {}, [] { return true; }, [&joined](const QString& channel) { joined << channel; }},
+        nullptr);
     int turns = 0;
     QTimer turn;
     QObject::connect(&turn, &QTimer::timeout, [&turns] { ++turns; });

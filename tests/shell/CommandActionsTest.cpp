@@ -204,10 +204,9 @@ protected:
     static std::set<CommandId> CommandsOfTheMenus(DeviceKind kind) {
         std::set<CommandId> commands;
         const std::vector<MenuId> menus =
-            kind == DeviceKind::Desktop
-                ? std::vector{MenuId::DesktopMenuBar, MenuId::ContextMenus, MenuId::TabContext,
-                              MenuId::NickListContext}
-                : std::vector{MenuId::MainWindow, MenuId::ContextMenus};
+            kind == DeviceKind::Desktop ? std::vector{MenuId::DesktopMenuBar, MenuId::ContextMenus,
+                                                      MenuId::TabContext, MenuId::NickListContext}
+                                        : std::vector{MenuId::MainWindow, MenuId::ContextMenus};
         for (MenuId menu : menus)
             CollectCommands(MenuPopups(menu), commands);
         return commands;
@@ -346,15 +345,12 @@ TEST_F(CommandActionsTest, TriggeringAnActionRunsItsCommand) {
         CommandId command;
         const char* text;
     };
-    for (const Insert& row : {Insert{CommandId::InsertJoin, "/join "},
-                              Insert{CommandId::InsertMe, "/me "},
-                              Insert{CommandId::InsertMode, "/mode "},
-                              Insert{CommandId::InsertPart, "/part "},
-                              Insert{CommandId::InsertNotice, "/notice "},
-                              Insert{CommandId::InsertNick, "/nick "},
-                              Insert{CommandId::InsertTopic, "/topic "},
-                              Insert{CommandId::InsertQuery, "/query "},
-                              Insert{CommandId::InsertAway, "/away "}}) {
+    for (const Insert& row :
+         {Insert{CommandId::InsertJoin, "/join "}, Insert{CommandId::InsertMe, "/me "},
+          Insert{CommandId::InsertMode, "/mode "}, Insert{CommandId::InsertPart, "/part "},
+          Insert{CommandId::InsertNotice, "/notice "}, Insert{CommandId::InsertNick, "/nick "},
+          Insert{CommandId::InsertTopic, "/topic "}, Insert{CommandId::InsertQuery, "/query "},
+          Insert{CommandId::InsertAway, "/away "}}) {
         line.clear();
         trigger(row.command);
         EXPECT_EQ(line.text(), row.text);
@@ -395,14 +391,13 @@ TEST_F(CommandActionsTest, TriggeringAnActionRunsItsCommand) {
         }
     });
     closer.start(10);
-    for (CommandId command : {CommandId::About, CommandId::TrafficCounter,
-                              CommandId::Preferences, CommandId::SelectMacros})
+    for (CommandId command : {CommandId::About, CommandId::TrafficCounter, CommandId::Preferences,
+                              CommandId::SelectMacros})
         trigger(command);
     closer.stop();
-    EXPECT_EQ(opened, (std::vector<std::string>{"orvex::AboutDialog",
-                                                "orvex::TrafficCounterDialog",
-                                                "orvex::PreferencesDialog",
-                                                "orvex::MacroListWindow"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"orvex::AboutDialog", "orvex::TrafficCounterDialog",
+                                        "orvex::PreferencesDialog", "orvex::MacroListWindow"}));
 
     trigger(CommandId::Connect);
     EXPECT_TRUE(window->Session().IsConnecting() || window->Session().IsConnected());

@@ -79,12 +79,10 @@ protected:
         QStringList faults;
         const QRect inside = window->rect();
         for (QWidget* widget : window->findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QAbstractButton*>(widget) ||
-                                 qobject_cast<QLineEdit*>(widget) ||
-                                 qobject_cast<QAbstractScrollArea*>(widget) ||
-                                 qobject_cast<QComboBox*>(widget) ||
-                                 qobject_cast<QAbstractSlider*>(widget) ||
-                                 qobject_cast<QMenuBar*>(widget);
+            const bool control =
+                qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                qobject_cast<QAbstractScrollArea*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QMenuBar*>(widget);
             if (!control || !widget->isVisible() || widget->isWindow())
                 continue;
             const QRect at(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
@@ -108,22 +106,26 @@ TEST(DeviceChoiceTest, TheVariableThenAPhoneShellThenTheWidthDecide) {
         {{}, DeviceKind::Desktop, true},
         {{{"ORVEX_PLATFORM", "mobile"}}, DeviceKind::Mobile, false},
         {{{"ORVEX_PLATFORM", "Desktop"}, {"XDG_CURRENT_DESKTOP", "Phosh:GNOME"}},
-         DeviceKind::Desktop, false},
+         DeviceKind::Desktop,
+         false},
         {{{"ORVEX_PLATFORM", "Smartphone"}}, DeviceKind::Smartphone, false},
         {{{"XDG_CURRENT_DESKTOP", "Phosh:GNOME"}}, DeviceKind::Mobile, false},
         {{{"XDG_CURRENT_DESKTOP", "GNOME"}}, DeviceKind::Desktop, true},
         {{{"XDG_CURRENT_DESKTOP", "KDE"}, {"PLASMA_PLATFORM", "phone:handset"}},
-         DeviceKind::Mobile, false},
+         DeviceKind::Mobile,
+         false},
         {{{"XDG_CURRENT_DESKTOP", "KDE"}, {"QT_QUICK_CONTROLS_MOBILE", "true"}},
-         DeviceKind::Mobile, false},
-        {{{"XDG_CURRENT_DESKTOP", "KDE"}, {"PLASMA_PLATFORM", "desktop"}}, DeviceKind::Desktop,
+         DeviceKind::Mobile,
+         false},
+        {{{"XDG_CURRENT_DESKTOP", "KDE"}, {"PLASMA_PLATFORM", "desktop"}},
+         DeviceKind::Desktop,
          true},
     };
     for (const Case& each : cases) {
-        const DeviceChoice choice = ChooseDeviceKind([&](const char* name) {
-            return each.environment.value(QString::fromLatin1(name));
-        });
-        EXPECT_EQ(choice.kind, each.kind) << QStringList(each.environment.keys()).join(',').toStdString();
+        const DeviceChoice choice = ChooseDeviceKind(
+            [&](const char* name) { return each.environment.value(QString::fromLatin1(name)); });
+        EXPECT_EQ(choice.kind, each.kind)
+            << QStringList(each.environment.keys()).join(',').toStdString();
         EXPECT_EQ(choice.followsWidth, each.followsWidth);
     }
     EXPECT_FALSE(IsHandheld(DeviceKind::Mobile));
@@ -317,7 +319,8 @@ TEST_F(MobileWindowTest, ALongPressSelectsTheLinkOrTheLineItWasOn) {
         << view->textCursor().selectedText().toStdString();
     // Below the last line there is nothing to choose.
     EXPECT_FALSE(MobileFrame::SelectUnderPress(
-        *view, view->viewport()->mapToGlobal(view->viewport()->rect().bottomLeft() - QPoint(-5, 5))));
+        *view,
+        view->viewport()->mapToGlobal(view->viewport()->rect().bottomLeft() - QPoint(-5, 5))));
 }
 
 TEST_F(MobileWindowTest, SendSendsTheLineAsEnterDoes) {

@@ -50,7 +50,8 @@ TEST_F(SendPacingTest, TypedLinesGoWithinTheAllowanceAheadOfTheClientsOwn) {
 
     // An answer of the client's own comes after what the user typed later.
     server.SendLine(":bob!u@h PRIVMSG me :\x01VERSION\x01");
-    ASSERT_TRUE(ProcessEventsUntil([&] { return TabShows("System", "bob asked for your VERSION"); }));
+    ASSERT_TRUE(
+        ProcessEventsUntil([&] { return TabShows("System", "bob asked for your VERSION"); }));
     Type("line 9");
     EXPECT_EQ(connection.WaitingTypedLines(), 4);
 
@@ -59,7 +60,8 @@ TEST_F(SendPacingTest, TypedLinesGoWithinTheAllowanceAheadOfTheClientsOwn) {
     EXPECT_FALSE(TabShows("#chan", "lines are waiting")) << "a second is no wait worth a word";
     testTick += 1;
     connection.SendDueLines();
-    EXPECT_TRUE(TabShows("#chan", "* 4 lines are waiting to go out")) << TextOf("#chan").toStdString();
+    EXPECT_TRUE(TabShows("#chan", "* 4 lines are waiting to go out"))
+        << TextOf("#chan").toStdString();
 
     testTick += 4 * kLine;
     connection.SendDueLines();

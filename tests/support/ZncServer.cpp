@@ -37,8 +37,7 @@ ZncServer::ZncServer(std::uint16_t ircPort) : directory_(MakeServerDirectory("zn
     // Run as root, ZNC waits half a minute before it starts; a test run as
     // root (a container's) runs it as nobody, who owns its folder then.
     if (::geteuid() == 0 && RunsAsNobody(directory_)) {
-        std::vector<std::string> dropped{"--reuid=65534", "--regid=65534", "--clear-groups",
-                                         kZnc};
+        std::vector<std::string> dropped{"--reuid=65534", "--regid=65534", "--clear-groups", kZnc};
         dropped.insert(dropped.end(), arguments.begin(), arguments.end());
         pid_ = StartLogged(kSetpriv, dropped, directory_ + "/znc.log");
     } else {

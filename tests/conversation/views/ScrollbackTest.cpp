@@ -59,8 +59,8 @@ protected:
     // Puts line `line` (counted from 1 in the document) at the top of the view.
     void ReadFrom(int line) {
         const QTextBlock block = view->document()->findBlockByNumber(line - 1);
-        Bar().setValue(static_cast<int>(
-            view->document()->documentLayout()->blockBoundingRect(block).top()));
+        Bar().setValue(
+            static_cast<int>(view->document()->documentLayout()->blockBoundingRect(block).top()));
     }
 
     HtmlView* view = nullptr;
@@ -72,22 +72,18 @@ protected:
 TEST_F(ScrollbackTest, KeepsTheLastLinesAndTheLineTheUserReads) {
     struct Case {
         std::uint32_t limit;
-        int before;  // lines added one by one first
-        int added;   // then these
-        bool batch;  // as one batch
+        int before;                  // lines added one by one first
+        int added;                   // then these
+        bool batch;                  // as one batch
         std::optional<int> readFrom; // the user scrolls to this line before `added`
         int firstKept;
         std::optional<int> topAfter; // the line at the top afterwards; none: at the end
     };
     const Case cases[] = {
-        {100, 0, 50, false, {}, 1, {}},
-        {100, 100, 150, false, {}, 151, {}},
-        {100, 0, 1000, true, {}, 901, {}},
-        {5000, 3000, 3000, true, {}, 1001, {}},
-        {100000, 0, 1500, true, {}, 1, {}},
-        {100, 100, 30, false, 60, 31, 60},
-        {100, 100, 30, true, 60, 31, 60},
-        {100, 100, 30, false, 10, 31, 31},
+        {100, 0, 50, false, {}, 1, {}},          {100, 100, 150, false, {}, 151, {}},
+        {100, 0, 1000, true, {}, 901, {}},       {5000, 3000, 3000, true, {}, 1001, {}},
+        {100000, 0, 1500, true, {}, 1, {}},      {100, 100, 30, false, 60, 31, 60},
+        {100, 100, 30, true, 60, 31, 60},        {100, 100, 30, false, 10, 31, 31},
         {200, 200, 1000, true, 150, 1001, 1001},
     };
     for (const Case& row : cases) {

@@ -16,8 +16,8 @@ namespace {
 class ScopedVariable {
 public:
     ScopedVariable(const char* name, std::optional<QByteArray> value)
-        : name_(name), before_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
-                                                               : std::nullopt) {
+        : name_(name),
+          before_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
         Set(value);
     }
     ~ScopedVariable() { Set(before_); }

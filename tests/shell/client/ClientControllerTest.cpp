@@ -75,9 +75,8 @@ protected:
     void StartController() {
         controller.reset();
         shown.clear();
-        controller = std::make_unique<ClientController>(host, DataConnection::Establish{},
-                                                        DataConnection::Release{},
-                                                        std::chrono::seconds(5));
+        controller = std::make_unique<ClientController>(
+            host, DataConnection::Establish{}, DataConnection::Release{}, std::chrono::seconds(5));
         TabList& tabs = controller->Session().Tabs();
         QObject::connect(&tabs, &TabList::lineAppended,
                          [this, &tabs](std::uint32_t index, const QString& fragment) {
@@ -237,12 +236,11 @@ TEST_F(StrictTransportTest, APolicyOverTlsSendsEveryLaterClearTextStartToTheTlsP
     }));
     ASSERT_TRUE(ServerReads("CAP LS"));
     server.SendLine(":srv CAP * LS :sts=port=" + std::to_string(tls.port()));
-    EXPECT_TRUE(ServeUntil([&] { return controller->Session().IsConnected() && tls.registered == 1; }))
-        << "the same run goes over TLS at once";
-    EXPECT_TRUE(Shown("System", "asks for secure connections only; connecting again over TLS"));
     EXPECT_TRUE(ServeUntil([&] {
-        return controller->Session().Facts().registration.registered;
-    }));
+        return controller->Session().IsConnected() && tls.registered == 1;
+    })) << "the same run goes over TLS at once";
+    EXPECT_TRUE(Shown("System", "asks for secure connections only; connecting again over TLS"));
+    EXPECT_TRUE(ServeUntil([&] { return controller->Session().Facts().registration.registered; }));
 
     StartController();
     controller->Connect();
@@ -264,7 +262,8 @@ TEST_F(StrictTransportTest, UnderAPolicyACertificateThatFailsIsNotOfferedForTrus
     controller->Settings().KeepStsPolicy(QStringLiteral("127.0.0.1"), tls.port(), 3600);
     controller->Connect();
     EXPECT_TRUE(ServeUntil([&] {
-        return Shown("System", "its certificate must pass the checks; it cannot be trusted by hand");
+        return Shown("System",
+                     "its certificate must pass the checks; it cannot be trusted by hand");
     }));
     EXPECT_EQ(host.trustAsked, 0);
     EXPECT_FALSE(listener.Accept(0ms));
